@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs the Debian packages needed to build the game, its resource folder
+# and its tests. Safe to run again: apt-get skips what is already there.
+set -euo pipefail
+
+packages=(
+  build-essential cmake pkg-config git ccache clang-format
+  libsdl2-dev liblua5.1-0-dev libpng-dev libjpeg-dev zlib1g-dev
+  libfreetype-dev libvorbis-dev libogg-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  librsvg2-bin python3 python3-pil python3-numpy
+  sox libsox-fmt-all vorbis-tools
+  fonts-cherrybomb fonts-leckerli-one fonts-comic-neue
+  xvfb xauth
+)
+
+if [ "$(id -u)" -eq 0 ]; then
+  sudo=""
+else
+  sudo="sudo"
+fi
+
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update
+$sudo apt-get install -y --no-install-recommends "${packages[@]}"

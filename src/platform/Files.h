@@ -1,0 +1,46 @@
+#pragma once
+// File system operations. Game text is held as UTF-8 in std::string; the
+// codec functions give files the encodings the game's formats expect.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+enum class FileType { None = 0, File = 1, Folder = 2 };
+
+FileType fileType(const std::string& path);
+bool createFolder(const std::string& path);  // not recursive
+bool createFolders(const std::string& path);  // with missing parents
+std::string currentFolder();
+bool changeFolder(const std::string& path);
+std::string absolutePath(const std::string& path);
+std::string folderOf(const std::string& path);  // "" for a bare name
+bool removeFile(const std::string& path);
+
+std::optional<std::vector<unsigned char>> readBytes(const std::string& path);
+
+// Text decoding for reading: EF BB BF = UTF-8, FF FE = UTF-16LE,
+// FE FF = UTF-16BE (the mark is dropped); anything else is one byte per
+// character (ISO 8859-1). The result is UTF-8.
+std::string decodeText(const std::vector<unsigned char>& bytes);
+// Text encoding for writing: one byte per character when every character
+// is below 256, otherwise FF FE and UTF-16LE.
+std::vector<unsigned char> encodeText(const std::string& utf8);
+// One byte per character, no detection (ISO 8859-1 to UTF-8).
+std::string latin1ToUtf8(const std::vector<unsigned char>& bytes);
+
+// readBytes + decodeText; nullopt when the file cannot be read.
+std::optional<std::string> readText(const std::string& path);
+// encodeText, then an atomic replace: the bytes go to a temporary file
+// beside the target, which is then renamed over it, so an interrupted save
+// leaves the old file whole. Returns false on failure.
+bool writeText(const std::string& path, const std::string& utf8);
+bool writeBytes(const std::string& path, const std::vector<unsigned char>& bytes);
+
+// PNG encoding of a pixel buffer (used for screenshots and contact sheets).
+struct PixelBuffer;
+bool savePng(const PixelBuffer& pixels, const std::string& path);
+
+}  // namespace platform

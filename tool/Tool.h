@@ -1,0 +1,26 @@
+#pragma once
+// Subcommands of marrowstone-tool. Each file under tool/ registers its own
+// commands with a static ToolCommand object; main() dispatches on the first
+// argument.
+
+#include <string>
+#include <vector>
+
+using ToolArgs = std::vector<std::string>;
+
+struct ToolCommand {
+  // name: the first argument; usage: shown on a usage error;
+  // run: gets the arguments after the name, returns the exit code.
+  ToolCommand(const char* name, const char* usage, int (*run)(const ToolArgs&));
+  const char* name;
+  const char* usage;
+  int (*run)(const ToolArgs&);
+};
+
+// Prints "usage: marrowstone-tool " + usage on stderr and returns 2.
+int toolUsage(const char* usage);
+
+// Installs the headless platform for commands that draw, play or time
+// anything, and changes into the folder of the executable (where "game/"
+// lies). Safe to call more than once.
+void toolUseHeadless();
