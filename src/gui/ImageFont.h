@@ -1,0 +1,28 @@
+#pragma once
+// Image fonts: a TrueType font rasterised once at one pixel size into a
+// glyph atlas, drawn with the drawing layer's current colour, alpha,
+// scale, rotation and blend. Text is UTF-8.
+//
+// Like the drawing state, the current font is game-wide: SetImageFont
+// selects it and DrawText / TextWidth / TextHeight use it.
+
+#include <memory>
+#include <string>
+
+class ImageFont;
+using FontPtr = std::shared_ptr<ImageFont>;
+
+void SetImageFont(const FontPtr& font);
+FontPtr GetImageFont();
+
+// Draws the text with its top-left corner at (x, y) (before scale and
+// rotation, which act around that point).
+void DrawText(const std::string& text, float x, float y);
+// Width with kerning, in whole pixels, of the current font.
+int TextWidth(const std::string& text);
+// The current font's line height: the same for every text.
+int TextHeight(const std::string& text);
+
+// Cached font by path (compared without regard to case) and pixel size.
+// A missing file gives a diagnostic line and a visible built-in fallback.
+FontPtr GetFont(const std::string& url, int size);
