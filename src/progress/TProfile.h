@@ -1,0 +1,62 @@
+#pragma once
+// One player's saved progress: name, place in the quest, the level being
+// played, cash and unlocked power-ups. Kept in a folder of its own under the
+// per-machine data folder as "profile.dat" plus "level.txt".
+
+#include <array>
+#include <memory>
+#include <string>
+
+class TLevel;
+class TRCMFile;
+
+class TProfile {
+ public:
+  TProfile() = default;
+  virtual ~TProfile() = default;
+
+  std::string name;
+  int questStageId = 0;
+  int questLevelId = 0;                // level files are numbered from 1
+  std::shared_ptr<TLevel> questLevel;  // null until a level is loaded
+  int cash = 0;
+  int highestLevel = 0;
+  int actScreen = 0;  // screen code to resume with; 0 = nothing to continue
+  std::array<int, 4> unlockedPowerUp{};
+
+  // Raises highestLevel to questLevelId; returns highestLevel.
+  virtual int CountMaxLevelNumber();
+  // Non-zero when there is a game to continue.
+  virtual int CanContinue();
+  // Quest steps run by the flow controller; each returns the next screen code.
+  virtual int QUEST_Continue();
+  virtual int QUEST_StartNew();
+  virtual void QUEST_LoadActLevel();
+  virtual int QUEST_NextLevel();
+
+  virtual void _saveData(TRCMFile& file);
+  virtual void _saveLevelDatas(TRCMFile& file);
+  virtual void _saveLevel();
+  // Writes "level.txt" and then "profile.dat", each replaced atomically, so a
+  // crash while saving leaves the previous save whole. Returns false when a
+  // file could not be written.
+  virtual bool save();
+  virtual void _loadData(TRCMFile& file);
+  virtual void _loadLevelDatas(TRCMFile& file);
+  virtual void _loadLevel();
+  virtual void _load(const std::string& id);
+  // The folder name: the upper-cased name's character codes, each followed by "-".
+  virtual std::string GetMyId() const;
+
+  // dataPath + "/profiles/" + id, and the two files in it.
+  static std::string FolderOf(const std::string& id);
+  std::string folder() const { return FolderOf(GetMyId()); }
+  std::string dataFile() const { return folder() + "/profile.dat"; }
+  std::string levelFile() const { return folder() + "/level.txt"; }
+};
+
+// gameDir + "data/levels/level-" + number + ".txt".
+std::string QuestLevelPath(int number);
+
+// A new profile read from the folder of the given id.
+std::shared_ptr<TProfile> LoadProfile(const std::string& id);
