@@ -26,3 +26,13 @@ int TextHeight(const std::string& text);
 // Cached font by path (compared without regard to case) and pixel size.
 // A missing file gives a diagnostic line and a visible built-in fallback.
 FontPtr GetFont(const std::string& url, int size);
+
+// Loads a font without the cache; null when the file cannot be read as a
+// font. GetFont adds the fallback and the diagnostic on top of this.
+FontPtr LoadImageFont(const std::string& path, int size);
+// The built-in fallback at a pixel size (a system sans if present, else
+// boxes): what a missing font file and a missing current font draw with.
+FontPtr FallbackFont(int size);
+// How many glyph bitmaps a font has rasterised so far: each glyph is
+// rasterised once, the first time a text needs it.
+int FontGlyphsRasterised(const FontPtr& font);

@@ -1,0 +1,297 @@
+#include "gui/ImageFont.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <unordered_map>
+#include <vector>
+
+#include "core/Globals.h"
+#include "gui/TMyFont.h"
+#include "gui/TextCase.h"
+#include "platform/Files.h"
+#include "platform/Platform.h"
+
+namespace {
+
+const char* const kSystemFallback = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+constexpr int kAtlasWidth = 512;
+constexpr int kPad = 2;  // transparent border around each glyph so filtering never bleeds
+
+FT_Library freeType() {
+  static FT_Library lib = [] {
+    FT_Library l = nullptr;
+    if (FT_Init_FreeType(&l) != 0) l = nullptr;
+    return l;
+  }();
+  return lib;
+}
+
+// Decodes UTF-8; a byte that does not start a valid sequence stands for
+// itself as a Latin-1 character so that no text is silently lost.
+std::vector<char32_t> decodeUtf8(const std::string& s) {
+  std::vector<char32_t> out;
+  out.reserve(s.size());
+  size_t i = 0;
+  while (i < s.size()) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    int extra = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
+    char32_t cp = extra == 0 ? c : extra == 1 ? (c & 0x1F) : extra == 2 ? (c & 0x0F) : (c & 0x07);
+    bool ok = extra >= 0 && i + extra < s.size();
+    for (int k = 1; ok && k <= extra; ++k) {
+      unsigned char d = static_cast<unsigned char>(s[i + k]);
+      if ((d & 0xC0) != 0x80) ok = false;
+      cp = (cp << 6) | (d & 0x3F);
+    }
+    if (!ok) {
+      out.push_back(c);
+      ++i;
+    } else {
+      out.push_back(cp);
+      i += extra + 1;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+// A font rasterised at one pixel size into a glyph atlas that is uploaded
+// as one picture; text is drawn as sub-rectangles of it.
+class ImageFont {
+ public:
+  ~ImageFont() {
+    if (face_) FT_Done_Face(face_);
+  }
+
+  static FontPtr fromFile(const std::string& path, int size) {
+    auto bytes = platform::readBytes(path);
+    if (!bytes || bytes->empty() || !freeType()) return nullptr;
+    FontPtr f(new ImageFont());
+    f->data_ = std::move(*bytes);
+    if (FT_New_Memory_Face(freeType(), f->data_.data(), static_cast<FT_Long>(f->data_.size()), 0, &f->face_) != 0) {
+      f->face_ = nullptr;
+      return nullptr;
+    }
+    FT_Select_Charmap(f->face_, FT_ENCODING_UNICODE);
+    if (FT_Set_Pixel_Sizes(f->face_, 0, static_cast<FT_UInt>(size)) != 0) return nullptr;
+    f->size_ = size;
+    const FT_Size_Metrics& m = f->face_->size->metrics;
+    f->ascent_ = static_cast<int>((m.ascender + 32) >> 6);
+    f->lineHeight_ = static_cast<int>((m.ascender - m.descender + 32) >> 6);
+    if (f->lineHeight_ <= 0) f->lineHeight_ = size;
+    f->kerning_ = FT_HAS_KERNING(f->face_);
+    return f;
+  }
+
+  // Boxes for every character: used only when not even the system font
+  // can be read.
+  static FontPtr boxes(int size) {
+    FontPtr f(new ImageFont());
+    f->size_ = size;
+    f->lineHeight_ = std::max(1, size * 6 / 5);
+    f->ascent_ = size;
+    return f;
+  }
+
+  int lineHeight() const { return lineHeight_; }
+  int rasterised() const { return rasterised_; }
+
+  int width(const std::string& text) {
+    forEachGlyph(text, [](const Glyph&, FT_Pos) {});
+    return static_cast<int>((penEnd_ + 32) >> 6);
+  }
+
+  void draw(const std::string& text, float x, float y) {
+    if (!platform::installed()) return;
+    auto& g = platform::gfx();
+    // Glyphs first, then the texture: a text with new characters grows the
+    // atlas once, and every later frame only draws.
+    forEachGlyph(text, [](const Glyph&, FT_Pos) {});
+    if (!texture_ || dirty_) {
+      texture_ = g.createImage(atlas_, platform::kImageFiltered);
+      dirty_ = false;
+    }
+    if (!texture_) return;
+    forEachGlyph(text, [&](const Glyph& gl, FT_Pos pen) {
+      if (gl.aw <= 0 || gl.ah <= 0) return;
+      // Negative handles put every glyph relative to the text's origin, so
+      // scale and rotation act around (x, y) for the whole line.
+      float gx = static_cast<float>(((pen + 32) >> 6) + gl.left);
+      float gy = static_cast<float>(ascent_ - gl.top);
+      g.drawImageRect(*texture_, x, y, static_cast<float>(gl.ax), static_cast<float>(gl.ay), static_cast<float>(gl.aw),
+                      static_cast<float>(gl.ah), -gx, -gy);
+    });
+  }
+
+ private:
+  struct Glyph {
+    int ax = 0, ay = 0, aw = 0, ah = 0;  // rectangle in the atlas
+    int left = 0, top = 0;               // bitmap offset from the pen and the baseline
+    FT_Pos advance = 0;                  // 26.6
+    FT_UInt index = 0;
+  };
+
+  ImageFont() : atlas_(kAtlasWidth, 64) {}
+
+  template <class F>
+  void forEachGlyph(const std::string& text, F&& f) {
+    FT_Pos pen = 0;
+    FT_UInt prev = 0;
+    for (char32_t cp : decodeUtf8(text)) {
+      const Glyph& gl = glyph(cp);
+      if (kerning_ && prev && gl.index) {
+        FT_Vector k;
+        if (FT_Get_Kerning(face_, prev, gl.index, FT_KERNING_DEFAULT, &k) == 0) pen += k.x;
+      }
+      f(gl, pen);
+      pen += gl.advance;
+      prev = gl.index;
+    }
+    penEnd_ = pen;
+  }
+
+  const Glyph& glyph(char32_t cp) {
+    auto it = glyphs_.find(cp);
+    if (it != glyphs_.end()) return it->second;
+    Glyph gl;
+    if (cp < 32 || cp == 0x7F) {
+      // Control characters (a CR left at a line end, a tab) take no room.
+    } else if (face_ && (gl.index = FT_Get_Char_Index(face_, cp)) != 0 &&
+               FT_Load_Glyph(face_, gl.index, FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT) == 0 &&
+               FT_Render_Glyph(face_->glyph, FT_RENDER_MODE_NORMAL) == 0) {
+      FT_GlyphSlot s = face_->glyph;
+      gl.advance = s->advance.x;
+      gl.left = s->bitmap_left;
+      gl.top = s->bitmap_top;
+      place(gl, static_cast<int>(s->bitmap.width), static_cast<int>(s->bitmap.rows), [&](int x, int y) {
+        const FT_Bitmap& b = s->bitmap;
+        unsigned char v = b.buffer[y * b.pitch + x];
+        if (b.pixel_mode == FT_PIXEL_MODE_MONO) v = (b.buffer[y * b.pitch + x / 8] & (0x80 >> (x % 8))) ? 255 : 0;
+        return v;
+      });
+      ++rasterised_;
+    } else if (cp == ' ' || cp == 0xA0) {
+      gl.index = 0;
+      gl.advance = static_cast<FT_Pos>(size_ * 64 / 3);
+    } else {
+      gl = boxGlyph();
+    }
+    return glyphs_.emplace(cp, gl).first->second;
+  }
+
+  // The visible stand-in for a character the font does not have.
+  Glyph boxGlyph() {
+    Glyph gl;
+    int w = std::max(3, size_ * 55 / 100), h = std::max(4, ascent_ * 3 / 4);
+    int stroke = std::max(1, size_ / 14);
+    gl.left = std::max(1, size_ / 12);
+    gl.top = h;
+    gl.advance = static_cast<FT_Pos>((w + 2 * gl.left) * 64);
+    place(gl, w, h, [&](int x, int y) -> unsigned char {
+      return (x < stroke || y < stroke || x >= w - stroke || y >= h - stroke) ? 255 : 0;
+    });
+    ++rasterised_;
+    return gl;
+  }
+
+  // Shelf packing into the atlas, which grows downward when full.
+  template <class Coverage>
+  void place(Glyph& gl, int w, int h, Coverage&& cov) {
+    if (w <= 0 || h <= 0) return;
+    w = std::min(w, kAtlasWidth - 2 * kPad);
+    if (shelfX_ + w + 2 * kPad > kAtlasWidth) {
+      shelfY_ += shelfH_;
+      shelfX_ = 0;
+      shelfH_ = 0;
+    }
+    int need = shelfY_ + h + 2 * kPad;
+    if (need > atlas_.height) {
+      int nh = atlas_.height;
+      while (nh < need) nh *= 2;
+      platform::PixelBuffer bigger(kAtlasWidth, nh);
+      std::memcpy(bigger.rgba.data(), atlas_.rgba.data(), atlas_.rgba.size());
+      atlas_ = std::move(bigger);
+    }
+    gl.ax = shelfX_ + kPad;
+    gl.ay = shelfY_ + kPad;
+    gl.aw = w;
+    gl.ah = h;
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        std::uint8_t* p = atlas_.at(gl.ax + x, gl.ay + y);
+        p[0] = p[1] = p[2] = 255;
+        p[3] = cov(x, y);
+      }
+    }
+    shelfX_ += w + 2 * kPad;
+    shelfH_ = std::max(shelfH_, h + 2 * kPad);
+    dirty_ = true;
+  }
+
+  std::vector<unsigned char> data_;  // FreeType reads the face from here
+  FT_Face face_ = nullptr;
+  bool kerning_ = false;
+  int size_ = 0;
+  int ascent_ = 0;
+  int lineHeight_ = 0;
+  std::unordered_map<char32_t, Glyph> glyphs_;
+  platform::PixelBuffer atlas_;
+  int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;
+  bool dirty_ = true;
+  platform::ImagePtr texture_;
+  int rasterised_ = 0;
+  FT_Pos penEnd_ = 0;
+};
+
+namespace {
+
+FontPtr& currentFont() {
+  static FontPtr f;
+  return f;
+}
+
+// The font that drawing falls back to when none is current.
+ImageFont& activeFont() {
+  if (currentFont()) return *currentFont();
+  static FontPtr standIn = FallbackFont(20);
+  return *standIn;
+}
+
+}  // namespace
+
+void SetImageFont(const FontPtr& font) { currentFont() = font; }
+FontPtr GetImageFont() { return currentFont(); }
+
+void DrawText(const std::string& text, float x, float y) { activeFont().draw(text, x, y); }
+int TextWidth(const std::string& text) { return activeFont().width(text); }
+int TextHeight(const std::string&) { return activeFont().lineHeight(); }
+
+FontPtr LoadImageFont(const std::string& path, int size) { return ImageFont::fromFile(path, std::max(1, size)); }
+
+FontPtr FallbackFont(int size) {
+  size = std::max(1, size);
+  FontPtr f = ImageFont::fromFile(kSystemFallback, size);
+  return f ? f : ImageFont::boxes(size);
+}
+
+int FontGlyphsRasterised(const FontPtr& font) { return font ? font->rasterised() : 0; }
+
+FontPtr GetFont(const std::string& url, int size) {
+  for (const auto& entry : fontCache.items()) {
+    if (entry->size == size && SameNoCase(entry->url, url)) return entry->font;
+  }
+  auto entry = std::make_shared<TMyFont>();
+  entry->url = url;
+  entry->size = size;
+  entry->font = LoadImageFont(url, size);
+  if (!entry->font) {
+    std::printf("Font not found: %s (drawing with a fallback font)\n", url.c_str());
+    entry->font = FallbackFont(size);
+  }
+  fontCache.add(entry);
+  return entry->font;
+}
