@@ -1,0 +1,36 @@
+#pragma once
+// The game's own mixer over SDL's audio callback: any number of channels,
+// each with its volume, rate and pause, mixing short sounds from decoded
+// samples and music decoded from Ogg Vorbis while it plays (so that two
+// copies of a music can cross-fade).
+
+#include <memory>
+#include <string>
+
+#include "platform/Platform.h"
+
+namespace platform {
+
+class SdlAudio : public Audio {
+ public:
+  // Null (with the reason in error) when no audio device can be opened.
+  static std::unique_ptr<SdlAudio> open(std::string& error);
+  ~SdlAudio() override;
+
+  SoundPtr loadSound(const std::string& path, bool loop) override;
+  // The channel stops when its last holder lets it go.
+  ChannelPtr cueSound(const SoundPtr& sound) override;
+
+  int deviceRate() const;
+
+ private:
+  SdlAudio();
+  struct Mixer;
+  std::shared_ptr<Mixer> mixer_;
+};
+
+// The audio the real game uses: the SDL mixer, or, when no device can be
+// opened, one diagnostic line and the silent backend.
+std::unique_ptr<Audio> createSdlAudio();
+
+}  // namespace platform
