@@ -1,0 +1,109 @@
+#include "gui/PictureFile.h"
+
+#include <png.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+// jpeglib.h needs size_t and FILE declared before it.
+#include <jpeglib.h>
+
+#include "platform/Files.h"
+
+namespace {
+
+std::optional<platform::PixelBuffer> decodePng(const std::vector<unsigned char>& bytes) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return std::nullopt;
+  image.format = PNG_FORMAT_RGBA;
+  if (image.width == 0 || image.height == 0 || image.width > 16384 || image.height > 16384) {
+    png_image_free(&image);
+    return std::nullopt;
+  }
+  platform::PixelBuffer px(static_cast<int>(image.width), static_cast<int>(image.height));
+  if (!png_image_finish_read(&image, nullptr, px.rgba.data(), 0, nullptr)) {
+    png_image_free(&image);
+    return std::nullopt;
+  }
+  return px;
+}
+
+struct JpegError {
+  jpeg_error_mgr mgr;
+  std::jmp_buf jump;
+};
+
+void jpegFail(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1); }
+void jpegQuiet(j_common_ptr, int) {}
+
+std::optional<platform::PixelBuffer> decodeJpeg(const std::vector<unsigned char>& bytes) {
+  jpeg_decompress_struct info;
+  JpegError err;
+  info.err = jpeg_std_error(&err.mgr);
+  err.mgr.error_exit = jpegFail;
+  err.mgr.emit_message = jpegQuiet;
+  // Everything that must survive the long jump lives outside this frame's
+  // registers: the buffer is created only after setjmp returned 0.
+  static thread_local platform::PixelBuffer* result = nullptr;
+  if (setjmp(err.jump)) {
+    jpeg_destroy_decompress(&info);
+    delete result;
+    result = nullptr;
+    return std::nullopt;
+  }
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+  jpeg_read_header(&info, TRUE);
+  info.out_color_space = JCS_RGB;
+  jpeg_start_decompress(&info);
+  if (info.output_width == 0 || info.output_height == 0 || info.output_width > 16384 || info.output_height > 16384) {
+    jpeg_destroy_decompress(&info);
+    return std::nullopt;
+  }
+  result = new platform::PixelBuffer(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
+  // The row lives in the decoder's own pool, which a failed decode frees.
+  JSAMPARRAY rows =
+      (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, info.output_width * 3, 1);
+  const JSAMPLE* row = rows[0];
+  while (info.output_scanline < info.output_height) {
+    int y = static_cast<int>(info.output_scanline);
+    jpeg_read_scanlines(&info, rows, 1);
+    for (unsigned x = 0; x < info.output_width; ++x) {
+      std::uint8_t* p = result->at(static_cast<int>(x), y);
+      p[0] = row[x * 3];
+      p[1] = row[x * 3 + 1];
+      p[2] = row[x * 3 + 2];
+      p[3] = 255;
+    }
+  }
+  jpeg_finish_decompress(&info);
+  jpeg_destroy_decompress(&info);
+  platform::PixelBuffer out = std::move(*result);
+  delete result;
+  result = nullptr;
+  return out;
+}
+
+}  // namespace
+
+std::optional<platform::PixelBuffer> DecodePicture(const std::vector<unsigned char>& bytes) {
+  static const unsigned char pngSig[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+  if (bytes.size() >= 8 && std::memcmp(bytes.data(), pngSig, 8) == 0) return decodePng(bytes);
+  if (bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF) return decodeJpeg(bytes);
+  return std::nullopt;
+}
+
+std::optional<platform::PixelBuffer> ReadPicture(const std::string& path) {
+  auto bytes = platform::readBytes(path);
+  if (!bytes) return std::nullopt;
+  return DecodePicture(*bytes);
+}
+
+platform::ImagePtr LoadPicture(const std::string& path, int flags) {
+  if (!platform::installed()) return nullptr;
+  auto px = ReadPicture(path);
+  if (!px) return nullptr;
+  return platform::gfx().createImage(*px, flags);
+}

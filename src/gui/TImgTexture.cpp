@@ -1,0 +1,69 @@
+#include "gui/TImgTexture.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/Globals.h"
+#include "gui/PictureFile.h"
+#include "gui/TextCase.h"
+#include "gui/TextLayout.h"
+#include "platform/Files.h"
+
+namespace {
+
+int readInt(const std::string& s) { return static_cast<int>(std::strtol(s.c_str(), nullptr, 10)); }
+
+}  // namespace
+
+std::string AtlasListPath(const std::string& picturePath) {
+  size_t slash = picturePath.find_last_of("/\\");
+  size_t dot = picturePath.find_last_of('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return picturePath + ".txt";
+  return picturePath.substr(0, dot) + ".txt";
+}
+
+void TImgTexture::loadTex(const std::string& path, int flags) {
+  img = LoadPicture(path, flags);
+  if (!img) {
+    std::string text = "TEXTURE NOT FOUND: " + path;
+    if (platform::installed())
+      platform::sys().messageBox(text);
+    else
+      std::printf("%s\n", text.c_str());
+    return;
+  }
+  url = UpperCase(path);
+
+  // An atlas without its list is an atlas without sub-pictures.
+  auto list = platform::readText(AtlasListPath(path));
+  if (!list) return;
+  std::vector<std::string> lines = SplitLines(*list);
+  for (auto& l : lines) l = TrimBlanks(l);
+  if (!lines.empty() && lines.back().empty()) lines.pop_back();
+  // The count on the first line is not trusted: the list runs to the end.
+  for (size_t k = 1; k + 4 < lines.size(); k += 5) {
+    auto sub = std::make_shared<TImg>();
+    sub->tex = this;
+    sub->atlas = img;
+    sub->name = UpperCase(lines[k]);
+    sub->x = static_cast<float>(readInt(lines[k + 1]));
+    sub->y = static_cast<float>(readInt(lines[k + 2]));
+    sub->w = static_cast<float>(readInt(lines[k + 3]));
+    sub->h = static_cast<float>(readInt(lines[k + 4]));
+    imgs.push_back(sub);
+  }
+}
+
+TImgPtr TImgTexture::getImg(const std::string& name) const {
+  std::string key = UpperCase(TrimBlanks(name));
+  for (const auto& i : imgs)
+    if (i->name == key) return i;
+  return nullptr;
+}
+
+std::shared_ptr<TImgTexture> FindTexture(const std::string& url) {
+  std::string key = UpperCase(url);
+  for (const auto& t : textureCache.items())
+    if (t->url == key) return t;
+  return nullptr;
+}
