@@ -1,0 +1,17 @@
+# The game screen's content: quest levels, power-up data, the texts of the
+# game screen, the level summary and the options panel, and their pictures.
+set(_game_levels "")
+foreach(n RANGE 1 10)
+  list(APPEND _game_levels "level-${n}.txt")
+endforeach()
+marrowstone_copy_assets(FROM data/levels TO data/levels FILES ${_game_levels})
+marrowstone_copy_assets(FROM data TO data FILES PowerUpsData.txt)
+marrowstone_copy_assets(FROM txt/en TO txt/en FILES game.txt powerUps.txt summary.txt options.txt)
+
+marrowstone_copy_assets(FROM gui/mainGame/en TO gfx/gui/mainGame/en FILES mainGame.gui)
+set(_game_pictures "")
+foreach(name counter cash time tiles popupmini arrow down lock explosive
+             powerUp0 powerUp1 powerUp2 powerUp3 menu menuOver menuClick)
+  list(APPEND _game_pictures ${name} gfx/gui/mainGame/${name}.png)
+endforeach()
+marrowstone_pictures(SCRIPT gui/mainGame/pictures.py PICTURES ${_game_pictures})
