@@ -1,0 +1,161 @@
+#include "progress/TProfile.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "board/TLevel.h"
+#include "board/TMainGame.h"
+#include "core/Globals.h"
+#include "formats/TRCMFile.h"
+#include "gui/TextCase.h"
+#include "platform/Files.h"
+
+#if __has_include("screens/TStoryScreen.h")
+#include "screens/TStoryScreen.h"
+#define MARROWSTONE_HAS_STORY_SCREEN 1
+#endif
+
+namespace {
+
+// Code points of a UTF-8 text; a stray byte counts as the Latin-1 character
+// of the same value, so a damaged name still gets a stable id.
+std::vector<char32_t> codePoints(const std::string& s) {
+  std::vector<char32_t> out;
+  for (size_t i = 0; i < s.size();) {
+    const unsigned char b = static_cast<unsigned char>(s[i]);
+    const size_t extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+    bool ok = b < 0x80 || (b >= 0xC0 && b < 0xF8 && i + extra < s.size());
+    for (size_t k = 1; ok && k <= extra; ++k) ok = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
+    if (!ok) {
+      out.push_back(b);
+      ++i;
+      continue;
+    }
+    char32_t cp = extra == 3 ? (b & 0x07) : extra == 2 ? (b & 0x0F) : extra == 1 ? (b & 0x1F) : b;
+    for (size_t k = 1; k <= extra; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    out.push_back(cp);
+    i += extra + 1;
+  }
+  return out;
+}
+
+int readInt(TRCMFile& file, const std::string& key) { return static_cast<int>(file.getFloat(key, 0, 0)); }
+
+}  // namespace
+
+std::string QuestLevelPath(int number) { return gameDir + "data/levels/level-" + std::to_string(number) + ".txt"; }
+
+std::string TProfile::FolderOf(const std::string& id) { return dataPath + "/profiles/" + id; }
+
+int TProfile::CountMaxLevelNumber() {
+  if (highestLevel < questLevelId) highestLevel = questLevelId;
+  return highestLevel;
+}
+
+int TProfile::CanContinue() { return actScreen; }
+
+int TProfile::QUEST_Continue() {
+  // A profile whose saved level went missing resumes from the level file of
+  // its quest position rather than handing the game screen no board at all.
+  if (!questLevel) QUEST_LoadActLevel();
+  if (mainGame) mainGame->SetData(questLevel);
+  return actScreen;
+}
+
+int TProfile::QUEST_StartNew() {
+  questStageId = 1;
+  questLevelId = 1;
+  highestLevel = 1;
+  actScreen = 0;
+  cash = 0;
+  QUEST_LoadActLevel();
+  unlockedPowerUp.fill(0);
+  if (mainGame) mainGame->SetData(questLevel);
+#ifdef MARROWSTONE_HAS_STORY_SCREEN
+  if (storyScreen) storyScreen->LoadStory(1);
+#endif
+  return 3;
+}
+
+void TProfile::QUEST_LoadActLevel() { questLevel = CreateLevel(QuestLevelPath(questLevelId)); }
+
+int TProfile::QUEST_NextLevel() {
+  ++questLevelId;
+  QUEST_LoadActLevel();
+  if (mainGame) mainGame->SetData(questLevel);
+  return 4;
+}
+
+void TProfile::_saveData(TRCMFile& file) {
+  file.setString("profile::data::name", name, 0);
+  file.setFloat("profile::data::level", static_cast<float>(questLevelId), 0);
+  file.setFloat("profile::data::stage", static_cast<float>(questStageId), 0);
+  file.setFloat("profile::data::cash", static_cast<float>(cash), 0);
+  file.setFloat("profile::data::actScreen", static_cast<float>(actScreen), 0);
+  file.setFloat("profile::data::highestLevel", static_cast<float>(highestLevel), 0);
+  for (int i = 0; i < 4; ++i) {
+    file.setFloat("profile::data::powerUp" + std::to_string(i), static_cast<float>(unlockedPowerUp[i]), 0);
+  }
+}
+
+void TProfile::_saveLevelDatas(TRCMFile&) {}
+
+void TProfile::_saveLevel() {
+  if (questLevel) questLevel->Save(levelFile());
+}
+
+bool TProfile::save() {
+  auto file = createRCMFile();
+  const std::string dir = folder();
+  if (platform::fileType(dir) != platform::FileType::Folder && !platform::createFolders(dir)) {
+    std::printf("Cannot create the profile folder %s\n", dir.c_str());
+    return false;
+  }
+  _saveData(*file);
+  _saveLevelDatas(*file);
+  // The level goes first: a crash between the two writes then leaves a
+  // profile that still points at a level it can resume.
+  _saveLevel();
+  file->save(dataFile());
+  return platform::fileType(dataFile()) == platform::FileType::File;
+}
+
+void TProfile::_loadData(TRCMFile& file) {
+  name = file.getString("profile::data::name", 0);
+  questLevelId = readInt(file, "profile::data::level");
+  questStageId = readInt(file, "profile::data::stage");
+  cash = readInt(file, "profile::data::cash");
+  actScreen = readInt(file, "profile::data::actScreen");
+  highestLevel = readInt(file, "profile::data::highestLevel");
+  for (int i = 0; i < 4; ++i) unlockedPowerUp[i] = readInt(file, "profile::data::powerUp" + std::to_string(i));
+  CountMaxLevelNumber();
+}
+
+void TProfile::_loadLevelDatas(TRCMFile&) {}
+
+void TProfile::_loadLevel() {
+  if (platform::fileType(levelFile()) == platform::FileType::File) questLevel = CreateLevel(levelFile());
+}
+
+void TProfile::_load(const std::string& id) {
+  auto file = loadRCMFile(FolderOf(id) + "/profile.dat");
+  _loadData(*file);
+  _loadLevelDatas(*file);
+  // The folder is the one asked for, even if the name read from the file
+  // would give another id (a file edited by hand, a renamed profile).
+  if (platform::fileType(FolderOf(id) + "/level.txt") == platform::FileType::File) {
+    questLevel = CreateLevel(FolderOf(id) + "/level.txt");
+  }
+}
+
+std::string TProfile::GetMyId() const {
+  std::string id;
+  for (char32_t cp : codePoints(UpperCase(name))) id += std::to_string(static_cast<unsigned long>(cp)) + "-";
+  return id;
+}
+
+std::shared_ptr<TProfile> LoadProfile(const std::string& id) {
+  auto profile = std::make_shared<TProfile>();
+  profile->_load(id);
+  return profile;
+}
