@@ -1,0 +1,60 @@
+#!/usr/bin/python3
+"""Draws one picture of a picture script into a PNG.
+
+usage: picture.py SCRIPT NAME OUT.png [GAME_DIR]
+
+A picture script is a Python file with a dict PICTURES mapping names to
+functions. A function returns either SVG text (rendered by rsvg-convert at
+the size the SVG states) or a PIL image. It may take one argument, the game
+folder being built, to reach pictures or the font built before it.
+"""
+import importlib.util
+import inspect
+import os
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "style"))
+sys.path.insert(0, HERE)
+
+
+def load(script):
+    sys.path.insert(0, os.path.dirname(os.path.abspath(script)))
+    spec = importlib.util.spec_from_file_location("picture_script", script)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+def render_svg(svg, out):
+    # rsvg-convert reads the SVG from stdin; its size comes from the SVG.
+    result = subprocess.run(["rsvg-convert", "-f", "png", "-o", out], input=svg.encode("utf-8"),
+                            stderr=subprocess.PIPE)
+    if result.returncode != 0:
+        sys.exit("rsvg-convert failed for %s: %s" % (out, result.stderr.decode(errors="replace")))
+
+
+def main():
+    if len(sys.argv) < 4:
+        sys.exit(__doc__)
+    script, name, out = sys.argv[1:4]
+    game_dir = sys.argv[4] if len(sys.argv) > 4 else None
+    module = load(script)
+    if name not in module.PICTURES:
+        sys.exit("%s has no picture named %s" % (script, name))
+    draw = module.PICTURES[name]
+    picture = draw(game_dir) if len(inspect.signature(draw).parameters) else draw()
+    os.makedirs(os.path.dirname(os.path.abspath(out)), exist_ok=True)
+    # Write beside the target and rename, so an interrupted build never
+    # leaves a half-written picture that looks up to date.
+    tmp = out + ".tmp.png"
+    if isinstance(picture, str):
+        render_svg(picture, tmp)
+    else:
+        picture.save(tmp, "PNG", optimize=False)
+    os.replace(tmp, out)
+
+
+if __name__ == "__main__":
+    main()
