@@ -1,0 +1,65 @@
+#include "formats/TRCMGroup.h"
+
+#include <cstdio>
+
+#include "core/TextUtils.h"
+
+std::string TRCMGroup::save(const std::string& indent) {
+  std::string out;
+  if (!_id.empty()) out += indent + _id + " {\n";
+  if (_listaWpisow.empty()) out += "\n";
+  for (auto& e : _listaWpisow) out += indent + "\t" + e->toTxt() + "\n";
+  for (auto& g : _listaGrup) out += g->save(indent + "\t");
+  if (!_id.empty()) out += indent + "}\n\n";
+  return out;
+}
+
+void TRCMGroup::showGroup(const std::string& indent) {
+  std::printf("%s%s{\n", indent.c_str(), _id.c_str());
+  if (_listaWpisow.empty()) std::printf("\n");
+  for (auto& e : _listaWpisow) std::printf("%s\t%s\n", indent.c_str(), e->toTxt().c_str());
+  for (auto& g : _listaGrup) g->showGroup(indent + "\t");
+  std::printf("%s}\n", indent.c_str());
+}
+
+TRCMGroup* TRCMGroup::getGroup(const std::string& name) const {
+  const std::string key = upperCase(name);
+  for (const auto& g : _listaGrup)
+    if (upperCase(g->_id) == key) return g.get();
+  return nullptr;
+}
+
+TRCMEntry* TRCMGroup::getEntry(const std::string& name) const {
+  const std::string key = upperCase(name);
+  for (const auto& e : _listaWpisow)
+    if (upperCase(e->_id) == key) return e.get();
+  return nullptr;
+}
+
+void TRCMGroup::setStringEntry(const std::string& name, const std::string& text, int index) {
+  if (TRCMEntry* e = getEntry(name)) {
+    e->setValue(text, index);
+    return;
+  }
+  _addEntry(name, text, index)->_type = TYPE_STRING;
+}
+
+void TRCMGroup::setFloatEntry(const std::string& name, float value, int index) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%#.9g", static_cast<double>(value));
+  if (TRCMEntry* e = getEntry(name)) {
+    e->setValue(buf, index);
+    return;
+  }
+  _addEntry(name, buf, index)->_type = TYPE_NUMBER;
+}
+
+TRCMEntry* TRCMGroup::_addEntry(const std::string& name, const std::string& text, int index) {
+  auto e = std::make_unique<TRCMEntry>();
+  e->_id = name;
+  e->setValue(text, index);
+  // An entry always holds at least one value, whatever index it was given.
+  if (e->_value.empty()) e->_value.push_back("");
+  _listaWpisow.push_back(std::move(e));
+  return _listaWpisow.back().get();
+}

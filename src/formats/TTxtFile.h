@@ -1,0 +1,31 @@
+#pragma once
+// A text table: one text per line, addressed by line number from 1. Every
+// text the player reads comes from one.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class TTxtFile {
+ public:
+  virtual ~TTxtFile() = default;
+
+  std::vector<std::string> txt;  // line 1 is element 0
+
+  virtual int lines() const { return static_cast<int>(txt.size()); }
+  // Splits text into lines: every "\n" ends one; a last line without "\n"
+  // counts only when it is not empty.
+  void LoadFromText(const std::string& text);
+};
+
+// "#LANG#" in the path is replaced by the language code. A missing file
+// gives a diagnostic line and an empty table.
+std::shared_ptr<TTxtFile> loadTxtFile(const std::string& path);
+// Line n (from 1), or "(BEYOND TEXT ARRAY LENGTH!)" outside the table
+// (a null table has no lines).
+std::string getTxt(const TTxtFile* table, int n);
+inline std::string getTxt(const std::shared_ptr<TTxtFile>& table, int n) { return getTxt(table.get(), n); }
+// The text that a reference "[" path "|" line "]" names.
+std::string resolveTxtRef(const std::string& reference);
+// Every "#LANG#" replaced by the language code.
+std::string withLang(const std::string& path);

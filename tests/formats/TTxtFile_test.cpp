@@ -1,0 +1,78 @@
+#include "formats/TTxtFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/Globals.h"
+#include "platform/Files.h"
+
+namespace {
+
+using testing::internal::CaptureStdout;
+using testing::internal::GetCapturedStdout;
+
+const char* kBeyond = "(BEYOND TEXT ARRAY LENGTH!)";
+
+TEST(TxtTable, LinesAreSplitAtEveryLineEnd) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"a\n\nb", {"a", "", "b"}}, {"a\nb\n", {"a", "b"}}, {"", {}}, {"\n", {""}}, {"a\r\nb", {"a\r", "b"}},
+  };
+  for (const auto& c : cases) {
+    TTxtFile t;
+    t.LoadFromText(c.text);
+    EXPECT_EQ(t.txt, c.lines) << c.text;
+    EXPECT_EQ(t.lines(), static_cast<int>(c.lines.size()));
+  }
+}
+
+TEST(TxtTable, LinesOutsideTheTableShowThePlaceholder) {
+  TTxtFile t;
+  t.LoadFromText("one\ntwo\nthree\n");
+  EXPECT_EQ(getTxt(&t, 0), kBeyond);
+  EXPECT_EQ(getTxt(&t, 1), "one");
+  EXPECT_EQ(getTxt(&t, 3), "three");
+  EXPECT_EQ(getTxt(&t, 4), kBeyond);
+  EXPECT_EQ(getTxt(&t, -1), kBeyond);
+  EXPECT_EQ(getTxt(static_cast<const TTxtFile*>(nullptr), 1), kBeyond);
+}
+
+class TxtTableOnDisk : public testing::Test {
+ protected:
+  void SetUp() override {
+    old_ = platform::currentFolder();
+    dir_ = std::filesystem::temp_directory_path() / ("txt_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_ / "txt" / "en");
+    platform::changeFolder(dir_.string());
+  }
+  void TearDown() override {
+    platform::changeFolder(old_);
+    std::filesystem::remove_all(dir_);
+  }
+  std::string old_;
+  std::filesystem::path dir_;
+};
+
+TEST_F(TxtTableOnDisk, LanguageMarkerReferencesAndMissingTables) {
+  ASSERT_TRUE(platform::writeText("txt/en/menu.txt", "Play\nOptions\nQuit\xC5\x81\n"));
+  auto t = loadTxtFile("txt/#LANG#/menu.txt");
+  EXPECT_EQ(getTxt(t, 2), "Options");
+  EXPECT_EQ(getTxt(t, 3), "Quit\xC5\x81");
+  EXPECT_EQ(getTxt(loadTxtFile("txt/en/menu.txt"), 1), "Play");
+
+  EXPECT_EQ(resolveTxtRef("[txt/#LANG#/menu.txt|3]"), "Quit\xC5\x81");
+  EXPECT_EQ(resolveTxtRef("[txt/#LANG#/menu.txt| 1]"), "Play");
+  EXPECT_EQ(resolveTxtRef("[txt/#LANG#/menu.txt|two]"), kBeyond);
+  EXPECT_EQ(resolveTxtRef("[txt/#LANG#/menu.txt]"), kBeyond);
+
+  CaptureStdout();
+  auto missing = loadTxtFile("txt/#LANG#/nothing.txt");
+  EXPECT_EQ(GetCapturedStdout(), "Text table not found: txt/en/nothing.txt\n");
+  EXPECT_EQ(missing->lines(), 0);
+  EXPECT_EQ(getTxt(missing, 1), kBeyond);
+}
+
+}  // namespace
