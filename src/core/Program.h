@@ -1,0 +1,23 @@
+#pragma once
+// The program body: creating the game-wide objects, the start-up sequence
+// and the per-machine data folder.
+
+#include <string>
+
+// Creates the globals, starts the game and runs the screen flow; it only
+// ends by ending the process.
+[[noreturn]] void runProgram();
+// Creates every game-wide object in its fixed order, the screens last
+// (constructors only: nothing is loaded yet).
+void createGlobals();
+// Data folders, random seed, settings, the display, splash and loading.
+void startGame();
+// Builds dataPath and creates its sub-folders.
+void setupPaths();
+// A file or folder of the per-machine data folder: dataPath + relative,
+// where the "data" and "profiles" folders match whatever their spelling.
+std::string dataFilePath(const std::string& relative);
+// Settings and every profile.
+void saveAll();
+// The window title: the first name file's text, trimmed; "" without one.
+std::string readWindowTitle();

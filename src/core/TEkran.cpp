@@ -1,0 +1,148 @@
+#include "core/TEkran.h"
+
+#include "core/Globals.h"
+#include "core/TDeltaTime.h"
+#include "core/TMouse.h"
+#include "gui/ImageFont.h"
+#include "platform/Keys.h"
+#include "platform/Platform.h"
+#include "screens/TOptions.h"
+#if __has_include("gui/TGui.h")
+#include "gui/TGui.h"
+#define MARROWSTONE_HAVE_GUI 1
+#endif
+#if __has_include("audio/TGlobalSnd.h")
+#include "audio/TGlobalSnd.h"
+#define MARROWSTONE_HAVE_SOUND 1
+#endif
+
+void approach(float& value, float target, float step) {
+  if (value < target) {
+    value += step;
+    if (value > target) value = target;
+  }
+  if (value > target) {
+    value -= step;
+    if (value < target) value = target;
+  }
+}
+
+void TEkran::_drawFade() {
+  auto& g = platform::gfx();
+  g.setColor(0, 0, 0);
+  g.setBlend(platform::Blend::Alpha);
+  g.setAlpha(fade);
+  g.setScale(1, 1);
+  g.setRotation(0);
+  g.drawRect(0, 0, 1024, 768);
+  g.setColor(255, 255, 255);
+}
+
+void TEkran::_drawGui() {
+#ifdef MARROWSTONE_HAVE_GUI
+  if (gui) gui->draw();
+#endif
+}
+
+void TEkran::_updateAlpha() { approach(alpha, dAlpha, aSpeed * delta); }
+
+void TEkran::_updateFade() { approach(fade, dFade, fSpeed * delta); }
+
+void TEkran::_updateGui() {
+#ifdef MARROWSTONE_HAVE_GUI
+  if (gui) {
+    gui->setGuiAlpha(alpha);
+    gui->update();
+  }
+#endif
+}
+
+void TEkran::_prepareDelta() {
+  for (int i = 0; i < 101; ++i) updateDelta();
+}
+
+int TEkran::_runLoop() {
+  for (;;) {
+    platform::gfx().cls();
+    update();
+    draw();
+    flipScreen();
+    _handleClicks();
+    if (_faded()) return wynik;
+  }
+}
+
+namespace {
+
+// Software frame pacing: the time the next frame is due, and the thirds of
+// a millisecond that 1000/60 leaves over each frame.
+struct FramePacer {
+  int target = 0;
+  int thirds = 0;
+  bool started = false;
+};
+FramePacer pacer;
+
+}  // namespace
+
+void resetFramePacing() { pacer = FramePacer{}; }
+
+void flipScreen() {
+  auto& sys = platform::sys();
+  pacer.target += 16;
+  pacer.thirds += 2;
+  if (pacer.thirds >= 3) {
+    pacer.thirds -= 3;
+    pacer.target += 1;
+  }
+  int now = sys.millisecs();
+  // A target far ahead means the clock was restarted or jumped back: start
+  // pacing afresh rather than sleeping for it.
+  if (!pacer.started || pacer.target <= now || pacer.target - now > 100) {
+    pacer.target = now;
+    pacer.started = true;
+  } else {
+    sys.delay(pacer.target - now);
+  }
+  platform::gfx().present();
+}
+
+void updateGlobal() {
+  updateDelta();
+  if (mouse) mouse->update();
+#ifdef MARROWSTONE_HAVE_SOUND
+  if (globalSnd) globalSnd->update();
+#endif
+
+  auto& in = platform::input();
+  namespace keys = platform::keys;
+  // Enter is taken from the screen only when it belongs to Alt+Enter.
+  if (in.keyDown(keys::kRightAlt) || in.keyDown(keys::kLeftAlt)) {
+    if (in.keyHit(keys::kEnter) && optionsScreen) optionsScreen->SwitchScreen();
+  }
+
+  if (platform::sys().suspended()) suspendedLoop();
+
+  if (platform::sys().terminateRequested()) platform::sys().endProcess(0);
+  if (in.keyDown(keys::kLeftAlt) && in.keyHit(keys::kF4)) platform::sys().endProcess(0);
+}
+
+void suspendedLoop() {
+  auto& g = platform::gfx();
+  while (platform::sys().suspended()) {
+    g.cls();
+    updateDelta();
+    if (pauseFont) {
+      SetImageFont(pauseFont);
+      g.setColor(255, 255, 255);
+      g.setAlpha(1);
+      g.setBlend(platform::Blend::Alpha);
+      g.setScale(1, 1);
+      g.setRotation(0);
+      DrawText(pauseText, static_cast<float>(512 - TextWidth(pauseText) / 2),
+               static_cast<float>(384 - TextHeight(pauseText) / 2));
+    }
+    flipScreen();
+    if (platform::sys().terminateRequested()) platform::sys().endProcess(0);
+  }
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The base of every screen: its GUI, the GUI alpha fade, the black overlay
+// that fades the whole picture out, and the result code that the screen's
+// loop returns to whoever ran it.
+
+#include <memory>
+
+class TGui;
+
+class TEkran {
+ public:
+  TEkran() = default;
+  virtual ~TEkran() = default;
+  TEkran(const TEkran&) = delete;
+  TEkran& operator=(const TEkran&) = delete;
+
+  int id = 0;
+  std::shared_ptr<TGui> gui;  // loaded by the subclass's setup
+
+  // GUI alpha: current, target and change per unit of delta.
+  float alpha = 1.0f;
+  float dAlpha = 1.0f;
+  float aSpeed = 0.05f;
+
+  // Black overlay opacity: current, target and change per unit of delta.
+  float fade = 0.0f;
+  float dFade = 0.0f;
+  float fSpeed = 0.05f;
+
+  int wynik = 0;  // the code the loop returns
+  int _exit = 0;  // free flag for subclasses
+  int showMe = 0;
+
+  // Loads pictures, fonts, texts and the GUI; called once by the loading screen.
+  virtual void setup() {}
+  // Black rectangle over the whole screen with alpha = fade; leaves the colour white.
+  virtual void _drawFade();
+  virtual void _drawGui();
+  virtual void draw() {}
+  virtual void _updateAlpha();
+  virtual void _updateFade();
+  // Hands the GUI its alpha and runs its per-frame update.
+  virtual void _updateGui();
+  virtual void _updateControl() {}
+  virtual void update() {}
+  // Swallows the time spent loading or in another screen, so the first frame
+  // of this screen does not see it as one huge delta.
+  virtual void _prepareDelta();
+
+  // The overlay is fully black and meant to stay so: the loop ends.
+  bool _faded() const { return fade == 1.0f && dFade == 1.0f; }
+
+  // The common screen loop: per frame clear, update, draw, flipScreen and
+  // _handleClicks, until the overlay has faded in; returns wynik. Screens
+  // call their own prepare first.
+  int _runLoop();
+  // Tests the GUI's clicked objects after the frame was shown.
+  virtual void _handleClicks() {}
+};
+
+// Moves value toward target by step and lands exactly on it, so that loops
+// can test the target with ==.
+void approach(float& value, float target, float step);
+
+// Shows the frame, paced in software to 60 frames per second.
+// resetFramePacing forgets the schedule (a fresh start of the clock).
+void flipScreen();
+void resetFramePacing();
+// The per-frame work every screen's update starts with: timing, mouse,
+// sound, Alt+Enter, suspension and the quit keys.
+void updateGlobal();
+// Shows the pause text until the window is active again.
+void suspendedLoop();
