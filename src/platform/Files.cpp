@@ -1,0 +1,261 @@
+#include "platform/Files.h"
+
+#include <fcntl.h>
+#include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/Platform.h"
+#include "platform/Utf8.h"
+
+namespace platform {
+
+FileType fileType(const std::string& path) {
+  struct stat st;
+  if (path.empty() || ::stat(path.c_str(), &st) != 0) return FileType::None;
+  if (S_ISDIR(st.st_mode)) return FileType::Folder;
+  return FileType::File;
+}
+
+bool createFolder(const std::string& path) {
+  if (path.empty()) return false;
+  if (::mkdir(path.c_str(), 0777) == 0) return true;
+  return errno == EEXIST && fileType(path) == FileType::Folder;
+}
+
+bool createFolders(const std::string& path) {
+  if (path.empty()) return false;
+  std::error_code ec;
+  std::filesystem::create_directories(path, ec);
+  return fileType(path) == FileType::Folder;
+}
+
+std::string currentFolder() {
+  std::error_code ec;
+  auto p = std::filesystem::current_path(ec);
+  return ec ? std::string() : p.string();
+}
+
+bool changeFolder(const std::string& path) { return !path.empty() && ::chdir(path.c_str()) == 0; }
+
+std::string absolutePath(const std::string& path) {
+  std::error_code ec;
+  std::filesystem::path p = std::filesystem::absolute(path.empty() ? "." : path, ec);
+  if (ec) return path;
+  std::string s = p.lexically_normal().string();
+  while (s.size() > 1 && s.back() == '/') s.pop_back();
+  return s;
+}
+
+std::string folderOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return "";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+bool removeFile(const std::string& path) { return !path.empty() && std::remove(path.c_str()) == 0; }
+
+std::optional<std::vector<unsigned char>> readBytes(const std::string& path) {
+  if (fileType(path) != FileType::File) return std::nullopt;
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return std::nullopt;
+  std::vector<unsigned char> bytes;
+  unsigned char buf[65536];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.insert(bytes.end(), buf, buf + n);
+  const bool failed = std::ferror(f) != 0;
+  std::fclose(f);
+  if (failed) return std::nullopt;
+  return bytes;
+}
+
+namespace {
+
+std::string decodeUtf16(const std::vector<unsigned char>& b, size_t start, bool littleEndian) {
+  std::string out;
+  out.reserve(b.size());
+  const auto unitAt = [&](size_t i) -> char32_t {
+    return littleEndian ? (b[i] | (b[i + 1] << 8)) : ((b[i] << 8) | b[i + 1]);
+  };
+  // A trailing odd byte cannot hold a character and is dropped.
+  for (size_t i = start; i + 1 < b.size(); i += 2) {
+    char32_t u = unitAt(i);
+    if (u >= 0xD800 && u <= 0xDBFF && i + 3 < b.size()) {
+      const char32_t low = unitAt(i + 2);
+      if (low >= 0xDC00 && low <= 0xDFFF) {
+        u = 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00);
+        i += 2;
+      }
+    }
+    // Unpaired halves are kept as they are, so that writing the text back
+    // gives the same file.
+    appendUtf8(out, u);
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string decodeText(const std::vector<unsigned char>& bytes) {
+  const size_t n = bytes.size();
+  if (n >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) {
+    std::string_view raw(reinterpret_cast<const char*>(bytes.data()) + 3, n - 3);
+    // Re-encode so that stray bytes become their ISO 8859-1 characters and
+    // the result is always well-formed.
+    std::string out;
+    out.reserve(raw.size());
+    size_t pos = 0;
+    while (pos < raw.size()) appendUtf8(out, nextCodePoint(raw, pos));
+    return out;
+  }
+  if (n >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE) return decodeUtf16(bytes, 2, true);
+  if (n >= 2 && bytes[0] == 0xFE && bytes[1] == 0xFF) return decodeUtf16(bytes, 2, false);
+  return latin1ToUtf8(bytes);
+}
+
+std::vector<unsigned char> encodeText(const std::string& utf8) {
+  const std::u32string cps = fromUtf8(utf8);
+  bool narrow = true;
+  for (char32_t cp : cps) {
+    if (cp > 0xFF) {
+      narrow = false;
+      break;
+    }
+  }
+  std::vector<unsigned char> out;
+  if (narrow) {
+    out.reserve(cps.size());
+    for (char32_t cp : cps) out.push_back(static_cast<unsigned char>(cp));
+    return out;
+  }
+  out.reserve(2 + cps.size() * 2);
+  out.push_back(0xFF);
+  out.push_back(0xFE);
+  const auto unit = [&](char32_t u) {
+    out.push_back(static_cast<unsigned char>(u & 0xFF));
+    out.push_back(static_cast<unsigned char>((u >> 8) & 0xFF));
+  };
+  for (char32_t cp : cps) {
+    if (cp >= 0x10000) {
+      cp -= 0x10000;
+      unit(0xD800 + (cp >> 10));
+      unit(0xDC00 + (cp & 0x3FF));
+    } else {
+      unit(cp);
+    }
+  }
+  return out;
+}
+
+std::string latin1ToUtf8(const std::vector<unsigned char>& bytes) {
+  std::string out;
+  out.reserve(bytes.size() + bytes.size() / 8);
+  for (unsigned char c : bytes) appendUtf8(out, c);
+  return out;
+}
+
+std::optional<std::string> readText(const std::string& path) {
+  auto bytes = readBytes(path);
+  if (!bytes) return std::nullopt;
+  return decodeText(*bytes);
+}
+
+bool writeText(const std::string& path, const std::string& utf8) { return writeBytes(path, encodeText(utf8)); }
+
+bool writeBytes(const std::string& path, const std::vector<unsigned char>& bytes) {
+  if (path.empty() || path.back() == '/') return false;
+  if (fileType(path) == FileType::Folder) return false;
+
+  // The temporary file sits beside the target so that the rename stays on
+  // one file system and is atomic.
+  static std::atomic<unsigned> counter{0};
+  const std::string folder = folderOf(path);
+  const std::string name = folder.empty() ? path : path.substr(folder.size() + (folder == "/" ? 0 : 1));
+  const std::string temp = (folder.empty() ? std::string() : (folder == "/" ? folder : folder + "/")) + "." + name +
+                           ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  bool ok = true;
+  size_t done = 0;
+  while (ok && done < bytes.size()) {
+    const ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) {
+      ok = false;
+      break;
+    }
+    done += static_cast<size_t>(w);
+  }
+  // A replaced file keeps its permissions.
+  struct stat old;
+  if (ok && ::stat(path.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
+  if (ok && ::fsync(fd) != 0) ok = false;
+  if (::close(fd) != 0) ok = false;
+  if (ok && ::rename(temp.c_str(), path.c_str()) != 0) ok = false;
+  if (!ok) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+
+  // Make the rename itself durable.
+  const int dfd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+  return true;
+}
+
+namespace {
+
+void pngWrite(png_structp png, png_bytep data, png_size_t length) {
+  auto* out = static_cast<std::vector<unsigned char>*>(png_get_io_ptr(png));
+  out->insert(out->end(), data, data + length);
+}
+
+void pngFlush(png_structp) {}
+
+}  // namespace
+
+bool savePng(const PixelBuffer& pixels, const std::string& path) {
+  if (pixels.width <= 0 || pixels.height <= 0 ||
+      pixels.rgba.size() != static_cast<size_t>(pixels.width) * pixels.height * 4)
+    return false;
+
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (!png) return false;
+  png_infop info = png_create_info_struct(png);
+  if (!info) {
+    png_destroy_write_struct(&png, nullptr);
+    return false;
+  }
+  std::vector<unsigned char> encoded;
+  std::vector<png_const_bytep> rows(static_cast<size_t>(pixels.height));
+  for (int y = 0; y < pixels.height; ++y) rows[static_cast<size_t>(y)] = pixels.at(0, y);
+
+  // libpng reports errors by long-jumping here; nothing above owns
+  // resources that a jump would skip except the structs freed below.
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_set_write_fn(png, &encoded, pngWrite, pngFlush);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(pixels.width), static_cast<png_uint_32>(pixels.height), 8,
+               PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  png_write_image(png, const_cast<png_bytepp>(rows.data()));
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return writeBytes(path, encoded);
+}
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+#include "platform/headless/HeadlessGraphics.h"
+
+#include <cstdio>
+
+namespace platform {
+
+HeadlessGraphics::HeadlessGraphics() {
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, kLogicalWidth, kLogicalHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* r = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+  if (!r) {
+    std::printf("headless drawing is not available: %s\n", SDL_GetError());
+    return;
+  }
+  attach(r, true);
+  cls();
+}
+
+HeadlessGraphics::~HeadlessGraphics() {
+  detach();
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+bool HeadlessGraphics::openDisplay(int, int, bool fullscreen) {
+  fullscreen_ = fullscreen;
+  ++displaysOpened_;
+  return renderer() != nullptr;
+}
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+#pragma once
+// Drawing into an offscreen 1024 x 768 frame with SDL's software renderer:
+// no window and no video driver, and the same pixels on every machine.
+
+#include <string>
+
+#include "platform/sdl/SdlGraphics.h"
+
+namespace platform {
+
+class HeadlessGraphics : public SdlGraphics {
+ public:
+  HeadlessGraphics();
+  ~HeadlessGraphics() override;
+
+  // The frame stays 1024 x 768 whatever size is asked for; the mode is
+  // only recorded.
+  bool openDisplay(int width, int height, bool fullscreen) override;
+  bool fullscreen() const override { return fullscreen_; }
+  void setTitle(const std::string& utf8) override { title_ = utf8; }
+  void setIcon(const PixelBuffer& icon) override { iconWidth_ = icon.width; }
+  void present() override { ++presented_; }
+
+  // What tests look at.
+  int displaysOpened() const { return displaysOpened_; }
+  int framesPresented() const { return presented_; }
+  const std::string& title() const { return title_; }
+  int iconWidth() const { return iconWidth_; }
+
+ private:
+  SDL_Surface* surface_ = nullptr;
+  bool fullscreen_ = false;
+  int displaysOpened_ = 0;
+  int presented_ = 0;
+  std::string title_;
+  int iconWidth_ = 0;
+};
+
+}  // namespace platform
