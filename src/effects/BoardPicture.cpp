@@ -1,0 +1,17 @@
+#include "effects/BoardPicture.h"
+
+#include <cstdio>
+
+#include "core/Globals.h"
+#include "gui/PictureFile.h"
+
+platform::ImagePtr LoadBoardPicture(const std::string& path, int flags) {
+  if (!platform::installed()) return nullptr;
+  platform::ImagePtr img = LoadPicture(gameDir + path, flags);
+  if (!img) {
+    std::printf("Picture not found or damaged: %s\n", (gameDir + path).c_str());
+    return nullptr;
+  }
+  img->midHandle();
+  return img;
+}

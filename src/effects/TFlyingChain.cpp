@@ -1,0 +1,48 @@
+#include "effects/TFlyingChain.h"
+
+#include "board/TTile.h"
+#include "core/Globals.h"
+#include "platform/Random.h"
+
+TFlyingChain::TFlyingChain() {
+  vx = static_cast<float>(platform::Rnd(1, 2));
+  if (platform::Rand(0, 1) == 1) vx = -vx;
+}
+
+void TFlyingChain::draw() {
+  if (!chainImage) return;
+  auto& g = platform::gfx();
+  g.setRotation(rot);
+  g.setScale(1, 1);
+  g.setAlpha(1);
+  g.setBlend(platform::Blend::Alpha);
+  g.setColor(255, 255, 255);
+  g.drawImage(*chainImage, x, y);
+}
+
+void TFlyingChain::update() {
+  x += vx * delta;
+  y += vy * delta;
+  vy += 0.2f * delta;
+  rot += 1.0f * delta;
+  if (vy > 5) vy = 5;
+  if (y > 800) destroy();
+}
+
+void TFlyingChain::destroy() { flyingChains.remove(this); }
+
+std::shared_ptr<TFlyingChain> CreateFlyingChain(float x, float y) {
+  auto c = std::make_shared<TFlyingChain>();
+  c->x = x;
+  c->y = y;
+  flyingChains.add(c);
+  return c;
+}
+
+void UpdateFlyingChains() {
+  flyingChains.forEach([](TFlyingChain& c) {
+    c.update();
+    c.draw();
+  });
+  platform::gfx().setRotation(0);
+}

@@ -1,0 +1,112 @@
+#include "effects/TFlyingChip.h"
+
+#include "board/TChip.h"
+#include "board/TLevel.h"
+#include "board/TTile.h"
+#include "core/Globals.h"
+#include "effects/Motion.h"
+#include "effects/TParticle.h"
+#include "platform/Random.h"
+
+namespace {
+
+int now() { return platform::sys().millisecs(); }
+
+std::shared_ptr<TFlyingChip> newFlight(std::shared_ptr<TChip> chip) {
+  auto f = std::make_shared<TFlyingChip>();
+  if (chip && chip->tile && chip->tile->level) f->level = chip->tile->level->weak_from_this();
+  f->chip = std::move(chip);
+  return f;
+}
+
+}  // namespace
+
+void TFlyingChip::draw() {
+  if (!chip || !chip->img) return;
+  auto& g = platform::gfx();
+  g.setScale(1, 1);
+  g.setRotation(p * 360.0f);
+  g.setBlend(platform::Blend::Alpha);
+  g.setColor(255, 255, 255);
+  g.drawImage(*chip->img, x, y);
+}
+
+void TFlyingChip::generate() {
+  partTime = now() + 50;
+  auto spark = [this](std::shared_ptr<TRGB> colour) {
+    float sx = x + static_cast<float>(platform::Rand(-5, 5));
+    float sy = y + static_cast<float>(platform::Rand(-5, 5));
+    float ex = x + static_cast<float>(platform::Rand(-5, 5));
+    float ey = y + static_cast<float>(platform::Rand(-5, 5));
+    float cx = x + static_cast<float>(platform::Rand(-5, 5));
+    float cy = y + static_cast<float>(platform::Rand(-5, 5));
+    float turn = 360.0f + 90.0f * static_cast<float>(platform::Rand(0, 1));
+    CreateParticle(2, sx, sy, ex, ey, cx, cy, std::move(colour), 1, 0, 0.5f, 1, 0, turn, platform::Blend::Light, 0,
+                   1000);
+  };
+  spark(chip && chip->rgb ? chip->rgb : std::make_shared<TRGB>(NewRGB(255, 255, 255)));
+  if (platform::Rand(0, 1) == 1) spark(std::make_shared<TRGB>(NewRGB(255, 255, 255)));
+}
+
+void TFlyingChip::update() {
+  if (now() < time) return;
+  p = motion::approach(p, pSpeed * delta, 1.0f);
+  // Fast start, slow arrival.
+  float e = motion::sinDeg(90.0 * p);
+  if (partTime < now()) generate();
+  x = motion::bezier(x1, mx, x2, e);
+  y = motion::bezier(y1, my, y2, e);
+  if (p == 1.0f) destroy();
+}
+
+void TFlyingChip::destroy() {
+  if (endMe == 0 && chip) {
+    if (auto lv = level.lock()) lv->AddCollect(*chip);
+  }
+  flyingChips.remove(this);
+}
+
+std::shared_ptr<TFlyingChip> CreateFlyingChip(std::shared_ptr<TChip> chip, int x1, int y1, int x2, int y2, int mx,
+                                              int my, int delay) {
+  auto f = newFlight(std::move(chip));
+  f->x1 = static_cast<float>(x1);
+  f->y1 = static_cast<float>(y1);
+  f->x2 = static_cast<float>(x2);
+  f->y2 = static_cast<float>(y2);
+  f->mx = static_cast<float>(mx);
+  f->my = static_cast<float>(my);
+  f->x = f->x1;
+  f->y = f->y1;
+  f->pSpeed = static_cast<float>(platform::Rnd(0.01, 0.02));
+  f->time = now() + delay;
+  f->endMe = 0;
+  flyingChips.add(f);
+  return f;
+}
+
+std::shared_ptr<TFlyingChip> CreateFlyingChipOut(std::shared_ptr<TChip> chip) {
+  auto f = newFlight(chip);
+  float fromX = chip ? chip->drawX : 0;
+  float fromY = chip ? chip->drawY : 0;
+  f->x1 = fromX;
+  f->y1 = fromY;
+  f->x2 = fromX + static_cast<float>(platform::Rand(-100, 100));
+  f->y2 = 800;
+  f->mx = f->x1 + (f->x2 - f->x1) / 2;
+  f->my = f->y1 - static_cast<float>(platform::Rand(-50, 80));
+  f->x = f->x1;
+  f->y = f->y1;
+  f->pSpeed = static_cast<float>(platform::Rnd(0.01, 0.03));
+  f->time = now();
+  f->endMe = 1;
+  flyingChips.add(f);
+  return f;
+}
+
+void UpdateFlyingChips() {
+  flyingChips.forEach([](TFlyingChip& f) { f.update(); });
+}
+
+void DrawFlyingChips() {
+  flyingChips.forEach([](TFlyingChip& f) { f.draw(); });
+}
