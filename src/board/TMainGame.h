@@ -174,3 +174,7 @@ class TMainGame : public TEkran {
 
 // The padlock of locked power-up buttons, loaded by TMainGame::setup.
 extern platform::ImagePtr lockImg;
+
+// A picture of the resource folder (path relative to gameDir), optionally
+// with its handle at its centre; null with a diagnostic line when missing.
+platform::ImagePtr loadGamePicture(const std::string& relPath, bool midHandle);

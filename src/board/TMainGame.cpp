@@ -1,0 +1,588 @@
+#include "board/TMainGame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "audio/TGlobalSnd.h"
+#include "board/TBomb.h"
+#include "board/TChip.h"
+#include "board/THint.h"
+#include "board/TLevel.h"
+#include "board/TM3Pair.h"
+#include "board/TPowerUp.h"
+#include "board/TTile.h"
+#include "core/Globals.h"
+#include "core/Program.h"
+#include "core/TMouse.h"
+#include "effects/TCaption.h"
+#include "effects/TFantom.h"
+#include "effects/TFlyingChain.h"
+#include "effects/TFlyingChip.h"
+#include "effects/TParticle.h"
+#include "gui/ImageFont.h"
+#include "gui/PictureFile.h"
+#include "gui/TGui.h"
+#if __has_include("progress/TLevelSummary.h")
+#include "progress/TLevelSummary.h"
+#define MARROWSTONE_HAS_SUMMARY 1
+#endif
+#include "progress/TProfile.h"
+#if __has_include("progress/TProfileManager.h")
+#include "progress/TProfileManager.h"
+#define MARROWSTONE_HAS_PROFILE_MANAGER 1
+#endif
+#include "screens/TOptions.h"
+#if __has_include("screens/TStoryScreen.h")
+#include "screens/TStoryScreen.h"
+#define MARROWSTONE_HAS_STORY 1
+#endif
+#if __has_include("screens/TTutorial.h")
+#include "screens/TTutorial.h"
+#define MARROWSTONE_HAS_TUTORIAL 1
+#endif
+
+namespace {
+
+float sinDeg(float degrees) { return std::sin(degrees * 3.14159265358979f / 180.0f); }
+
+int now() { return platform::sys().millisecs(); }
+
+void approachValue(float& value, float target, float step) {
+  if (value < target) {
+    value = std::min(target, value + step);
+  } else if (value > target) {
+    value = std::max(target, value - step);
+  }
+}
+
+void resetDrawing() {
+  auto& g = platform::gfx();
+  g.setColor(255, 255, 255);
+  g.setAlpha(1);
+  g.setRotation(0);
+  g.setScale(1, 1);
+  g.setBlend(platform::Blend::Alpha);
+}
+
+}  // namespace
+
+platform::ImagePtr loadGamePicture(const std::string& relPath, bool midHandle) {
+  platform::ImagePtr img = LoadPicture(gameDir + relPath, platform::kImageDefault);
+  if (!img) {
+    std::printf("Missing picture: %s%s\n", gameDir.c_str(), relPath.c_str());
+    return nullptr;
+  }
+  if (midHandle) img->midHandle();
+  return img;
+}
+
+TMainGame::TMainGame() = default;
+TMainGame::~TMainGame() = default;
+
+// ---------------------------------------------------------------------------
+// Set-up and preparation
+
+void TMainGame::setup() {
+  lockImg = loadGamePicture("gfx/gui/mainGame/lock.png", true);
+  arrow = loadGamePicture("gfx/gui/mainGame/arrow.png", true);
+  miniPopUp = loadGamePicture("gfx/gui/mainGame/popupmini.png", false);
+  gui = CreateGui(gameDir + "gfx/gui/mainGame/" + lang + "/mainGame.gui");
+  counter = loadGamePicture("gfx/gui/mainGame/counter.png", false);
+  cashImg = loadGamePicture("gfx/gui/mainGame/cash.png", false);
+  timeImg = loadGamePicture("gfx/gui/mainGame/time.png", false);
+  tileImg = loadGamePicture("gfx/gui/mainGame/tiles.png", false);
+  explosiveImage = loadGamePicture("gfx/gui/mainGame/explosive.png", true);
+  chainImage = loadGamePicture("gfx/tiles/chain.png", true);
+  font1 = GetFont(gameDir + "gfx/fonts/font1.ttf", 36);
+  font2 = GetFont(gameDir + "gfx/fonts/font1.ttf", 36);
+  panelDown = loadGamePicture("gfx/gui/mainGame/down.png", false);
+  _setupPowerUps();
+  _setupBackgroundsUrls();
+}
+
+void TMainGame::_setupBackgroundsUrls() {
+  static const char* kNames[10] = {
+      "BG1_city",       "BG2_bar",   "BG9_thriftstore", "BG5_suburbnight",        "BG4_forestnight",
+      "BG4b_forestday", "BG6_swamp", "BG3_creepyhouse", "BG7_tribalvillagenight", "BG8_villagenight"};
+  for (int i = 0; i < 10; ++i) backUrls[i] = gameDir + "gfx/backgrounds/" + kNames[i] + ".png";
+}
+
+void TMainGame::SetData(std::shared_ptr<TLevel> lev) {
+  level = std::move(lev);
+  CountTiles();
+}
+
+void TMainGame::prepare() {
+  _prepareSelf();
+  _prepareBegin();
+  _preparePowerUps();
+  _prepareBackGround();
+  if (globalSnd) globalSnd->playLevelMusic();
+  _prepareDelta();
+  if (currentProfile) currentProfile->actScreen = 2;
+  saveAll();
+  ResetHint();
+}
+
+void TMainGame::_prepareSelf() {
+  dFade = 0;
+  fade = 1;
+  alpha = 1;
+  dAlpha = 1;
+  state = kStateNormal;
+  gameMode = 0;
+  flyingChains.clear();
+  pairsList.clear();
+  // Nothing may point into the previous board: its tiles are gone.
+  over = nullptr;
+  picked = nullptr;
+  holded = 0;
+  hint = nullptr;
+  tempHint = nullptr;
+  bombs.clear();
+  wynik = 0;
+}
+
+void TMainGame::_prepareBegin() {
+  state = kStateBegin;
+  int t = now();
+  timeCash = t + 200;
+  timeTile = t + 400;
+  timeTime = t + 600;
+  timeCounter = t + 800;
+  perCash = perTile = perTime = perCounter = 0;
+  fantoms.clear();
+  int index = 0;
+  for (int r = 0; r < rows(); ++r)
+    for (int c = 0; c < cols(); ++c) CreateFantomBegin(tileAt(r, c), 10 * index++);
+  actCaption = nullptr;
+  if (!isTutorialAwaiting()) actCaption = CreateCaption(0, 512, 400, 0, 500);
+}
+
+int TMainGame::backgroundIndexFor(int q) {
+  static const int kLast[10] = {10, 20, 30, 40, 49, 60, 72, 77, 85, 100};
+  int first = 0;
+  for (int i = 0; i < 10; ++i) {
+    if (q >= first && q <= kLast[i]) return i;
+    first = kLast[i] + 1;
+  }
+  return 0;
+}
+
+void TMainGame::_prepareBackGround() {
+  int index = backgroundIndexFor(currentProfile ? currentProfile->questLevelId : 0);
+  background = LoadPicture(backUrls[index], platform::kImageDefault);
+  if (!background) std::printf("Missing picture: %s\n", backUrls[index].c_str());
+  _drawBack();
+}
+
+int TMainGame::isTutorialAwaiting() {
+  if (!currentProfile) return 0;
+  int q = currentProfile->questLevelId;
+  if (q == 1 || q == 2 || q == 3) return 1;
+  for (int on : PowerUpOn)
+    if (q == on) return 1;
+  return 0;
+}
+
+void TMainGame::ShowTutorial(int n) {
+#ifdef MARROWSTONE_HAS_TUTORIAL
+  if (tutorialScreen) tutorialScreen->mainloop(this, n, 0);
+#else
+  (void)n;
+#endif
+}
+
+// ---------------------------------------------------------------------------
+// The loop
+
+int TMainGame::mainLoop() {
+  prepare();
+  return _runLoop();
+}
+
+void TMainGame::_handleClicks() {
+  if (mouse->leftPressed && hint) hint->da = 0;
+  if (state == kStateNormal && gui && gui->clickedItem("MENU")) goMenu();
+  if (cheats != 0) {
+    auto& in = platform::input();
+    if (in.keyHit('W')) Win();
+    if (in.keyHit('C') && currentProfile) currentProfile->cash += 10000;
+    if (in.keyHit('S')) Shuffle();
+  }
+}
+
+void TMainGame::goMenu() {
+  if (optionsScreen) {
+    optionsScreen->fade = 0;
+    optionsScreen->dFade = 0;
+    // The options panel runs its own loop over this screen.
+    auto runPanel = [this](auto& options) {
+      if constexpr (requires { options.mainloop(this); }) {
+        return options.mainloop(this);
+      } else {
+        return 0;
+      }
+    };
+    int result = runPanel(*optionsScreen);
+    if (result == 1 || result == 4) {
+      fade = 1;
+      dFade = 1;
+      wynik = result;
+    }
+  }
+  if (level) level->ResetBlask();
+}
+
+void TMainGame::update() {
+  updateGlobal();
+  _updateFade();
+  _updateAlpha();
+  _updateState();
+  UpdateFantoms();
+  UpdateFlyingChips();
+  _updateGui();
+  _updateCaptions();
+}
+
+void TMainGame::_updateCaptions() {
+  if (!actCaption) return;
+  actCaption->update();
+  if (actCaption->isEnd() && actCaption->typ == 1) actCaption = nullptr;
+}
+
+void TMainGame::_updateState() {
+  switch (state) {
+    case kStateNormal:
+      _update_STATE_Normal();
+      break;
+    case kStateBegin:
+      _update_STATE_Begin();
+      break;
+    case kStateWin:
+      _update_STATE_Win();
+      break;
+    default:
+      break;
+  }
+}
+
+void TMainGame::_update_STATE_Begin() {
+  int t = now();
+  float step = 0.05f * delta;
+  if (t > timeCash) perCash = std::min(1.0f, perCash + step);
+  if (t > timeTile) perTile = std::min(1.0f, perTile + step);
+  if (t > timeTime) perTime = std::min(1.0f, perTime + step);
+  if (t > timeCounter) perCounter = std::min(1.0f, perCounter + step);
+  if (perCash != 1 || perTile != 1 || perTime != 1 || perCounter != 1 || !fantoms.empty()) return;
+
+  state = kStateNormal;
+  int q = currentProfile ? currentProfile->questLevelId : 0;
+  if (q == 1) ShowTutorial(1);
+  if (q == 2) ShowTutorial(2);
+  if (q == 3) ShowTutorial(3);
+  for (int i = 0; i < 4; ++i)
+    if (q == PowerUpOn[i]) ShowTutorial(4 + i);
+  // Time spent in the tutorial does not count.
+  t = now();
+  if (level) {
+    level->blaskTime = t + 500;
+    level->secondTime = t + 1000;
+  }
+}
+
+void TMainGame::_update_STATE_Normal() {
+  tilesFree = 0;
+  gemsFree = 0;
+  nothingHappens = 1;
+  _updateHint();
+  _updateTilesOver();
+  _updateCollectors();
+  _updateChipsFall();
+  _updateChipsCreation();
+  _updatePicked();
+  _updatePairs();
+  _updateBlask();
+  _updateTime();
+  _updatePowerUp();
+  if (nothingHappens == 1) {
+    CHECK_MOVES();
+  } else {
+    tempHint = nullptr;
+  }
+  if (tilesFree == 1 && gemsFree == 1 && nothingHappens == 1) Win();
+}
+
+void TMainGame::_updateTilesOver() {
+  over = nullptr;
+  tilesCount = 0;
+  for (int r = 0; r < rows(); ++r) {
+    for (int c = 0; c < cols(); ++c) {
+      TTile* tile = tileAt(r, c);
+      if (!tile) continue;
+      if (tile->update()) over = tile;
+      if (tile->isHappening()) nothingHappens = 0;
+      if (tile->id > 1) ++tilesCount;
+    }
+  }
+  if (tilesCount == 0) tilesFree = 1;
+  switch (gameMode) {
+    case 0:
+      _updateTilesSwap();
+      break;
+    case 1:
+      _updateTiles_PowerUpLine();
+      break;
+    case 2:
+      _updateTiles_PowerUpDeleteChipType();
+      break;
+    case 3:
+      _updateTiles_PowerUpDeleteRandom();
+      break;
+    default:
+      break;
+  }
+}
+
+void TMainGame::_updateCollectors() {
+  gemsFree = 1;
+  if (!level) return;
+  for (const ChipPtr& kind : level->availableChips)
+    if (kind && kind->Collect > 0) gemsFree = 0;
+}
+
+void TMainGame::_updatePicked() {
+  if (!picked) return;
+  if (dPickPer == 0) dPickPer = 1;
+  approachValue(pickPer, dPickPer, 0.05f * delta);
+  if (pickPer == dPickPer) dPickPer = -dPickPer;
+}
+
+void TMainGame::_updateTime() {
+  if (!level || now() <= level->secondTime) return;
+  level->secondTime = now() + 1000;
+  if (++level->s >= 60) {
+    level->s = 0;
+    if (++level->m >= 60) {
+      level->m = 0;
+      ++level->g;
+    }
+  }
+}
+
+void TMainGame::_updateBlask() {
+  if (!level || now() <= level->blaskTime) return;
+  int t = now();
+  level->blaskTime = t + 4000;
+  for (int r = 0; r < rows(); ++r)
+    for (int c = 0; c < cols(); ++c)
+      if (TTile* tile = tileAt(r, c)) tile->blaskTime = t + (r + c) * 100;
+}
+
+void TMainGame::Win() {
+  state = kStateWin;
+  for (int r = 0; r < rows(); ++r)
+    for (int c = 0; c < cols(); ++c) CreateFantomEnd(tileAt(r, c), (r + c) * 50);
+  if (globalSnd) globalSnd->playMyMusic("win");
+  actCaption = CreateCaption(1, 512, 400, 1, 500);
+  ResetHint();
+  hint = nullptr;
+}
+
+void TMainGame::_update_STATE_Win() {
+  if (!FantomsFinished()) return;
+#ifdef MARROWSTONE_HAS_SUMMARY
+  if (levelSummary) {
+    levelSummary->actCaption = actCaption;
+    actCaption = nullptr;
+    levelSummary->mainloop();
+  }
+#endif
+  fade = 1;
+  dFade = 1;
+  if (currentProfile && currentProfile->questLevelId == 100) {
+#ifdef MARROWSTONE_HAS_STORY
+    if (storyScreen) storyScreen->LoadStory(12);
+#endif
+    currentProfile->actScreen = 0;
+    wynik = 3;
+  } else {
+    wynik = 102;
+  }
+}
+
+void TMainGame::AddScore(int n) {
+  if (level) level->score += n;
+  if (currentProfile) currentProfile->cash += n;
+}
+
+void TMainGame::CountTiles() {
+  tilesCount = 0;
+  for (int r = 0; r < rows(); ++r)
+    for (int c = 0; c < cols(); ++c)
+      if (TTile* tile = tileAt(r, c); tile && tile->id > 1) ++tilesCount;
+}
+
+std::string TMainGame::CountTimeString() {
+  if (!level) return "0:00";
+  char buf[32];
+  if (level->g == 0) {
+    std::snprintf(buf, sizeof buf, "%d:%02d", level->m, level->s);
+  } else {
+    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", level->g, level->m, level->s);
+  }
+  return buf;
+}
+
+TTile* TMainGame::tileAt(int r, int c) const { return level ? level->tileAt(r, c) : nullptr; }
+int TMainGame::rows() const { return level ? level->rows : 0; }
+int TMainGame::cols() const { return level ? level->cols : 0; }
+
+// ---------------------------------------------------------------------------
+// Drawing
+
+void TMainGame::draw() {
+  _drawBack();
+  DrawFantomBorders();
+  _drawLevel();
+  UpdateFlyingChains();
+  DrawFantoms();
+  _drawPanel();
+  _drawPowerUps();
+  _drawGui();
+  DrawFlyingChips();
+  UpdateBombs();
+  UpdateParticles();
+  _drawCaptions();
+  _drawFade();
+}
+
+void TMainGame::_drawBack() {
+  resetDrawing();
+  if (background) platform::gfx().drawImage(*background, 0, 0);
+}
+
+void TMainGame::_drawLevel() {
+  resetDrawing();
+  _drawFrame();
+  _drawTiles();
+  _drawChips();
+  _drawChain();
+  _drawHint();
+}
+
+void TMainGame::_drawFrame() {
+  for (int r = 0; r < rows(); ++r)
+    for (int c = 0; c < cols(); ++c)
+      if (TTile* tile = tileAt(r, c)) tile->_drawBorder();
+  resetDrawing();
+}
+
+void TMainGame::_drawTiles() {
+  for (int r = 0; r < rows(); ++r)
+    for (int c = 0; c < cols(); ++c)
+      if (TTile* tile = tileAt(r, c)) tile->draw();
+}
+
+void TMainGame::_drawChips() {
+  resetDrawing();
+  for (int r = 0; r < rows(); ++r)
+    for (int c = 0; c < cols(); ++c)
+      if (TTile* tile = tileAt(r, c)) tile->_drawChip();
+}
+
+void TMainGame::_drawChain() {
+  for (int r = 0; r < rows(); ++r)
+    for (int c = 0; c < cols(); ++c)
+      if (TTile* tile = tileAt(r, c)) tile->_drawChain();
+}
+
+void TMainGame::_drawHint() {
+  if (!hint) return;
+  resetDrawing();
+  // The hint may drop itself from the screen while it draws.
+  std::shared_ptr<THint> keep = hint;
+  keep->draw();
+}
+
+void TMainGame::_drawMyText(const std::string& text, float x, float y, float r, float g, float b) {
+  auto& gfx = platform::gfx();
+  gfx.setAlpha(1);
+  gfx.setColor(0, 0, 0);
+  DrawText(text, x - 1, y - 1);
+  DrawText(text, x - 1, y + 1);
+  DrawText(text, x + 1, y - 1);
+  DrawText(text, x + 1, y + 1);
+  gfx.setColor(r, g, b);
+  DrawText(text, x, y);
+}
+
+void TMainGame::_drawPanel() {
+  auto& g = platform::gfx();
+  resetDrawing();
+
+  float s = sinDeg(90.0f * perTile);
+  if (tileImg) g.drawImage(*tileImg, 6 - CountVX(150, s), 10 - CountVY(100, s));
+  SetImageFont(font1);
+  std::string tiles = std::to_string(tilesCount);
+  _drawMyText(tiles, 80 - CountVX(150, s) - TextWidth(tiles) / 2, 26 - CountVY(100, s), 0, 255, 60);
+  resetDrawing();
+
+  s = sinDeg(90.0f * perTime);
+  if (timeImg) g.drawImage(*timeImg, 186, 10 - CountVY(100, s));
+  std::string clock = CountTimeString();
+  _drawMyText(clock, 270 - TextWidth(clock) / 2, 26 - CountVY(100, s), 0, 255, 60);
+  resetDrawing();
+
+  s = sinDeg(90.0f * perCounter);
+  if (counter) g.drawImage(*counter, 512 - counter->width() / 2, 10 - CountVY(100, s));
+  _drawCounters();
+  resetDrawing();
+
+  s = sinDeg(90.0f * perCash);
+  if (cashImg) g.drawImage(*cashImg, 670 + CountVX(150, s), 10 - CountVY(100, s));
+#ifdef MARROWSTONE_HAS_PROFILE_MANAGER
+  if (!currentProfile && profileManager) currentProfile = profileManager->CreateStartProfile();
+#endif
+  SetImageFont(font2);
+  std::string cash = std::to_string(currentProfile ? currentProfile->cash : 0);
+  _drawMyText(cash, 850 + CountVX(150, s) - TextWidth(cash), 26 - CountVY(100, s), 255, 255, 0);
+  resetDrawing();
+}
+
+void TMainGame::_drawCounters() {
+  if (!level) return;
+  auto& g = platform::gfx();
+  SetImageFont(font2);
+  int n = static_cast<int>(level->availableChips.size());
+  float drop = 100.0f * (1.0f - sinDeg(90.0f * perCounter));
+  for (int k = 0; k < n; ++k) {
+    TChip* kind = level->availableChips[k].get();
+    if (!kind) continue;
+    if (kind->Collect == 0) kind->collectA = std::max(0.0f, kind->collectA - 0.025f * delta);
+    float x = static_cast<float>(531 - (n * 50) / 2 + 50 * k);
+    g.setColor(255, 255, 255);
+    g.setAlpha(0.5f + 0.5f * kind->collectA);
+    if (kind->img) g.drawImage(*kind->img, x, 40 - drop);
+    if (kind->Collect > 0) {
+      std::string left = std::to_string(kind->Collect);
+      _drawMyText(left, x - TextWidth(left) / 2, 68 - drop, 0, 255, 60);
+    }
+  }
+}
+
+void TMainGame::_drawPowerUps() {
+  resetDrawing();
+  for (auto& button : powerUp)
+    if (button) button->draw();
+  for (auto& button : powerUp)
+    if (button) button->drawPopUp();
+  resetDrawing();
+  if (panelDown) platform::gfx().drawImage(*panelDown, 0, static_cast<float>(768 - (panelDown->height() - 1)));
+}
+
+void TMainGame::_drawCaptions() {
+  UpdateCaptions();
+  if (actCaption) actCaption->draw();
+}

@@ -1,0 +1,99 @@
+#include "board/TPowerUp.h"
+
+#include <algorithm>
+
+#include "board/TMainGame.h"
+#include "core/Globals.h"
+#include "core/TMouse.h"
+#include "gui/ImageFont.h"
+#include "progress/TProfile.h"
+
+platform::ImagePtr lockImg;
+
+namespace {
+
+void resetDrawing() {
+  auto& g = platform::gfx();
+  g.setAlpha(1);
+  g.setBlend(platform::Blend::Alpha);
+}
+
+}  // namespace
+
+void TPowerUp::unlockMe() {
+  if (currentProfile) currentProfile->unlockedPowerUp[n] = 1;
+}
+
+void TPowerUp::update() {
+  isOver = 0;
+  if (!visible) return;
+  isOver = mouse->inRect(static_cast<float>(x), static_cast<float>(y), static_cast<float>(width()),
+                         static_cast<float>(height()));
+  dOverA = isOver ? 1.0f : 0.0f;
+  // The highlight comes quickly and leaves slowly.
+  if (overA < dOverA) overA = std::min(dOverA, overA + 0.1f * delta);
+  if (overA > dOverA) overA = std::max(dOverA, overA - 0.05f * delta);
+}
+
+void TPowerUp::draw() {
+  if (!visible || !img) return;
+  auto& g = platform::gfx();
+  g.drawImage(*img, static_cast<float>(x), static_cast<float>(y));
+  bool unlocked = currentProfile && currentProfile->unlockedPowerUp[n] != 0;
+  if (unlocked) {
+    if (overA != 0) {
+      g.setBlend(platform::Blend::Light);
+      g.setAlpha(0.3f * overA);
+      g.drawImage(*img, static_cast<float>(x), static_cast<float>(y));
+      resetDrawing();
+    }
+  } else if (lockImg) {
+    float cx = static_cast<float>(x + width() / 2), cy = static_cast<float>(y + height() / 2);
+    g.drawImage(*lockImg, cx, cy);
+    if (overA != 0) {
+      g.setBlend(platform::Blend::Light);
+      g.setAlpha(0.3f * overA);
+      g.drawImage(*lockImg, cx, cy);
+      resetDrawing();
+    }
+  }
+  if (mainGame && mainGame->gameMode - 1 == getMyNumber()) drawMeActive();
+}
+
+void TPowerUp::drawMeActive() {
+  if (activeA < dActiveA) activeA = std::min(dActiveA, activeA + 0.05f * delta);
+  if (activeA > dActiveA) activeA = std::max(dActiveA, activeA - 0.05f * delta);
+  if (activeA == dActiveA) dActiveA = (dActiveA == 0.0f) ? 1.0f : 0.0f;
+  auto& g = platform::gfx();
+  g.setColor(255, 255, 255);
+  g.setBlend(platform::Blend::Light);
+  g.setAlpha(0.5f * activeA);
+  g.drawImage(*img, static_cast<float>(x), static_cast<float>(y));
+  resetDrawing();
+}
+
+void TPowerUp::drawPopUp() {
+  if (!showPopUp || !mainGame || !mainGame->miniPopUp) return;
+  auto& g = platform::gfx();
+  g.setColor(255, 255, 255);
+  g.setRotation(0);
+  g.setScale(1, 1);
+  g.setAlpha(1);
+  g.setBlend(platform::Blend::Alpha);
+  int w = mainGame->miniPopUp->width();
+  int px = x - w / 2 + width() / 2;
+  int py = y - 60;
+  g.drawImage(*mainGame->miniPopUp, static_cast<float>(px), static_cast<float>(py));
+  SetImageFont(mainGame->font1);
+  bool unlocked = currentProfile && currentProfile->unlockedPowerUp[n] != 0;
+  const std::string& text = unlocked ? txtUse : txtUnlock;
+  mainGame->_drawMyText(text, static_cast<float>(px + w / 2 - TextWidth(text) / 2), static_cast<float>(py + 15), 255,
+                        255, 255);
+}
+
+int TPowerUp::getMyNumber() const {
+  if (mainGame)
+    for (int i = 0; i < 4; ++i)
+      if (mainGame->powerUp[i].get() == this) return i;
+  return 0;
+}
