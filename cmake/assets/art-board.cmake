@@ -16,3 +16,16 @@ marrowstone_pictures(SCRIPT gfx/chips.py PICTURES
   chip7 gfx/chips/chip7.png
   chip8 gfx/chips/chip8.png
   bomb gfx/chips/bomb.png)
+
+marrowstone_pictures(SCRIPT gfx/particles.py PICTURES
+  part0 gfx/part0.png
+  part1 gfx/part1.png
+  part2 gfx/part2.png
+  part3 gfx/part3.png)
+
+# Lettered in the built game font, so they follow it when it changes.
+marrowstone_pictures(SCRIPT gfx/captions.py DEPENDS "${MARROWSTONE_FONT}" PICTURES
+  readysetgo gfx/captions/en/readysetgo.png
+  victory gfx/captions/en/victory.png
+  noCash gfx/captions/en/noCash.png
+  noMoves gfx/captions/en/noMoves.png)
