@@ -73,16 +73,19 @@ def board(game):
     return canvas
 
 
-def main():
-    if len(sys.argv) != 3:
-        sys.exit(__doc__)
-    game, out = sys.argv[1:]
+def main_with(game, out):
     b = board(game)
     grey = ImageOps.grayscale(b.convert("RGB")).convert("RGBA")
     sheet = Image.new("RGBA", (b.width * 2 + 10, b.height), (10, 8, 16, 255))
     sheet.alpha_composite(b, (0, 0))
     sheet.alpha_composite(grey, (b.width + 10, 0))
     sheet.save(out)
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    main_with(*sys.argv[1:])
 
 
 if __name__ == "__main__":
