@@ -1,20 +1,14 @@
 #include "core/TEkran.h"
 
+#include "audio/TGlobalSnd.h"
 #include "core/Globals.h"
 #include "core/TDeltaTime.h"
 #include "core/TMouse.h"
 #include "gui/ImageFont.h"
+#include "gui/TGui.h"
 #include "platform/Keys.h"
 #include "platform/Platform.h"
 #include "screens/TOptions.h"
-#if __has_include("gui/TGui.h")
-#include "gui/TGui.h"
-#define MARROWSTONE_HAVE_GUI 1
-#endif
-#if __has_include("audio/TGlobalSnd.h")
-#include "audio/TGlobalSnd.h"
-#define MARROWSTONE_HAVE_SOUND 1
-#endif
 
 void approach(float& value, float target, float step) {
   if (value < target) {
@@ -39,9 +33,7 @@ void TEkran::_drawFade() {
 }
 
 void TEkran::_drawGui() {
-#ifdef MARROWSTONE_HAVE_GUI
   if (gui) gui->draw();
-#endif
 }
 
 void TEkran::_updateAlpha() { approach(alpha, dAlpha, aSpeed * delta); }
@@ -49,12 +41,10 @@ void TEkran::_updateAlpha() { approach(alpha, dAlpha, aSpeed * delta); }
 void TEkran::_updateFade() { approach(fade, dFade, fSpeed * delta); }
 
 void TEkran::_updateGui() {
-#ifdef MARROWSTONE_HAVE_GUI
   if (gui) {
     gui->setGuiAlpha(alpha);
     gui->update();
   }
-#endif
 }
 
 void TEkran::_prepareDelta() {
@@ -110,9 +100,7 @@ void flipScreen() {
 void updateGlobal() {
   updateDelta();
   if (mouse) mouse->update();
-#ifdef MARROWSTONE_HAVE_SOUND
   if (globalSnd) globalSnd->update();
-#endif
 
   auto& in = platform::input();
   namespace keys = platform::keys;

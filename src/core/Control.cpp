@@ -1,0 +1,102 @@
+#include "core/Control.h"
+
+#include <cstdio>
+
+#include "platform/Platform.h"
+
+int Control::where = 1;
+std::string Control::lastScreen;
+
+namespace {
+
+struct FlowCode {
+  int code;
+  const char* label;
+};
+constexpr FlowCode kFlowTable[] = {
+    {1, "mainMenu"},
+    {2, "mainGame"},
+    {3, "StoryScreen"},
+    {4, "MapScreen"},
+    {5, "CREDITS"},
+    {101, "StartNewGame"},
+    {102, "QuestNextLevel"},
+    {103, "Continuing after map"},
+    {104, "Continueing game"},
+};
+
+struct StoryPoint {
+  int level;
+  int story;
+};
+constexpr StoryPoint kStoriesBeforeLevels[] = {{1, 2},  {11, 3}, {21, 4}, {31, 5},  {41, 6},
+                                               {50, 7}, {61, 8}, {73, 9}, {78, 10}, {86, 11}};
+
+void line(const std::string& text) {
+  std::printf("%s\n", text.c_str());
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+std::map<int, Control::Runner>& Control::routes() {
+  static std::map<int, Runner> table;
+  return table;
+}
+
+std::string Control::labelOf(int code) {
+  for (const auto& f : kFlowTable)
+    if (f.code == code) return f.label;
+  return "";
+}
+
+bool Control::route(int code, Runner run) {
+  if (labelOf(code).empty()) return false;
+  routes()[code] = std::move(run);
+  return true;
+}
+
+void Control::clearRoutes() { routes().clear(); }
+
+void Control::mainloop() {
+  for (;;) step();
+}
+
+void Control::step() {
+  line("where = " + std::to_string(where));
+  if (where == 0) {
+    line("zwrocono wartosc 0 z ekranu " + lastScreen);
+    platform::sys().messageBox("Some bug with screen changing - lastScreen:" + lastScreen);
+    platform::sys().endProcess(1);
+  }
+
+  auto it = routes().find(where);
+  if (it == routes().end() || !it->second) {
+    // A code nobody runs (a damaged profile or story file, or a screen not
+    // built in) would otherwise spin here forever: go to the main menu.
+    const std::string label = labelOf(where);
+    if (where == 1) {
+      line("No main menu to run; ending the game");
+      platform::sys().endProcess(1);
+    }
+    line((label.empty() ? "Unknown screen code " : "No screen for code ") + std::to_string(where) +
+         (lastScreen.empty() ? std::string() : " after " + lastScreen) + "; going to the main menu");
+    where = 1;
+    return;
+  }
+  lastScreen = labelOf(where);
+  where = it->second();
+}
+
+int Control::storyBeforeLevel(int questLevelId) {
+  for (const auto& s : kStoriesBeforeLevels)
+    if (s.level == questLevelId) return s.story;
+  return 0;
+}
+
+int Control::CHECK_AfterMap(int questLevelId, const std::function<void(int)>& loadStory) {
+  const int story = storyBeforeLevel(questLevelId);
+  if (story == 0) return 2;
+  if (loadStory) loadStory(story);
+  return 3;
+}

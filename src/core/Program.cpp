@@ -1,0 +1,114 @@
+#include "core/Program.h"
+
+#include <cstdio>
+
+#include "audio/TGlobalSnd.h"
+#include "core/Control.h"
+#include "core/Globals.h"
+#include "core/TDeltaTime.h"
+#include "core/TMouse.h"
+#include "core/TStartScreen.h"
+#include "core/TextUtils.h"
+#include "gui/PictureFile.h"
+#include "platform/Files.h"
+#include "platform/Platform.h"
+#include "platform/Random.h"
+#include "screens/TOptions.h"
+
+namespace {
+
+// Stands in for the main menu until the menu is built in.
+TStartScreen* startScreen = nullptr;
+
+void line(const std::string& text) {
+  std::printf("%s\n", text.c_str());
+  std::fflush(stdout);
+}
+
+// The window icon, when the resource folder has one.
+void setWindowIcon() {
+  const std::string path = gameDir + "gfx/icon.png";
+  if (platform::fileType(path) != platform::FileType::File) return;
+  if (auto pixels = ReadPicture(path)) platform::gfx().setIcon(*pixels);
+}
+
+// The code -> screen table of the flow controller: one line per screen.
+void routeScreens() {
+  Control::route(1, [] { return startScreen->mainLoop(); });
+}
+
+}  // namespace
+
+std::string dataFilePath(const std::string& relative) {
+  // The data and profile folders are spelt with and without a capital in
+  // different places; on a case-sensitive file system they must be one.
+  std::string rel = relative;
+  const std::size_t start = rel.empty() || rel[0] != '/' ? 0 : 1;
+  std::size_t end = rel.find('/', start);
+  if (end == std::string::npos) end = rel.size();
+  const std::string first = rel.substr(start, end - start);
+  if (sameNoCase(first, "data")) rel.replace(start, end - start, "data");
+  if (sameNoCase(first, "profiles")) rel.replace(start, end - start, "profiles");
+  return dataPath + rel;
+}
+
+void setupPaths() {
+  dataPath = platform::sys().userDataRoot() + "/" + gameName;
+  // The per-user root may not exist yet on a fresh account.
+  if (platform::fileType(dataPath) == platform::FileType::None) platform::createFolders(dataPath);
+  for (const char* sub : {"/Data", "/Profiles"}) {
+    const std::string folder = dataFilePath(sub);
+    if (platform::fileType(folder) == platform::FileType::None) platform::createFolder(folder);
+  }
+  for (char& c : dataPath)
+    if (c == '\\') c = '/';
+}
+
+std::string readWindowTitle() {
+  const std::string path = gameDir + "txt/" + lang + "/name.txt";
+  auto bytes = platform::readBytes(path);
+  if (!bytes) {
+    line("Window title file not found: " + path);
+    return "";
+  }
+  return trimControls(platform::latin1ToUtf8(*bytes));
+}
+
+void saveAll() {
+  if (optionsScreen) optionsScreen->SaveSettings();
+}
+
+void createGlobals() {
+  deltaTime = TDeltaTime::Create(60);
+  mouse = new TMouse();
+  globalSnd = new TGlobalSnd();
+  cheats = static_cast<int>(platform::fileType("cheats.txt"));
+  gameName = "Marrowstone";
+  platform::gfx().setTitle(readWindowTitle());
+
+  // The screens, constructed only: the loading screen sets them up.
+  optionsScreen = new TOptions();
+  startScreen = new TStartScreen();
+}
+
+void startGame() {
+  setupPaths();
+  platform::rng().seed(static_cast<std::uint32_t>(platform::sys().millisecs()));
+  optionsScreen->LoadSettings();
+  optionsScreen->initScreen();
+  platform::gfx().setTitle(readWindowTitle());
+  setWindowIcon();
+
+  // Loading: every screen's set-up, the sound lists and the shared data.
+  globalSnd->setup();
+  optionsScreen->setup();
+  startScreen->setup();
+}
+
+void runProgram() {
+  createGlobals();
+  startGame();
+  routeScreens();
+  Control::where = 1;
+  Control::mainloop();
+}
