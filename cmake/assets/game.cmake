@@ -15,3 +15,10 @@ foreach(name counter cash time tiles popupmini arrow down lock explosive
   list(APPEND _game_pictures ${name} gfx/gui/mainGame/${name}.png)
 endforeach()
 marrowstone_pictures(SCRIPT gui/mainGame/pictures.py PICTURES ${_game_pictures})
+
+marrowstone_copy_assets(FROM gui/summary/en TO gfx/gui/levelSummary/en FILES levelSummary.gui)
+marrowstone_pictures(SCRIPT gui/summary/pictures.py PICTURES
+  panel gfx/gui/levelSummary/panel.png
+  ok gfx/gui/levelSummary/ok.png
+  okOver gfx/gui/levelSummary/ok_over.png
+  okClick gfx/gui/levelSummary/ok_click.png)
