@@ -1,3 +1,34 @@
 // The game. It reads no command line: everything comes from the resource
 // folder beside the executable and the per-machine data folder.
-int main() { return 0; }
+
+#include <unistd.h>
+
+#include <memory>
+#include <string>
+
+#include "core/Program.h"
+#include "platform/Files.h"
+#include "platform/Platform.h"
+#include "platform/sdl/SdlPlatform.h"
+
+namespace {
+
+// Every relative path of the game starts at the executable's folder.
+void enterExecutableFolder() {
+  char buf[4096];
+  const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+  if (n <= 0) return;
+  const std::string folder = platform::folderOf(std::string(buf, static_cast<std::size_t>(n)));
+  if (!folder.empty()) platform::changeFolder(folder);
+}
+
+}  // namespace
+
+int main() {
+  // The folder first: the platform may look for its own files beside us.
+  enterExecutableFolder();
+  static std::unique_ptr<platform::SdlPlatform> sdl = platform::SdlPlatform::create();
+  if (!sdl) return 1;
+  platform::install(sdl.get());
+  runProgram();
+}
