@@ -66,7 +66,7 @@ std::string TRCMFile::saveToText() {
   return out;
 }
 
-void TRCMFile::save(const std::string& path) { platform::writeText(path, saveToText()); }
+bool TRCMFile::save(const std::string& path) { return platform::writeText(path, saveToText()); }
 
 int TRCMFile::Load(const std::string& path) {
   _path = path;

@@ -21,7 +21,7 @@ class TRCMFile {
 
   // Writes every group of the root (not the root's own entries), replacing
   // the file.
-  virtual void save(const std::string& path);
+  virtual bool save(const std::string& path);  // false when the file cannot be written
   // Reads and parses a file; failures print a diagnostic and leave an empty
   // model. Always returns 0.
   virtual int Load(const std::string& path);
