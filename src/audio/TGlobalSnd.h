@@ -6,21 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "core/TEkran.h"
 #include "core/TList.h"
 #include "platform/Platform.h"
-
-#if __has_include("core/TEkran.h")
-#include "core/TEkran.h"
-#else
-// Stand-in until the screen base class is in the tree; only the two hooks
-// that the manager overrides.
-class TEkran {
- public:
-  virtual ~TEkran() = default;
-  virtual void setup() {}
-  virtual void update() {}
-};
-#endif
 
 // One sound effect from the sound list; it may sound up to six times at once.
 class TSoundData {
