@@ -128,7 +128,12 @@ void TGuiObject::update() {
 }
 
 void TGuiObject::_updateOver() {
-  if (!active) return;
+  if (!active) {
+    // A click is news of one update only: an object switched off right
+    // after it was clicked must not go on reporting that click.
+    clicked = 0;
+    return;
+  }
   bool wasHeld = holded != 0;
   clicked = over = holded = 0;
   if (mouse && mouse->inDim(dim)) {
