@@ -6,6 +6,7 @@
 #include "board/TLevel.h"
 #include "board/TMainGame.h"
 #include "core/Globals.h"
+#include "core/Program.h"
 #include "formats/TRCMFile.h"
 #include "gui/TextCase.h"
 #include "platform/Files.h"
@@ -45,7 +46,7 @@ int readInt(TRCMFile& file, const std::string& key) { return static_cast<int>(fi
 
 std::string QuestLevelPath(int number) { return gameDir + "data/levels/level-" + std::to_string(number) + ".txt"; }
 
-std::string TProfile::FolderOf(const std::string& id) { return dataPath + "/profiles/" + id; }
+std::string TProfile::FolderOf(const std::string& id) { return dataFilePath("/profiles/" + id); }
 
 int TProfile::CountMaxLevelNumber() {
   if (highestLevel < questLevelId) highestLevel = questLevelId;
