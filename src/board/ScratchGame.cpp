@@ -1,0 +1,97 @@
+#include "board/ScratchGame.h"
+
+#include <cstdio>
+
+#include "audio/TGlobalSnd.h"
+#include "board/TChip.h"
+#include "board/TLevel.h"
+#include "board/TMainGame.h"
+#include "board/TTile.h"
+#include "core/Globals.h"
+#include "core/TDeltaTime.h"
+#include "core/TMouse.h"
+#include "effects/TCaption.h"
+#include "effects/TFantom.h"
+#include "effects/TParticle.h"
+#include "platform/Files.h"
+#include "progress/TProfile.h"
+#include "screens/TOptions.h"
+#if __has_include("progress/TLevelSummary.h")
+#include "progress/TLevelSummary.h"
+#define MARROWSTONE_HAS_SUMMARY 1
+#endif
+
+namespace scratch {
+
+namespace {
+
+std::unique_ptr<TProfile> scratchProfile;
+
+}  // namespace
+
+void setupGameScreen() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+
+  if (dataPath.empty()) {
+    dataPath = platform::sys().userDataRoot() + "/" + gameName;
+    platform::createFolders(dataPath + "/data");
+  }
+  if (!deltaTime) deltaTime = TDeltaTime::Create(60);
+  if (!mouse) mouse = new TMouse();
+  if (!globalSnd) {
+    globalSnd = new TGlobalSnd();
+    globalSnd->setup();
+  }
+  if (!optionsScreen) optionsScreen = new TOptions();
+  LoadChips();
+  LoadTileImages();
+  SetupParticles();
+  LoadCaptionImages();
+  if (!mainGame) mainGame = new TMainGame();
+  mainGame->setup();
+#ifdef MARROWSTONE_HAS_SUMMARY
+  if (!levelSummary) {
+    levelSummary = new TLevelSummary();
+    levelSummary->setup();
+  }
+#endif
+}
+
+TProfile* useScratchProfile(int questLevel, int cash) {
+  scratchProfile = std::make_unique<TProfile>();
+  scratchProfile->name = "Scratch";
+  scratchProfile->questStageId = 1;
+  scratchProfile->questLevelId = questLevel;
+  scratchProfile->highestLevel = questLevel;
+  scratchProfile->cash = cash;
+  currentProfile = scratchProfile.get();
+  return currentProfile;
+}
+
+std::shared_ptr<TLevel> loadLevel(const std::string& path) {
+  if (platform::fileType(path) != platform::FileType::File) {
+    std::printf("Cannot read the level file %s\n", path.c_str());
+    return nullptr;
+  }
+  auto level = CreateLevel(path);
+  if (mainGame) mainGame->SetData(level);
+  if (currentProfile) currentProfile->questLevel = level;
+  return level;
+}
+
+void skipBegin() {
+  TMainGame& g = *mainGame;
+  g.perCash = g.perTile = g.perTime = g.perCounter = 1;
+  g.timeCash = g.timeTile = g.timeTime = g.timeCounter = 0;
+  // The appearing board is finished at once.
+  for (auto& f : fantoms.items()) {
+    f->per = 1;
+    f->Destroy();
+  }
+  g.actCaption = nullptr;
+  g.fade = 0;
+}
+
+}  // namespace scratch

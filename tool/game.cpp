@@ -1,0 +1,272 @@
+// Level designers' commands around the game screen: try one swap, let the
+// bot play a level, take a picture of the game, play a level in a window.
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "Tool.h"
+#include "board/AutoPlayer.h"
+#include "board/ScratchGame.h"
+#include "board/TChip.h"
+#include "board/TLevel.h"
+#include "board/TM3Pair.h"
+#include "board/TMainGame.h"
+#include "board/TTile.h"
+#include "core/Globals.h"
+#include "platform/Files.h"
+#include "platform/Random.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "progress/TLevelSummary.h"
+#include "progress/TProfile.h"
+
+namespace {
+
+bool parseInt(const std::string& text, int& out) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  long v = std::strtol(text.c_str(), &end, 10);
+  if (*end != '\0') return false;
+  out = static_cast<int>(v);
+  return true;
+}
+
+// The game screen with a record of what the first match of a swap did.
+class RecordingGame : public TMainGame {
+ public:
+  bool matched = false;
+  int points = 0;
+  std::vector<std::pair<int, int>> cells;
+  int bombR = -1, bombC = -1;
+  int shuffles = 0;
+
+  void MatchChips(const ChipList& list) override {
+    if (!matched) {
+      matched = true;
+      int scoreBefore = level ? level->score : 0;
+      for (const ChipPtr& chip : list)
+        if (chip->tile) cells.push_back({chip->tile->r, chip->tile->c});
+      TMainGame::MatchChips(list);
+      points = (level ? level->score : 0) - scoreBefore;
+      return;
+    }
+    TMainGame::MatchChips(list);
+  }
+  void PutPowerUp(TTile* tile) override {
+    if (!matched && tile && bombR < 0) {
+      bombR = tile->r;
+      bombC = tile->c;
+    }
+    TMainGame::PutPowerUp(tile);
+  }
+  void Shuffle() override {
+    ++shuffles;
+    TMainGame::Shuffle();
+  }
+};
+
+platform::HeadlessPlatform& headless() {
+  toolUseHeadless();
+  return static_cast<platform::HeadlessPlatform&>(platform::current());
+}
+
+// Makes the recording screen the game screen before anything else creates one.
+RecordingGame& useRecordingGame() {
+  static RecordingGame* game = nullptr;
+  if (!game) {
+    game = new RecordingGame();
+    mainGame = game;
+  }
+  return *game;
+}
+
+int runSwap(const ToolArgs& args) {
+  const char* usage = "swap FILE R1 C1 R2 C2";
+  int r1, c1, r2, c2;
+  if (args.size() != 5 || !parseInt(args[1], r1) || !parseInt(args[2], c1) || !parseInt(args[3], r2) ||
+      !parseInt(args[4], c2))
+    return toolUsage(usage);
+  headless();
+  RecordingGame& game = useRecordingGame();
+  LoadChips();
+  scratch::useScratchProfile(1, 0);
+  auto level = scratch::loadLevel(args[0]);
+  if (!level) return 1;
+  game.SetData(level);
+  delta = 1.0f;
+
+  TTile* a = game.tileAt(r1, c1);
+  TTile* b = game.tileAt(r2, c2);
+  if (!game.TilesAreNeighbors(a, b)) {
+    std::printf("refused\n");
+    return 0;
+  }
+  game.SwapTiles(a, b);
+  auto pairs = game.pairsList.items();
+  if (pairs.empty()) {
+    std::printf("refused\n");
+    return 0;
+  }
+  // Run the pair to its match test: 20 frames there, then either the match or the way back.
+  std::shared_ptr<TM3Pair> pair = pairs.front();
+  for (int frame = 0; frame < 100 && !game.matched && pair->byloCheck == 0 && game.pairsList.count() > 0; ++frame)
+    pair->update();
+  if (!game.matched) {
+    std::printf("no match\n");
+    return 0;
+  }
+  std::string bomb = game.bombR >= 0 ? std::to_string(game.bombR) + "," + std::to_string(game.bombC) : "none";
+  std::printf("match %d points %d bomb %s\n", static_cast<int>(game.cells.size()), game.points, bomb.c_str());
+  std::string line = "cells";
+  for (auto [r, c] : game.cells) line += " " + std::to_string(r) + "," + std::to_string(c);
+  std::printf("%s\n", line.c_str());
+  return 0;
+}
+ToolCommand swapCommand("swap", "swap FILE R1 C1 R2 C2", runSwap);
+
+struct PlayOptions {
+  std::string file;
+  std::string out;
+  unsigned seed = 1;
+  bool seedGiven = false;
+  bool powerUps = false;
+  int maxMoves = 0;
+  int frames = 0;
+  int moves = 0;
+  int questLevel = 0;
+  int cash = 0;
+};
+
+// Quest level of a file named like the quest's own levels, else 1.
+int questLevelOf(const std::string& path) {
+  auto at = path.rfind("level-");
+  int n = 0;
+  if (at != std::string::npos) {
+    std::string rest = path.substr(at + 6);
+    auto dot = rest.find('.');
+    if (dot != std::string::npos && parseInt(rest.substr(0, dot), n) && n > 0) return n;
+  }
+  return 1;
+}
+
+std::string clockText(const TLevel& level) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%d:%02d", level.g * 60 + level.m, level.s);
+  return buf;
+}
+
+// Sets up the screen, the profile and the level for a headless run.
+bool startHeadlessRun(const PlayOptions& o, RecordingGame*& game) {
+  headless();
+  game = &useRecordingGame();
+  platform::rng().seed(o.seed);
+  scratch::setupGameScreen();
+  scratch::useScratchProfile(o.questLevel > 0 ? o.questLevel : questLevelOf(o.file), o.cash);
+  return scratch::loadLevel(o.file) != nullptr;
+}
+
+int runAutoplay(const ToolArgs& args) {
+  const char* usage = "autoplay FILE [--seed N] [--power-ups] [--max-moves M]";
+  PlayOptions o;
+  for (size_t i = 0; i < args.size(); ++i) {
+    int v = 0;
+    if (args[i] == "--seed" && i + 1 < args.size() && parseInt(args[i + 1], v)) {
+      o.seed = static_cast<unsigned>(v);
+      ++i;
+    } else if (args[i] == "--power-ups") {
+      o.powerUps = true;
+    } else if (args[i] == "--max-moves" && i + 1 < args.size() && parseInt(args[i + 1], v)) {
+      o.maxMoves = v;
+      ++i;
+    } else if (o.file.empty() && args[i].rfind("--", 0) != 0) {
+      o.file = args[i];
+    } else {
+      return toolUsage(usage);
+    }
+  }
+  if (o.file.empty()) return toolUsage(usage);
+  // Enough cash to try the power-ups when they are allowed.
+  if (o.powerUps) o.cash = 100000;
+  RecordingGame* game = nullptr;
+  if (!startHeadlessRun(o, game)) return 1;
+
+  AutoPlayer::Options bo;
+  bo.powerUps = o.powerUps;
+  bo.maxMoves = o.maxMoves;
+  AutoPlayer bot(headless(), *game, bo);
+  bot.attach();
+  game->mainLoop();
+  headless().headlessSystem().clearPollHooks();
+
+  const TLevel& level = *game->level;
+  bool won = game->state == TMainGame::kStateWin && !bot.gaveUp;
+  std::printf("%s moves=%d clock=%s score=%d shuffles=%d\n", won ? "won" : "not won", bot.moves,
+              clockText(level).c_str(), level.score, game->shuffles);
+  return won ? 0 : 1;
+}
+ToolCommand autoplayCommand("autoplay", "autoplay FILE [--seed N] [--power-ups] [--max-moves M]", runAutoplay);
+
+int runShot(const ToolArgs& args) {
+  const char* usage = "shot FILE OUT.png [--seed N] [--frames F] [--moves K]";
+  PlayOptions o;
+  for (size_t i = 0; i < args.size(); ++i) {
+    int v = 0;
+    if (args[i] == "--seed" && i + 1 < args.size() && parseInt(args[i + 1], v)) {
+      o.seed = static_cast<unsigned>(v);
+      ++i;
+    } else if (args[i] == "--frames" && i + 1 < args.size() && parseInt(args[i + 1], v) && v >= 0) {
+      o.frames = v;
+      ++i;
+    } else if (args[i] == "--moves" && i + 1 < args.size() && parseInt(args[i + 1], v) && v >= 0) {
+      o.moves = v;
+      ++i;
+    } else if (args[i].rfind("--", 0) != 0 && o.file.empty()) {
+      o.file = args[i];
+    } else if (args[i].rfind("--", 0) != 0 && o.out.empty()) {
+      o.out = args[i];
+    } else {
+      return toolUsage(usage);
+    }
+  }
+  if (o.file.empty() || o.out.empty()) return toolUsage(usage);
+  RecordingGame* game = nullptr;
+  if (!startHeadlessRun(o, game)) return 1;
+
+  AutoPlayer::Options bo;
+  bo.stopAfterMoves = o.moves;
+  AutoPlayer bot(headless(), *game, bo);
+  // Counting starts once the K-th move has been made (at once for K = 0).
+  int countdown = -1;
+  bool saved = false;
+  platform::PixelBuffer picture;
+  bot.afterStep = [&](int) {
+    if (saved) return;
+    if (countdown < 0 && bot.moves >= o.moves) countdown = o.frames + (o.moves > 0 ? 3 : 0);
+    if (countdown < 0) return;
+    if (countdown-- > 0) return;
+    // The frame shown last is gone by now (each frame starts cleared): draw it again.
+    TEkran* shown = game;
+    if (bot.inSummary && levelSummary) shown = levelSummary;
+    shown->draw();
+    picture = platform::gfx().readFrame();
+    saved = true;
+    for (TEkran* screen : {static_cast<TEkran*>(game), static_cast<TEkran*>(levelSummary)}) {
+      if (!screen) continue;
+      screen->fade = 1;
+      screen->dFade = 1;
+    }
+  };
+  bot.attach();
+  game->mainLoop();
+  headless().headlessSystem().clearPollHooks();
+  if (!saved) picture = platform::gfx().readFrame();
+  if (!platform::savePng(picture, o.out)) {
+    std::fprintf(stderr, "marrowstone-tool: cannot write %s\n", o.out.c_str());
+    return 1;
+  }
+  return 0;
+}
+ToolCommand shotCommand("shot", "shot FILE OUT.png [--seed N] [--frames F] [--moves K]", runShot);
+
+}  // namespace
