@@ -4,6 +4,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <unordered_map>
@@ -116,6 +117,12 @@ class ImageFont {
       dirty_ = false;
     }
     if (!texture_) return;
+    // Upright text starts on a whole pixel so that the glyphs keep the
+    // crisp edges they were rasterised with.
+    if (g.rotation() == 0) {
+      x = std::floor(x + 0.5f);
+      y = std::floor(y + 0.5f);
+    }
     forEachGlyph(text, [&](const Glyph& gl, FT_Pos pen) {
       if (gl.aw <= 0 || gl.ah <= 0) return;
       // Negative handles put every glyph relative to the text's origin, so

@@ -73,8 +73,8 @@ class GuiFixture : public testing_support::HeadlessPlatformFixture {
     return lines;
   }
 
-  // Mouse at (x, y) with the left button as given, then one GUI update.
-  void frame(TGui& gui, float x, float y, bool held = false, bool pressed = false) {
+  // One frame: the mouse at (x, y) with the left button as given, then the GUI update.
+  void step(TGui& gui, float x, float y, bool held = false, bool pressed = false) {
     mouse_.x = x;
     mouse_.y = y;
     mouse_.leftHolded = held ? 1 : 0;

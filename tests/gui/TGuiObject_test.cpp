@@ -78,37 +78,37 @@ TEST_F(GuiObjects, ClickRules) {
   const float inX = b.dim.x + 5, inY = b.dim.y + 5;
 
   // Press and release over the button.
-  frame(*gui, inX, inY);
+  step(*gui, inX, inY);
   EXPECT_EQ(b.over, 1);
   EXPECT_EQ(gui->overItem("BTN"), 1);
   EXPECT_EQ(gui->click, nullptr);
-  frame(*gui, inX, inY, true, true);
+  step(*gui, inX, inY, true, true);
   EXPECT_EQ(b.holded, 1);
   EXPECT_EQ(gui->click, nullptr);
-  frame(*gui, inX, inY);
+  step(*gui, inX, inY);
   EXPECT_EQ(gui->clickedItem("btn"), 1);
-  frame(*gui, inX, inY);
+  step(*gui, inX, inY);
   EXPECT_EQ(gui->clickedItem("btn"), 0);  // reported in one update only
 
   // Press outside, move on, release there.
-  frame(*gui, 5, 5, true, true);
-  frame(*gui, inX, inY, true);
+  step(*gui, 5, 5, true, true);
+  step(*gui, inX, inY, true);
   EXPECT_EQ(gui->click, nullptr);
-  frame(*gui, inX, inY);
+  step(*gui, inX, inY);
   EXPECT_EQ(gui->clickedItem("btn"), 1);
 
   // Press on it and leave while holding: the click comes as the pointer leaves.
-  frame(*gui, inX, inY, true, true);
-  frame(*gui, 5, 5, true);
+  step(*gui, inX, inY, true, true);
+  step(*gui, 5, 5, true);
   EXPECT_EQ(gui->clickedItem("btn"), 1);
   EXPECT_EQ(gui->over, nullptr);
-  frame(*gui, 5, 5);
+  step(*gui, 5, 5);
   EXPECT_EQ(gui->click, nullptr);
 
   // The rectangle includes its edges.
-  frame(*gui, b.dim.x + b.dim.w, b.dim.y + b.dim.h);
+  step(*gui, b.dim.x + b.dim.w, b.dim.y + b.dim.h);
   EXPECT_EQ(b.over, 1);
-  frame(*gui, b.dim.x + b.dim.w + 0.5f, b.dim.y);
+  step(*gui, b.dim.x + b.dim.w + 0.5f, b.dim.y);
   EXPECT_EQ(b.over, 0);
 }
 
@@ -121,36 +121,36 @@ TEST_F(GuiObjects, OverlapHiddenInactiveAndPointObjects) {
                   "OBJECT dot {\n POSITION = \"500 500\"\n}\n");
   TGuiObject& under = *gui->GetObject("under");
   TGuiObject& top = *gui->GetObject("top");
-  frame(*gui, 105, 105, true, true);
+  step(*gui, 105, 105, true, true);
   EXPECT_EQ(under.over, 1);
   EXPECT_EQ(top.over, 1);
-  frame(*gui, 105, 105);
+  step(*gui, 105, 105);
   EXPECT_EQ(gui->clickedItem("top"), 1);
   EXPECT_EQ(gui->clickedItem("under"), 0);
 
   // Invisible but active still clicks; inactive ignores the mouse (and
   // does not repeat the click it reported before).
   top.SetState(0, 1);
-  frame(*gui, 105, 105, true, true);
-  frame(*gui, 105, 105);
+  step(*gui, 105, 105, true, true);
+  step(*gui, 105, 105);
   EXPECT_EQ(gui->clickedItem("top"), 1);
   top.SetState(0, 0);
-  frame(*gui, 105, 105, true, true);
-  frame(*gui, 105, 105);
+  step(*gui, 105, 105, true, true);
+  step(*gui, 105, 105);
   EXPECT_EQ(gui->clickedItem("under"), 1);
 
   // An object with neither picture nor text is a single point.
   TGuiObject& dot = *gui->GetObject("dot");
   EXPECT_EQ(dot.dim.w, 0);
-  frame(*gui, 500, 500);
+  step(*gui, 500, 500);
   EXPECT_EQ(dot.over, 1);
-  frame(*gui, 500.5f, 500);
+  step(*gui, 500.5f, 500);
   EXPECT_EQ(dot.over, 0);
 
   // An invisible GUI neither updates nor forgets its last answers.
-  frame(*gui, 500, 500);
+  step(*gui, 500, 500);
   gui->hide();
-  frame(*gui, 5, 5);
+  step(*gui, 5, 5);
   EXPECT_EQ(gui->overItem("dot"), 1);
 }
 
@@ -162,34 +162,34 @@ TEST_F(GuiObjects, BlendTimingAndEasing) {
   const float x = b.dim.x + 2, y = b.dim.y + 2;
   const float expected[] = {0.3827f, 0.7071f, 0.9239f, 1.0f};
   for (float e : expected) {
-    frame(*gui, x, y);
+    step(*gui, x, y);
     EXPECT_NEAR(b.stepPer, e, 1e-3);
   }
   EXPECT_EQ(b.docProps->action, 1);
 
   // Leaving fades out from where it is; coming back continues from there.
-  frame(*gui, 5, 5);
-  frame(*gui, 5, 5);
+  step(*gui, 5, 5);
+  step(*gui, 5, 5);
   EXPECT_FLOAT_EQ(b.per, 0.5f);
   EXPECT_NE(b.docProps, nullptr);
-  frame(*gui, x, y);
+  step(*gui, x, y);
   EXPECT_FLOAT_EQ(b.per, 0.75f);
 
   // Pressing switches to the click look, which blends in from the start.
-  frame(*gui, x, y, true, true);
+  step(*gui, x, y, true, true);
   EXPECT_EQ(b.docProps->action, 2);
   EXPECT_FLOAT_EQ(b.per, 0.25f);
 
   // Fully faded out, the state look is dropped.
-  for (int i = 0; i < 4; ++i) frame(*gui, 5, 5);
+  for (int i = 0; i < 4; ++i) step(*gui, 5, 5);
   EXPECT_EQ(b.per, 0);
   EXPECT_EQ(b.docProps, nullptr);
 
   // A long frame moves the blend further but never past its target.
   delta = 3.0f;
-  frame(*gui, x, y);
+  step(*gui, x, y);
   EXPECT_FLOAT_EQ(b.per, 0.75f);
-  frame(*gui, x, y);
+  step(*gui, x, y);
   EXPECT_EQ(b.per, 1.0f);
 }
 
