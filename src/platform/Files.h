@@ -20,6 +20,9 @@ std::string folderOf(const std::string& path);  // "" for a bare name
 bool removeFile(const std::string& path);
 
 std::optional<std::vector<unsigned char>> readBytes(const std::string& path);
+// Every file below a folder, as paths relative to it ("a/b.png"), sorted;
+// empty when the folder does not exist.
+std::vector<std::string> listFiles(const std::string& folder);
 
 // Text decoding for reading: EF BB BF = UTF-8, FF FE = UTF-16LE,
 // FE FF = UTF-16BE (the mark is dropped); anything else is one byte per

@@ -1,0 +1,649 @@
+#include "formats/ResourceValidator.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+
+#include "core/Globals.h"
+#include "formats/TRCMEntry.h"
+#include "formats/TRCMFile.h"
+#include "formats/TRCMGroup.h"
+#include "formats/TTxtFile.h"
+#include "gui/PictureFile.h"
+#include "gui/TGui.h"
+#include "gui/TImgTexture.h"
+#include "gui/TextCase.h"
+#include "gui/TextLayout.h"
+#include "platform/Files.h"
+#include "platform/OutputCapture.h"
+#include "platform/Platform.h"
+#include "platform/Utf8.h"
+
+namespace {
+
+// Files the game opens by fixed names. A screen's files are required once
+// its folder exists (the anchor), so the folder can grow screen by screen.
+struct RequiredFile {
+  const char* anchor;  // "" = always
+  const char* path;
+};
+
+const RequiredFile kRequiredFiles[] = {
+    {"", "gfx/fonts/font1.ttf"},
+    {"", "txt/en/name.txt"},
+    {"", "data/chips.txt"},
+    {"", "gfx/tiles/tile0.png"},
+    {"", "gfx/tiles/tile1.png"},
+    {"", "gfx/tiles/frame.png"},
+    {"", "gfx/tiles/chain.png"},
+    {"", "gfx/part0.png"},
+    {"", "gfx/part1.png"},
+    {"", "gfx/part2.png"},
+    {"", "gfx/part3.png"},
+    {"", "gfx/captions/en/readysetgo.png"},
+    {"", "gfx/captions/en/victory.png"},
+    {"", "gfx/captions/en/noCash.png"},
+    {"", "gfx/captions/en/noMoves.png"},
+    {"gfx/gui/mainGame", "gfx/gui/mainGame/en/mainGame.gui"},
+    {"gfx/gui/mainGame", "gfx/gui/mainGame/lock.png"},
+    {"gfx/gui/mainGame", "gfx/gui/mainGame/arrow.png"},
+    {"gfx/gui/mainGame", "gfx/gui/mainGame/popupmini.png"},
+    {"gfx/gui/mainGame", "gfx/gui/mainGame/counter.png"},
+    {"gfx/gui/mainGame", "gfx/gui/mainGame/cash.png"},
+    {"gfx/gui/mainGame", "gfx/gui/mainGame/time.png"},
+    {"gfx/gui/mainGame", "gfx/gui/mainGame/tiles.png"},
+    {"gfx/gui/mainGame", "gfx/gui/mainGame/explosive.png"},
+    {"gfx/gui/mainGame", "gfx/gui/mainGame/down.png"},
+    {"gfx/gui/mainGame", "gfx/gui/mainGame/powerUp0.png"},
+    {"gfx/gui/mainGame", "gfx/gui/mainGame/powerUp1.png"},
+    {"gfx/gui/mainGame", "gfx/gui/mainGame/powerUp2.png"},
+    {"gfx/gui/mainGame", "gfx/gui/mainGame/powerUp3.png"},
+    {"gfx/gui/mainGame", "data/PowerUpsData.txt"},
+    {"gfx/gui/mainGame", "txt/en/powerUps.txt"},
+    {"gfx/gui/mainGame", "txt/en/game.txt"},
+    {"gfx/backgrounds", "gfx/backgrounds/BG1_city.png"},
+    {"gfx/backgrounds", "gfx/backgrounds/BG2_bar.png"},
+    {"gfx/backgrounds", "gfx/backgrounds/BG9_thriftstore.png"},
+    {"gfx/backgrounds", "gfx/backgrounds/BG5_suburbnight.png"},
+    {"gfx/backgrounds", "gfx/backgrounds/BG4_forestnight.png"},
+    {"gfx/backgrounds", "gfx/backgrounds/BG4b_forestday.png"},
+    {"gfx/backgrounds", "gfx/backgrounds/BG6_swamp.png"},
+    {"gfx/backgrounds", "gfx/backgrounds/BG3_creepyhouse.png"},
+    {"gfx/backgrounds", "gfx/backgrounds/BG7_tribalvillagenight.png"},
+    {"gfx/backgrounds", "gfx/backgrounds/BG8_villagenight.png"},
+    {"gfx/gui/levelSummary", "gfx/gui/levelSummary/en/levelSummary.gui"},
+    {"gfx/gui/levelSummary", "gfx/gui/levelSummary/panel.png"},
+    {"gfx/gui/levelSummary", "txt/en/summary.txt"},
+    {"gfx/gui/options", "gfx/gui/options/en/options.gui"},
+    {"gfx/gui/options", "gfx/gui/options/panel.png"},
+    {"gfx/gui/options", "txt/en/options.txt"},
+    {"gfx/gui/profileManager", "gfx/gui/profileManager/en/profileManager.gui"},
+    {"gfx/gui/profileManager", "gfx/gui/options/panel.png"},
+    {"gfx/gui/profileManager", "txt/en/profileManager.txt"},
+    {"gfx/gui/mapScreen", "gfx/gui/mapScreen/en/mapScreen.gui"},
+    {"gfx/gui/mapScreen", "gfx/gui/mapScreen/panel.png"},
+    {"gfx/gui/mapScreen", "gfx/gui/mapScreen/arrow.png"},
+    {"gfx/gui/mapScreen", "gfx/gui/mapScreen/overPanel.png"},
+    {"gfx/gui/mapScreen", "gfx/gui/mapScreen/levelImg0.png"},
+    {"gfx/gui/mapScreen", "gfx/gui/mapScreen/levelImg1.png"},
+    {"gfx/gui/mapScreen", "gfx/gui/mapScreen/stageImg0.png"},
+    {"gfx/gui/mapScreen", "gfx/gui/mapScreen/stageImg1.png"},
+    {"gfx/gui/mapScreen", "gfx/point.png"},
+    {"gfx/gui/mapScreen", "data/levels.txt"},
+    {"gfx/gui/mapScreen", "txt/en/options.txt"},
+    {"gfx/gui/mainMenu", "gfx/gui/mainMenu/en/mainMenu.gui"},
+    {"gfx/gui/mainMenu", "gfx/gui/mainMenu/hero.png"},
+    {"gfx/gui/mainMenu", "gfx/gui/mainMenu/panel_up.png"},
+    {"gfx/gui/mainMenu", "gfx/gui/mainMenu/panel_down.png"},
+    {"gfx/gui/mainMenu", "gfx/gui/mainMenu/zombie0.png"},
+    {"gfx/gui/mainMenu", "gfx/gui/mainMenu/zombie1.png"},
+    {"gfx/gui/mainMenu", "gfx/gui/mainMenu/zombie2.png"},
+    {"gfx/gui/mainMenu", "txt/en/mainMenu.txt"},
+    {"gfx/gui/loadingScreen", "gfx/gui/loadingScreen/background.jpg"},
+    {"gfx/gui/loadingScreen", "gfx/gui/loadingScreen/bar0.png"},
+    {"gfx/gui/loadingScreen", "gfx/gui/loadingScreen/bar1.png"},
+    {"gfx/gui/loadingScreen", "gfx/gui/loadingScreen/en/logo.png"},
+    {"gfx/gui/loadingScreen", "txt/en/game.txt"},
+    {"gfx/gui/championsScreen", "gfx/gui/championsScreen/panel.png"},
+    {"gfx/gui/championsScreen", "txt/en/champions.txt"},
+    {"gfx/gui/storyScreen", "gfx/gui/storyScreen/panel.png"},
+    {"gfx/gui/storyScreen", "txt/en/story.txt"},
+    {"gfx/gui/tutorial", "gfx/gui/tutorial/panel.png"},
+    {"gfx/gui/tutorial", "data/tips.txt"},
+    {"gfx/gui/tutorial", "txt/en/tutorial.txt"},
+    {"gfx/gui/showLevels", "gfx/gui/showLevels/en/showLevels.gui"},
+    {"gfx/gui/showLevels", "gfx/gui/showLevels/panel.png"},
+};
+
+// The highest line each screen reads from its text table, checked once the
+// screen's folder exists.
+struct RequiredLines {
+  const char* anchor;
+  const char* table;
+  int lines;
+};
+
+const RequiredLines kRequiredLines[] = {
+    {"gfx/gui/mainGame", "txt/#LANG#/powerUps.txt", 8},
+    {"gfx/gui/loadingScreen", "txt/#LANG#/game.txt", 1},
+    {"gfx/gui/levelSummary", "txt/#LANG#/summary.txt", 4},
+    {"gfx/gui/options", "txt/#LANG#/options.txt", 10},
+    {"gfx/gui/mapScreen", "txt/#LANG#/options.txt", 24},
+    {"gfx/gui/mainMenu", "txt/#LANG#/mainMenu.txt", 11},
+    {"gfx/gui/profileManager", "txt/#LANG#/profileManager.txt", 10},
+    {"gfx/gui/championsScreen", "txt/#LANG#/champions.txt", 5},
+    {"gfx/gui/resume", "txt/#LANG#/resume.txt", 5},
+    {"gfx/gui/credits", "txt/#LANG#/credits.txt", 1},
+};
+
+std::string replaceLang(std::string path) {
+  for (std::size_t at = path.find("#LANG#"); at != std::string::npos; at = path.find("#LANG#", at + lang.size()))
+    path.replace(at, 6, lang);
+  return path;
+}
+
+bool endsWith(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+std::string lowerCase(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
+}
+
+// Lines of diagnostic output, without blank ones.
+std::vector<std::string> outputLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+// "a/b/../c" as "a/c", so messages name files the way they lie in the folder.
+std::string normalPath(const std::string& path) {
+  std::vector<std::string> parts;
+  for (const std::string& piece : SplitString(path, "/")) {
+    if (piece == "..") {
+      if (!parts.empty() && parts.back() != "..")
+        parts.pop_back();
+      else
+        parts.push_back(piece);
+    } else if (!piece.empty() && piece != ".") {
+      parts.push_back(piece);
+    }
+  }
+  std::string out;
+  for (const std::string& piece : parts) out += (out.empty() ? "" : "/") + piece;
+  return out;
+}
+
+int toInt(const std::string& text) { return readIntPrefix(text); }
+
+bool isInteger(const std::string& text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+  std::size_t digits = 0;
+  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i, ++digits;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    while (i < text.size() && text[i] == '0') ++i;  // "3.0" is a whole number, "3.5" is not
+  }
+  while (i < text.size() && text[i] == ' ') ++i;
+  return digits > 0 && i == text.size();
+}
+
+std::vector<std::string> splitSpaces(const std::string& text) {
+  std::vector<std::string> parts;
+  std::istringstream in(text);
+  for (std::string p; in >> p;) parts.push_back(p);
+  return parts;
+}
+
+// Sub-picture names of an atlas list (a count, then name, x, y, w, h each).
+std::set<std::string> atlasNames(const std::string& text) {
+  std::vector<std::string> lines = SplitLines(text);
+  for (auto& l : lines) l = TrimBlanks(l);
+  std::set<std::string> names;
+  for (std::size_t k = 1; k + 4 < lines.size(); k += 5) names.insert(UpperCase(lines[k]));
+  return names;
+}
+
+}  // namespace
+
+TRCMEntry* FindRCMEntry(TRCMFile& file, const std::string& keyPath) {
+  const auto pieces = TRCMFile::splitKeyPath(keyPath);
+  if (pieces.empty()) return nullptr;
+  TRCMGroup* g = file.getGroup(pieces);
+  return g ? g->getEntry(pieces.back()) : nullptr;
+}
+
+ResourceValidator::ResourceValidator(std::string gameDir) : root_(std::move(gameDir)) {
+  if (!root_.empty() && root_.back() != '/') root_ += '/';
+}
+
+int ResourceValidator::run() {
+  problems_.clear();
+  if (platform::fileType(root_) != platform::FileType::Folder) {
+    problem(root_, "is not a folder");
+    return static_cast<int>(problems_.size());
+  }
+  checkRequiredFiles();
+  checkPictures();
+  checkFont();
+  checkTitle();
+  checkTextTables();
+  checkChips();
+  checkLevels();
+  checkLevelList();
+  checkPowerUps();
+  checkSounds();
+  checkStories();
+  checkTips();
+  checkGuiFiles();
+  return static_cast<int>(problems_.size());
+}
+
+void ResourceValidator::problem(const std::string& file, const std::string& what) {
+  problems_.push_back(file + ": " + what);
+}
+
+bool ResourceValidator::isFile(const std::string& rel) const {
+  return platform::fileType(full(rel)) == platform::FileType::File;
+}
+
+bool ResourceValidator::requireFile(const std::string& from, const std::string& rel, const std::string& what) {
+  if (isFile(rel)) return true;
+  if (from.empty())
+    problem(rel, "missing (" + what + ")");
+  else
+    problem(from, what + " \"" + rel + "\" does not exist");
+  return false;
+}
+
+std::unique_ptr<TRCMFile> ResourceValidator::loadData(const std::string& rel) {
+  platform::OutputCapture capture;
+  auto file = loadRCMFile(full(rel));
+  for (const std::string& line : outputLines(capture.finish())) problem(rel, line);
+  return file;
+}
+
+std::shared_ptr<TTxtFile> ResourceValidator::table(const std::string& rel) {
+  const std::string real = replaceLang(rel);
+  auto found = tables_.find(real);
+  if (found != tables_.end()) return found->second;
+  std::shared_ptr<TTxtFile> t;
+  if (isFile(real)) {
+    platform::OutputCapture capture;
+    t = loadTxtFile(full(real));
+  }
+  tables_[real] = t;
+  return t;
+}
+
+void ResourceValidator::requireTextLine(const std::string& from, const std::string& tableRel, int line) {
+  auto t = table(tableRel);
+  const std::string real = replaceLang(tableRel);
+  if (!t) {
+    problem(from, "text table \"" + real + "\" does not exist");
+  } else if (line < 1 || line > t->lines()) {
+    problem(from, "line " + std::to_string(line) + " of \"" + real + "\" does not exist (it has " +
+                      std::to_string(t->lines()) + " lines)");
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Whole-folder checks
+
+void ResourceValidator::checkRequiredFiles() {
+  for (const RequiredFile& r : kRequiredFiles) {
+    if (*r.anchor && platform::fileType(full(r.anchor)) == platform::FileType::None) continue;
+    requireFile("", r.path, *r.anchor ? std::string("needed once ") + r.anchor + " exists" : "the game opens it");
+  }
+}
+
+void ResourceValidator::checkPictures() {
+  for (const std::string& rel : platform::listFiles(root_)) {
+    const std::string lower = lowerCase(rel);
+    if (!endsWith(lower, ".png") && !endsWith(lower, ".jpg") && !endsWith(lower, ".jpeg")) continue;
+    if (!ReadPicture(full(rel))) problem(rel, "cannot be decoded as a PNG or JPEG picture");
+  }
+}
+
+void ResourceValidator::checkFont() {
+  const std::string rel = "gfx/fonts/font1.ttf";
+  auto bytes = platform::readBytes(full(rel));
+  if (!bytes) return;  // reported as missing
+  // TrueType (00 01 00 00 or "true") or OpenType ("OTTO"), which FreeType reads alike.
+  const std::string head(bytes->begin(), bytes->begin() + std::min<std::size_t>(4, bytes->size()));
+  if (head != std::string("\0\1\0\0", 4) && head != "true" && head != "OTTO") problem(rel, "is not a TrueType font");
+}
+
+void ResourceValidator::checkTitle() {
+  const std::string rel = "txt/" + lang + "/name.txt";
+  auto t = table(rel);
+  if (t && (t->lines() < 1 || t->txt[0].empty())) problem(rel, "the window title (line 1) is empty");
+}
+
+void ResourceValidator::checkTextTables() {
+  for (const RequiredLines& r : kRequiredLines) {
+    if (platform::fileType(full(r.anchor)) == platform::FileType::None) continue;
+    const std::string real = replaceLang(r.table);
+    auto t = table(real);
+    if (!t) continue;  // reported as a missing file
+    if (t->lines() < r.lines)
+      problem(real, "has " + std::to_string(t->lines()) + " lines; " + r.anchor + " reads up to line " +
+                        std::to_string(r.lines));
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Data files
+
+void ResourceValidator::readChipIds() {
+  if (chipsRead_) return;
+  chipsRead_ = true;
+  if (!isFile("data/chips.txt")) return;
+  platform::OutputCapture quiet;
+  auto file = loadRCMFile(full("data/chips.txt"));
+  const int n = static_cast<int>(file->getFloat("chips::i"));
+  for (int k = 1; k <= n; ++k)
+    chipIds_.insert(static_cast<int>(file->getFloat("chips::chip" + std::to_string(k) + "::id")));
+}
+
+void ResourceValidator::checkChips() {
+  const std::string rel = "data/chips.txt";
+  if (!isFile(rel)) return;
+  chipsRead_ = true;
+  chipIds_.clear();
+  auto file = loadData(rel);
+  const int n = static_cast<int>(file->getFloat("chips::i"));
+  if (n < 1 || n > 20) problem(rel, "chips::i is " + std::to_string(n) + "; the catalogue holds 1 to 20 kinds");
+  std::set<int> ordinary;
+  for (int k = 1; k <= std::min(n, 20); ++k) {
+    const std::string key = "chips::chip" + std::to_string(k);
+    TRCMEntry* id = FindRCMEntry(*file, key + "::id");
+    if (!id || id->_value.empty() || !isInteger(id->_value[0])) {
+      problem(rel, key + "::id is missing or not a whole number");
+      continue;
+    }
+    const int value = toInt(id->_value[0]);
+    if (value <= 0) problem(rel, key + "::id is " + std::to_string(value) + "; ids start at 1");
+    if (!chipIds_.insert(value).second) problem(rel, key + "::id " + std::to_string(value) + " is used twice");
+    if (value > 0 && value <= 100) ordinary.insert(value);
+    const std::string gfx = file->getString(key + "::gfx");
+    if (gfx.empty())
+      problem(rel, key + "::gfx is missing");
+    else
+      requireFile(rel, gfx, key + "::gfx");
+    TRCMEntry* rgb = FindRCMEntry(*file, key + "::rgb");
+    if (!rgb || rgb->_value.size() < 3) {
+      problem(rel, key + "::rgb needs three numbers");
+    } else {
+      for (const std::string& v : rgb->_value)
+        if (readFloatPrefix(v) < 0 || readFloatPrefix(v) > 255)
+          problem(rel, key + "::rgb value " + v + " is not 0..255");
+    }
+  }
+  // The level browser draws kind k with the k-th picture, so ordinary kinds
+  // must be numbered 1, 2, 3 ... in catalogue order.
+  int expected = 1;
+  for (int id : ordinary) {
+    if (id != expected) {
+      problem(rel, "ordinary chip ids must run 1, 2, 3 ... without gaps; " + std::to_string(expected) + " is missing");
+      break;
+    }
+    ++expected;
+  }
+}
+
+void ResourceValidator::checkLevels() {
+  readChipIds();
+  for (const std::string& rel : platform::listFiles(full("data/levels"))) {
+    const std::string name = rel.substr(rel.find_last_of('/') + 1);
+    if (name.rfind("level-", 0) == 0 && endsWith(name, ".txt")) checkLevelFile("data/levels/" + rel);
+  }
+}
+
+void ResourceValidator::checkLevelFile(const std::string& rel) {
+  auto file = loadData(rel);
+  TRCMEntry* size = FindRCMEntry(*file, "level::data::size");
+  if (!size || size->_value.size() < 2) {
+    problem(rel, "level::data::size needs rows and columns");
+    return;
+  }
+  const int rows = toInt(size->_value[0]);
+  const int cols = toInt(size->_value[1]);
+  if (rows < 1 || cols < 1 || rows > 50 || cols > 50) {
+    problem(rel, "level::data::size " + std::to_string(rows) + " x " + std::to_string(cols) + " is not a board");
+    return;
+  }
+
+  // Available kinds and their goals.
+  const std::vector<std::string> available = splitSpaces(file->getString("level::data::availableChips"));
+  const std::vector<std::string> goals = splitSpaces(file->getString("level::data::toCollect"));
+  if (available.empty()) problem(rel, "level::data::availableChips lists no chip kind");
+  for (const std::string& id : available)
+    if (!isInteger(id) || !chipIds_.count(toInt(id)))
+      problem(rel, "level::data::availableChips: " + id + " is not in the chip catalogue");
+  if (goals.size() > available.size())
+    problem(rel, "level::data::toCollect has more goals than there are available kinds");
+  for (const std::string& g : goals)
+    if (!isInteger(g) || toInt(g) < 0) problem(rel, "level::data::toCollect: " + g + " is not a count");
+
+  // The board: every row complete, kinds known, nothing lying in a hole.
+  const bool chained = file->getFloat("level::chains::isChain") != 0;
+  for (int r = 0; r < rows; ++r) {
+    const std::string row = "row" + std::to_string(r);
+    TRCMEntry* tiles = FindRCMEntry(*file, "level::tile::" + row);
+    TRCMEntry* chips = FindRCMEntry(*file, "level::chips::" + row);
+    TRCMEntry* chains = chained ? FindRCMEntry(*file, "level::chains::" + row) : nullptr;
+    const auto count = static_cast<std::size_t>(cols);
+    if (!tiles || tiles->_value.size() != count) {
+      problem(rel, "level::tile::" + row + " must hold " + std::to_string(cols) + " values");
+      continue;
+    }
+    if (!chips || chips->_value.size() != count)
+      problem(rel, "level::chips::" + row + " must hold " + std::to_string(cols) + " values");
+    if (chained && (!chains || chains->_value.size() != count))
+      problem(rel, "level::chains::" + row + " must hold " + std::to_string(cols) + " values");
+    for (int c = 0; c < cols; ++c) {
+      const auto i = static_cast<std::size_t>(c);
+      const std::string cell = " (row " + std::to_string(r) + ", column " + std::to_string(c) + ")";
+      const int kind = toInt(tiles->_value[i]);
+      if (kind < 0 || kind > 2) problem(rel, "tile kind " + tiles->_value[i] + " is not 0, 1 or 2" + cell);
+      if (chips && i < chips->_value.size()) {
+        const int chip = toInt(chips->_value[i]);
+        if (kind == 0 && chip != 0) problem(rel, "a hole holds chip " + std::to_string(chip) + cell);
+        if (chip != 0 && !chipIds_.count(chip))
+          problem(rel, "chip " + std::to_string(chip) + " is not in the chip catalogue" + cell);
+      }
+      if (chains && i < chains->_value.size() && kind == 0 && toInt(chains->_value[i]) != 0)
+        problem(rel, "a hole carries a chain" + cell);
+    }
+  }
+}
+
+void ResourceValidator::checkLevelList() {
+  const std::string rel = "data/levels.txt";
+  if (!isFile(rel)) return;
+  auto file = loadData(rel);
+  const int n = static_cast<int>(file->getFloat("levels::i"));
+  if (n < 1) problem(rel, "levels::i lists no level");
+  for (int k = 1; k <= n; ++k) {
+    const std::string key = "levels::level" + std::to_string(k);
+    TRCMEntry* e = FindRCMEntry(*file, key);
+    if (!e || e->_value.size() < 3) {
+      problem(rel, key + " needs a marker kind, x and y");
+      continue;
+    }
+    const int kind = toInt(e->_value[0]);
+    if (kind != 0 && kind != 1) problem(rel, key + ": marker kind " + e->_value[0] + " is not 0 (level) or 1 (stage)");
+    const int x = toInt(e->_value[1]), y = toInt(e->_value[2]);
+    if (x < 0 || x > 1024 || y < 0 || y > 768)
+      problem(rel, key + ": marker (" + std::to_string(x) + ", " + std::to_string(y) + ") is off the screen");
+    requireFile(rel, "data/levels/level-" + std::to_string(k) + ".txt", key + " needs its level file");
+  }
+}
+
+void ResourceValidator::checkPowerUps() {
+  const std::string rel = "data/PowerUpsData.txt";
+  if (!isFile(rel)) return;
+  auto file = loadData(rel);
+  for (int k = 1; k <= 4; ++k) {
+    for (const char* field : {"_ShowUpAtLevel", "_UnlockingCost", "_UseCost"}) {
+      const std::string key = "powerUps::powerUp_" + std::to_string(k) + field;
+      TRCMEntry* e = FindRCMEntry(*file, key);
+      if (!e || e->_value.empty() || !isInteger(e->_value[0]))
+        problem(rel, key + " is missing or not a whole number");
+      else if (toInt(e->_value[0]) < 0)
+        problem(rel, key + " is negative");
+    }
+  }
+}
+
+void ResourceValidator::checkSounds() {
+  const std::string rel = "data/globalSnd.txt";
+  if (!isFile(rel)) return;
+  auto file = loadData(rel);
+  std::set<std::string> ids;
+  auto checkList = [&](const std::string& countKey, const std::string& item) {
+    const int n = static_cast<int>(file->getFloat("globalSnd::" + countKey));
+    for (int i = 1; i <= n; ++i) {
+      const std::string key = "globalSnd::" + item + std::to_string(i);
+      const std::string id = file->getString(key + "::id");
+      if (id.empty()) problem(rel, key + "::id is missing");
+      if (!ids.insert(item + ":" + UpperCase(id)).second) problem(rel, key + "::id \"" + id + "\" is used twice");
+      const std::string url = file->getString(key + "::url");
+      if (url.empty())
+        problem(rel, key + "::url is missing");
+      else
+        requireFile(rel, url, key + "::url");
+    }
+  };
+  checkList("musics", "music");
+  checkList("sounds", "snd");
+}
+
+void ResourceValidator::checkStories() {
+  for (int n = 1;; ++n) {
+    const std::string rel = "data/story" + std::to_string(n) + ".txt";
+    if (!isFile(rel)) {
+      if (n > 1 || isFile("data/story2.txt")) break;
+      continue;  // numbering may start at 1 or 2; look one further
+    }
+    auto file = loadData(rel);
+    const int k = static_cast<int>(file->getFloat("story::i"));
+    if (k < 1) problem(rel, "story::i must be at least 1");
+    for (int s = 1; s <= k; ++s) {
+      const std::string key = "story::part" + std::to_string(s);
+      const std::string img = file->getString(key + "::img");
+      if (img.empty())
+        problem(rel, key + "::img is missing");
+      else
+        requireFile(rel, img, key + "::img");
+      requireTextLine(rel + " (" + key + "::txt)", "txt/#LANG#/story.txt",
+                      static_cast<int>(file->getFloat(key + "::txt")));
+    }
+  }
+}
+
+void ResourceValidator::checkTips() {
+  const std::string rel = "data/tips.txt";
+  if (!isFile(rel)) return;
+  auto file = loadData(rel);
+  const std::string texts = "txt/#LANG#/tutorial.txt";
+  const int n = static_cast<int>(file->getFloat("tips::i"));
+  for (int t = 1; t <= n; ++t) {
+    const std::string key = "tips::tip" + std::to_string(t);
+    requireTextLine(rel + " (" + key + "::title)", texts, static_cast<int>(file->getFloat(key + "::title")));
+    const int images = static_cast<int>(file->getFloat(key + "::images"));
+    for (int k = 1; k <= images; ++k) {
+      const std::string img = file->getString(key + "::img" + std::to_string(k));
+      if (img.empty())
+        problem(rel, key + "::img" + std::to_string(k) + " is missing");
+      else
+        requireFile(rel, img, key + "::img" + std::to_string(k));
+    }
+    const int blocks = static_cast<int>(file->getFloat(key + "::texts"));
+    for (int k = 1; k <= blocks; ++k) {
+      const std::string item = key + "::txt" + std::to_string(k);
+      TRCMEntry* e = FindRCMEntry(*file, item);
+      if (!e || e->_value.size() < 4) {
+        problem(rel, item + " needs a line, x, y and a width");
+        continue;
+      }
+      requireTextLine(rel + " (" + item + ")", texts, toInt(e->_value[0]));
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// GUI description files
+
+void ResourceValidator::checkGuiFiles() {
+  for (const std::string& rel : platform::listFiles(full("gfx/gui")))
+    if (endsWith(lowerCase(rel), ".gui")) checkGuiFile("gfx/gui/" + rel);
+}
+
+void ResourceValidator::checkGuiFile(const std::string& rel) {
+  auto text = platform::readText(full(rel));
+  if (!text) {
+    problem(rel, "cannot be read");
+    return;
+  }
+  // The game's own reader, with its complaints collected. Pictures need a
+  // drawing layer; without one only the file's references are checked.
+  if (platform::installed()) {
+    platform::OutputCapture capture;
+    CreateGui(full(rel));
+    for (const std::string& line : outputLines(capture.finish()))
+      if (line.rfind("ERROR:", 0) == 0) problem(rel, line);
+  }
+
+  // Every file it names, relative to its own folder, as the reader opens them.
+  const std::string folder = platform::folderOf(rel);
+  auto besideGui = [&](const std::string& path) { return normalPath(folder.empty() ? path : folder + "/" + path); };
+  TGui scan;
+  scan.parseTokens(*text);
+  std::vector<TGuiTOken> tokens(scan.tokens.begin(), scan.tokens.end());
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    const std::string word = UpperCase(tokens[i].txt);
+    const std::string where = rel + " (line " + std::to_string(tokens[i].line) + ")";
+    if (word == "LUASCRIPT" && i + 1 < tokens.size()) {
+      if (!isFile(besideGui(tokens[i + 1].txt)))
+        problem(where, "Lua script \"" + tokens[i + 1].txt + "\" does not exist");
+      continue;
+    }
+    if (i + 2 >= tokens.size() || tokens[i + 1].txt != "=") continue;
+    const std::string& value = tokens[i + 2].txt;
+    if (word == "GFX") {
+      std::vector<std::string> parts = SplitString(value, "|");
+      const std::string picture = parts.empty() ? "" : parts[0];
+      if (!isFile(besideGui(picture))) {
+        problem(where, "picture \"" + picture + "\" does not exist");
+      } else if (parts.size() > 1 && !parts[1].empty()) {
+        auto list = platform::readText(full(besideGui(AtlasListPath(picture))));
+        if (!list)
+          problem(where, "atlas list \"" + AtlasListPath(picture) + "\" does not exist");
+        else if (!atlasNames(*list).count(UpperCase(TrimBlanks(parts[1]))))
+          problem(where, "atlas \"" + picture + "\" has no picture named \"" + parts[1] + "\"");
+      }
+    } else if (word == "FONT") {
+      std::vector<std::string> parts = SplitString(value, "|");
+      if (parts.size() < 2 || GuiInteger(parts[1]) <= 0)
+        problem(where, "font \"" + value + "\" needs a path and a size (path|size)");
+      else if (!isFile(besideGui(parts[0])))
+        problem(where, "font \"" + parts[0] + "\" does not exist");
+    } else if (word == "TXT" && platform::codePointCount(value) > 5 && value.front() == '[' && value.back() == ']') {
+      const std::string inner = value.substr(1, value.size() - 2);
+      const std::size_t bar = inner.find('|');
+      if (bar == std::string::npos) {
+        problem(where, "text reference " + value + " has no line number");
+        continue;
+      }
+      requireTextLine(where, besideGui(inner.substr(0, bar)), readIntPrefix(inner.substr(bar + 1)));
+    }
+  }
+}

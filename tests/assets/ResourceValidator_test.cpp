@@ -1,0 +1,172 @@
+#include "formats/ResourceValidator.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/Files.h"
+#include "platform/Platform.h"
+#include "support/HeadlessPlatformFixture.h"
+
+namespace {
+
+using testing_support::HeadlessPlatformFixture;
+using testing_support::Rgba;
+using testing_support::solidPixels;
+
+// A small but complete resource folder in a temporary folder, which each
+// test then damages in one way.
+class ResourceValidatorTest : public HeadlessPlatformFixture {
+ protected:
+  void SetUp() override {
+    HeadlessPlatformFixture::SetUp();
+    game = tempDir() + "/game/";
+    for (const char* picture :
+         {"gfx/tiles/tile0.png", "gfx/tiles/tile1.png", "gfx/tiles/frame.png", "gfx/tiles/chain.png", "gfx/part0.png",
+          "gfx/part1.png", "gfx/part2.png", "gfx/part3.png", "gfx/captions/en/readysetgo.png",
+          "gfx/captions/en/victory.png", "gfx/captions/en/noCash.png", "gfx/captions/en/noMoves.png",
+          "gfx/chips/chip1.png", "gfx/chips/chip2.png", "gfx/chips/chip3.png", "gfx/chips/bomb.png",
+          "gfx/gui/menu/button.png"})
+      writePicture(picture);
+    write("gfx/fonts/font1.ttf", std::string("\0\1\0\0", 4) + "glyphs");
+    write("txt/en/name.txt", "Marrowstone\n");
+    write("txt/en/menu.txt", "Play\nQuit\n");
+    write("data/chips.txt",
+          "chips {\n i = 4\n"
+          " chip1 { id = 1\n gfx = \"gfx/chips/chip1.png\"\n rgb = 255, 0, 0\n }\n"
+          " chip2 { id = 2\n gfx = \"gfx/chips/chip2.png\"\n rgb = 0, 255, 0\n }\n"
+          " chip3 { id = 3\n gfx = \"gfx/chips/chip3.png\"\n rgb = 0, 0, 255\n }\n"
+          " chip4 { id = 101\n gfx = \"gfx/chips/bomb.png\"\n rgb = 20, 20, 20\n }\n}\n");
+    write("data/levels/level-1.txt", level("1, 1, 1", "1, 0, 2", "1, 2, 3", "2, 0, 1"));
+    write("gfx/gui/menu/en/menu.gui",
+          "PROPCLASS Look {\n FONT = ../../../fonts/font1.ttf|24\n}\n"
+          "OBJECT PLAY {\n PROPCLASS = Look\n GFX = ../button.png\n POSITION = \"10 10 100 40\"\n"
+          " TXT = [../../../../txt/#LANG#/menu.txt|1]\n}\n");
+  }
+
+  std::string level(const std::string& tiles0, const std::string& tiles1, const std::string& chips0,
+                    const std::string& chips1) {
+    return "level {\n data {\n size = 2, 3\n background = \"BG1_city\"\n time = 0, 0, 0\n"
+           " availableChips = \"1 2 3\"\n toCollect = \"5 0 0\"\n }\n"
+           " tile {\n row0 = " +
+           tiles0 + "\n row1 = " + tiles1 +
+           "\n }\n"
+           " chips {\n row0 = " +
+           chips0 + "\n row1 = " + chips1 +
+           "\n }\n"
+           " chains {\n isChain = 1\n row0 = 0, 0, 1\n row1 = 0, 0, 0\n }\n}\n";
+  }
+
+  void write(const std::string& rel, const std::string& text) {
+    ASSERT_TRUE(platform::createFolders(platform::folderOf(game + rel)));
+    ASSERT_TRUE(platform::writeBytes(game + rel, std::vector<unsigned char>(text.begin(), text.end())));
+  }
+  void writePicture(const std::string& rel) {
+    ASSERT_TRUE(platform::createFolders(platform::folderOf(game + rel)));
+    ASSERT_TRUE(platform::savePng(solidPixels(4, 4, Rgba{200, 100, 50, 255}), game + rel));
+  }
+
+  std::vector<std::string> validate() {
+    ResourceValidator v(game);
+    int count = v.run();
+    EXPECT_EQ(count, static_cast<int>(v.problems().size()));
+    return v.problems();
+  }
+
+  // True when some problem line names the file and contains every piece.
+  static bool reported(const std::vector<std::string>& problems, const std::string& file,
+                       const std::vector<std::string>& pieces) {
+    return std::any_of(problems.begin(), problems.end(), [&](const std::string& line) {
+      if (line.rfind(file, 0) != 0) return false;
+      for (const auto& p : pieces)
+        if (line.find(p) == std::string::npos) return false;
+      return true;
+    });
+  }
+
+  static std::string joined(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const auto& l : lines) all += l + "\n";
+    return all;
+  }
+
+  std::string game;
+};
+
+TEST_F(ResourceValidatorTest, CompleteFolderHasNoProblems) {
+  auto problems = validate();
+  EXPECT_TRUE(problems.empty()) << joined(problems);
+}
+
+TEST_F(ResourceValidatorTest, MissingPicturesAreNamedByWhoeverNeedsThem) {
+  ASSERT_TRUE(platform::removeFile(game + "gfx/chips/chip2.png"));
+  ASSERT_TRUE(platform::removeFile(game + "gfx/gui/menu/button.png"));
+  ASSERT_TRUE(platform::removeFile(game + "gfx/tiles/frame.png"));
+  auto problems = validate();
+  EXPECT_TRUE(reported(problems, "data/chips.txt", {"chips::chip2::gfx", "gfx/chips/chip2.png", "does not exist"}))
+      << joined(problems);
+  EXPECT_TRUE(reported(problems, "gfx/gui/menu/en/menu.gui (line 6)", {"picture", "../button.png"}))
+      << joined(problems);
+  EXPECT_TRUE(reported(problems, "gfx/tiles/frame.png", {"missing"})) << joined(problems);
+  EXPECT_EQ(problems.size(), 3u) << joined(problems);
+}
+
+TEST_F(ResourceValidatorTest, DamagedGuiFileReportsTheReadersErrors) {
+  write("gfx/gui/menu/en/menu.gui", "OBJECT PLAY {\n GFX ../button.png\n POSITION = \"10 10 100 40\"\n}\n");
+  auto problems = validate();
+  EXPECT_TRUE(reported(problems, "gfx/gui/menu/en/menu.gui", {"ERROR: "})) << joined(problems);
+}
+
+TEST_F(ResourceValidatorTest, GuiReferencesToFontsTextsAndScriptsAreChecked) {
+  write("gfx/gui/menu/en/menu.gui",
+        "LUASCRIPT missing.lua ;\n"
+        "OBJECT PLAY {\n FONT = ../../../fonts/font2.ttf|24\n POSITION = \"10 10 100 40\"\n"
+        " TXT = [../../../../txt/#LANG#/menu.txt|3]\n}\n"
+        "OBJECT QUIT {\n FONT = ../../../fonts/font1.ttf\n POSITION = \"10 60 100 40\"\n"
+        " TXT = [../../../../txt/#LANG#/nothing.txt|1]\n}\n");
+  auto problems = validate();
+  const std::string gui = "gfx/gui/menu/en/menu.gui";
+  EXPECT_TRUE(reported(problems, gui, {"Lua script", "missing.lua"})) << joined(problems);
+  EXPECT_TRUE(reported(problems, gui, {"font", "font2.ttf", "does not exist"})) << joined(problems);
+  EXPECT_TRUE(reported(problems, gui, {"line 3 of \"txt/en/menu.txt\"", "2 lines"})) << joined(problems);
+  EXPECT_TRUE(reported(problems, gui, {"txt/en/nothing.txt", "does not exist"})) << joined(problems);
+  EXPECT_TRUE(reported(problems, gui, {"needs a path and a size"})) << joined(problems);
+}
+
+TEST_F(ResourceValidatorTest, InconsistentLevelsAreReportedCellByCell) {
+  write("data/levels/level-2.txt", level("1, 1", "1, 0, 2", "1, 2, 3", "2, 3, 7"));
+  auto problems = validate();
+  const std::string file = "data/levels/level-2.txt";
+  EXPECT_TRUE(reported(problems, file, {"level::tile::row0 must hold 3 values"})) << joined(problems);
+  EXPECT_TRUE(reported(problems, file, {"chip 7 is not in the chip catalogue"})) << joined(problems);
+  EXPECT_TRUE(reported(problems, file, {"a hole holds chip 3", "row 1, column 1"})) << joined(problems);
+  EXPECT_FALSE(reported(problems, "data/levels/level-1.txt", {})) << joined(problems);
+}
+
+TEST_F(ResourceValidatorTest, DataFilesThatDoNotParseOrNameUnknownKindsAreReported) {
+  write("data/levels/level-3.txt", "level {\n data {\n size = 1, 1\n}\n");
+  write("data/chips.txt", "chips {\n i = 1\n chip1 { id = 1\n gfx = \"gfx/chips/chip1.png\"\n rgb = 255, 0\n }\n}\n");
+  auto problems = validate();
+  EXPECT_TRUE(reported(problems, "data/levels/level-3.txt", {"Napotkano problem"})) << joined(problems);
+  EXPECT_TRUE(reported(problems, "data/chips.txt", {"chips::chip1::rgb needs three numbers"})) << joined(problems);
+  // Kinds 2 and 3 left the catalogue, so the first level names them now.
+  EXPECT_TRUE(reported(problems, "data/levels/level-1.txt", {"availableChips: 2"})) << joined(problems);
+}
+
+TEST_F(ResourceValidatorTest, UndecodablePicturesAndABadFontAreReported) {
+  write("gfx/part2.png", "not a picture at all");
+  write("gfx/fonts/font1.ttf", "<html>");
+  auto problems = validate();
+  EXPECT_TRUE(reported(problems, "gfx/part2.png", {"cannot be decoded"})) << joined(problems);
+  EXPECT_TRUE(reported(problems, "gfx/fonts/font1.ttf", {"not a TrueType font"})) << joined(problems);
+}
+
+TEST_F(ResourceValidatorTest, MissingFolderIsOneProblem) {
+  ResourceValidator v(tempDir() + "/nowhere");
+  EXPECT_EQ(v.run(), 1);
+  EXPECT_NE(v.problems()[0].find("is not a folder"), std::string::npos);
+}
+
+}  // namespace
