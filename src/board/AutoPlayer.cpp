@@ -14,10 +14,7 @@
 #include "effects/TFantom.h"
 #include "gui/TGui.h"
 #include "platform/headless/HeadlessPlatform.h"
-#if __has_include("progress/TLevelSummary.h")
 #include "progress/TLevelSummary.h"
-#define MARROWSTONE_HAS_SUMMARY 1
-#endif
 #include "progress/TProfile.h"
 
 namespace {
@@ -362,14 +359,12 @@ void AutoPlayer::step(int pollCount) {
 
   if (game_.state == TMainGame::kStateWin) {
     // Once the board has vanished the summary runs; close it after a look.
-#ifdef MARROWSTONE_HAS_SUMMARY
     if (!FantomsFinished() || !levelSummary || !levelSummary->gui) return;
     inSummary = true;
     if (++summaryFrames_ == 150) {
       if (TGuiObject* ok = levelSummary->gui->GetObject("OK"))
         _queuePress(ok->dim.x + ok->dim.w / 2, ok->dim.y + ok->dim.h / 2);
     }
-#endif
     return;
   }
   if (game_.state != TMainGame::kStateNormal || game_.fade != 0 || !game_.level) return;

@@ -14,12 +14,9 @@
 #include "effects/TFantom.h"
 #include "effects/TParticle.h"
 #include "platform/Files.h"
+#include "progress/TLevelSummary.h"
 #include "progress/TProfile.h"
 #include "screens/TOptions.h"
-#if __has_include("progress/TLevelSummary.h")
-#include "progress/TLevelSummary.h"
-#define MARROWSTONE_HAS_SUMMARY 1
-#endif
 
 namespace scratch {
 
@@ -51,12 +48,10 @@ void setupGameScreen() {
   LoadCaptionImages();
   if (!mainGame) mainGame = new TMainGame();
   mainGame->setup();
-#ifdef MARROWSTONE_HAS_SUMMARY
   if (!levelSummary) {
     levelSummary = new TLevelSummary();
     levelSummary->setup();
   }
-#endif
 }
 
 TProfile* useScratchProfile(int questLevel, int cash) {

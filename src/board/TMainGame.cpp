@@ -23,10 +23,7 @@
 #include "gui/ImageFont.h"
 #include "gui/PictureFile.h"
 #include "gui/TGui.h"
-#if __has_include("progress/TLevelSummary.h")
 #include "progress/TLevelSummary.h"
-#define MARROWSTONE_HAS_SUMMARY 1
-#endif
 #include "progress/TProfile.h"
 #if __has_include("progress/TProfileManager.h")
 #include "progress/TProfileManager.h"
@@ -217,15 +214,7 @@ void TMainGame::goMenu() {
   if (optionsScreen) {
     optionsScreen->fade = 0;
     optionsScreen->dFade = 0;
-    // The options panel runs its own loop over this screen.
-    auto runPanel = [this](auto& options) {
-      if constexpr (requires { options.mainloop(this); }) {
-        return options.mainloop(this);
-      } else {
-        return 0;
-      }
-    };
-    int result = runPanel(*optionsScreen);
+    int result = optionsScreen->mainloop(this);
     if (result == 1 || result == 4) {
       fade = 1;
       dFade = 1;
@@ -392,13 +381,11 @@ void TMainGame::Win() {
 
 void TMainGame::_update_STATE_Win() {
   if (!FantomsFinished()) return;
-#ifdef MARROWSTONE_HAS_SUMMARY
   if (levelSummary) {
     levelSummary->actCaption = actCaption;
     actCaption = nullptr;
     levelSummary->mainloop();
   }
-#endif
   fade = 1;
   dFade = 1;
   if (currentProfile && currentProfile->questLevelId == 100) {

@@ -3,12 +3,17 @@
 #include <cstdio>
 
 #include "audio/TGlobalSnd.h"
+#include "board/TChip.h"
+#include "board/TMainGame.h"
+#include "board/TTile.h"
 #include "core/Control.h"
 #include "core/Globals.h"
 #include "core/TDeltaTime.h"
 #include "core/TMouse.h"
 #include "core/TStartScreen.h"
 #include "core/TextUtils.h"
+#include "effects/TCaption.h"
+#include "effects/TParticle.h"
 #include "gui/PictureFile.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
@@ -35,6 +40,7 @@ void setWindowIcon() {
 // The code -> screen table of the flow controller: one line per screen.
 void routeScreens() {
   Control::route(1, [] { return startScreen->mainLoop(); });
+  Control::route(2, [] { return mainGame->mainLoop(); });
 }
 
 }  // namespace
@@ -89,6 +95,7 @@ void createGlobals() {
   // The screens, constructed only: the loading screen sets them up.
   optionsScreen = new TOptions();
   startScreen = new TStartScreen();
+  mainGame = new TMainGame();
 }
 
 void startGame() {
@@ -103,6 +110,11 @@ void startGame() {
   globalSnd->setup();
   optionsScreen->setup();
   startScreen->setup();
+  LoadChips();
+  LoadTileImages();
+  SetupParticles();
+  LoadCaptionImages();
+  mainGame->setup();
 }
 
 void runProgram() {
