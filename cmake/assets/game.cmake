@@ -22,3 +22,11 @@ marrowstone_pictures(SCRIPT gui/summary/pictures.py PICTURES
   ok gfx/gui/levelSummary/ok.png
   okOver gfx/gui/levelSummary/ok_over.png
   okClick gfx/gui/levelSummary/ok_click.png)
+
+marrowstone_copy_assets(FROM gui/options/en TO gfx/gui/options/en FILES options.gui)
+set(_options_pictures "")
+foreach(name panel button buttonOver buttonClick ok okOver okClick minus minusOver minusClick
+             plus plusOver plusClick checkOn checkOnOver checkOff checkOffOver)
+  list(APPEND _options_pictures ${name} gfx/gui/options/${name}.png)
+endforeach()
+marrowstone_pictures(SCRIPT gui/options/pictures.py PICTURES ${_options_pictures})

@@ -7,8 +7,19 @@
 #include "core/Globals.h"
 #include "core/Program.h"
 #include "formats/TRCMFile.h"
+#include "formats/TTxtFile.h"
+#include "gui/TGui.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
+
+#if __has_include("screens/TMainMenu.h")
+#include "screens/TMainMenu.h"
+#define MARROWSTONE_HAS_MAIN_MENU 1
+#endif
+#if __has_include("screens/TTutorial.h")
+#include "screens/TTutorial.h"
+#define MARROWSTONE_HAS_TUTORIAL 1
+#endif
 
 namespace {
 
@@ -110,4 +121,218 @@ void TOptions::MusicVolDown() {
 void TOptions::MusicVolUp() {
   if (musicVol < 10) musicVol += 1;
   SetVolumes();
+}
+
+// ---------------------------------------------------------------------------
+// The panel.
+
+namespace {
+
+float sinDeg(float degrees) { return std::sin(degrees * 3.14159265358979f / 180.0f); }
+
+void setObjectState(TGui& gui, const char* id, bool on) {
+  if (TGuiObject* object = gui.GetObject(id)) object->SetState(on ? 1 : 0, on ? 1 : 0);
+}
+
+}  // namespace
+
+void TOptions::setup() {
+  auto table = loadTxtFile(gameDir + "txt/#LANG#/options.txt");
+  txtAudio = getTxt(table, 1);
+  txtSound = getTxt(table, 2);
+  txtMusic = getTxt(table, 3);
+  txtVideo = getTxt(table, 4);
+  txtDisplay = getTxt(table, 7);
+  txtMisc = getTxt(table, 9);
+  txtAreYou = getTxt(table, 10);
+  font1 = GetFont(gameDir + "gfx/fonts/font1.ttf", 36);
+  font2 = GetFont(gameDir + "gfx/fonts/font1.ttf", 24);
+  panel = LoadImg(gameDir + "gfx/gui/options/panel.png", "", platform::kImageDefault);
+  if (panel && panel->image) {
+    panel->image->setHandle(static_cast<float>(panel->image->width() / 2),
+                            static_cast<float>(panel->image->height() - 1));
+  }
+  gui = CreateGui(gameDir + "gfx/gui/options/#LANG#/options.gui");
+}
+
+float TOptions::_panelHeight() const { return panel ? ImgHeight(panel) : 0.0f; }
+
+float TOptions::CountY() const {
+  const float h = _panelHeight();
+  return h - h * sinDeg(90 * showPer);
+}
+
+bool TOptions::_calledFromMenu() const {
+#ifdef MARROWSTONE_HAS_MAIN_MENU
+  return ekran != nullptr && mainMenu != nullptr && ekran == static_cast<TEkran*>(mainMenu);
+#else
+  return false;
+#endif
+}
+
+void TOptions::_setButtonStates() {
+  if (!gui) return;
+  const bool fromMenu = _calledFromMenu();
+  setObjectState(*gui, "FULLSCREEN_ON", fullscreen == 1);
+  setObjectState(*gui, "FULLSCREEN_OFF", fullscreen != 1);
+  setObjectState(*gui, "MENU", !fromMenu);
+  // A button whose screen the game does not have yet stays hidden, so it
+  // can never lead nowhere.
+  setObjectState(*gui, "MAP", !fromMenu && mapScreen != nullptr);
+  setObjectState(*gui, "CREDITS", fromMenu && creditsScreen != nullptr);
+#ifdef MARROWSTONE_HAS_TUTORIAL
+  setObjectState(*gui, "HELP", !fromMenu && tutorialScreen != nullptr);
+#else
+  setObjectState(*gui, "HELP", false);
+#endif
+}
+
+void TOptions::prepare() {
+  dAlpha = 1;
+  alpha = 1;
+  dFade = 0;
+  showPer = 0;
+  dShowPer = 1;
+  wynik = 0;
+  saveAll();
+  _setButtonStates();
+  if (globalSnd) globalSnd->playMySound("moveUp");
+}
+
+int TOptions::mainloop(TEkran* caller) {
+  ekran = caller;
+  prepare();
+  for (;;) {
+    platform::gfx().cls();
+    update();
+    draw();
+    flipScreen();
+    _handleClicks();
+    if ((alpha == 0 && dAlpha == 0) || (showPer == 0 && dShowPer == 0) || (fade == 1 && dFade == 1)) break;
+  }
+  saveAll();
+  ekran = nullptr;
+  return wynik;
+}
+
+void TOptions::_handleClicks() {
+  if (!gui) return;
+  if (gui->clickedItem("OK")) {
+    dShowPer = 0;
+    if (globalSnd) globalSnd->playMySound("moveDown");
+  }
+  if (gui->clickedItem("MENU")) goMenu();
+  if (gui->clickedItem("CREDITS")) goCredits();
+  if (gui->clickedItem("HELP")) goHelp();
+  if (gui->clickedItem("MAP")) goMap();
+  if (gui->clickedItem("SOUNDMINUS")) SoundVolDown();
+  if (gui->clickedItem("SOUNDPLUS")) SoundVolUp();
+  if (gui->clickedItem("MUSICMINUS")) MusicVolDown();
+  if (gui->clickedItem("MUSICPLUS")) MusicVolUp();
+  if (gui->clickedItem("FULLSCREEN_OFF")) {
+    goFullscreen();
+  } else if (gui->clickedItem("FULLSCREEN_ON")) {
+    goWindowed();
+  }
+}
+
+void TOptions::goMap() {
+  wynik = 4;
+  dFade = 1;
+}
+
+void TOptions::goMenu() {
+  wynik = 1;
+  dFade = 1;
+}
+
+void TOptions::goCredits() {
+  wynik = 5;
+  dFade = 1;
+}
+
+void TOptions::goHelp() {
+#ifdef MARROWSTONE_HAS_TUTORIAL
+  if (tutorialScreen) tutorialScreen->mainloop(this, 1, 1);
+#endif
+}
+
+void TOptions::_updateShow() { approach(showPer, dShowPer, 0.05f * delta); }
+
+void TOptions::update() {
+  updateGlobal();
+  _updateFade();
+  _updateAlpha();
+  _updateGui();
+  _updateShow();
+  if (gui) gui->VectorMe(0, _panelHeight(), sinDeg(90 * showPer));
+  _setButtonStates();
+}
+
+void TOptions::_drawBack() {
+  auto& gfx = platform::gfx();
+  if (ekran) ekran->draw();
+  // The caller dims as the panel rises, so the panel reads as the one thing
+  // to look at.
+  gfx.setScale(1, 1);
+  gfx.setRotation(0);
+  gfx.setBlend(platform::Blend::Alpha);
+  gfx.setColor(0, 0, 0);
+  gfx.setAlpha(0.45f * showPer);
+  gfx.drawRect(0, 0, 1024, 768);
+  gfx.setColor(255, 255, 255);
+  gfx.setAlpha(alpha);
+}
+
+void TOptions::_drawMyText(const std::string& text, float x, float y, int r, int g, int b) {
+  auto& gfx = platform::gfx();
+  gfx.setColor(0, 0, 0);
+  gfx.setAlpha(1);
+  DrawText(text, x - 1, y - 1);
+  DrawText(text, x - 1, y + 1);
+  DrawText(text, x + 1, y - 1);
+  DrawText(text, x + 1, y + 1);
+  gfx.setColor(static_cast<float>(r), static_cast<float>(g), static_cast<float>(b));
+  DrawText(text, x, y);
+}
+
+void TOptions::_drawPanel() {
+  auto& gfx = platform::gfx();
+  gfx.setColor(255, 255, 255);
+  const float h = _panelHeight();
+  DrawImg(panel, 512, 768 + h - h * sinDeg(90 * showPer));
+  SetImageFont(font1);
+  const float y = CountY();
+  _drawMyText(txtSound, static_cast<float>(512 - TextWidth(txtSound) / 2), 215 + y, 0, 255, 255);
+  _drawMyText(txtMusic, static_cast<float>(512 - TextWidth(txtMusic) / 2), 280 + y, 0, 255, 255);
+  _drawMyText(txtDisplay, 490, 370 + y, 0, 255, 255);
+  gfx.setColor(255, 255, 255);
+}
+
+void TOptions::_drawSettings() {
+  auto& gfx = platform::gfx();
+  gfx.setAlpha(1);
+  gfx.setRotation(0);
+  gfx.setScale(1, 1);
+  gfx.setBlend(platform::Blend::Alpha);
+  const float y = CountY();
+  const struct {
+    float top;
+    float level;
+  } bars[] = {{245, CountSoundVol()}, {315, CountMusicVol()}};
+  for (const auto& bar : bars) {
+    gfx.setColor(0, 0, 0);
+    gfx.drawRect(400, bar.top + y, 220 * bar.level, 16);
+    gfx.setColor(0, 255, 60);
+    gfx.drawRect(401, bar.top + 1 + y, 218 * bar.level, 14);
+  }
+  gfx.setColor(255, 255, 255);
+}
+
+void TOptions::draw() {
+  _drawBack();
+  _drawPanel();
+  _drawSettings();
+  _drawGui();
+  _drawFade();
 }

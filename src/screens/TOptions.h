@@ -7,6 +7,7 @@
 
 #include "core/TEkran.h"
 #include "gui/ImageFont.h"
+#include "gui/TImg.h"
 
 class TOptions : public TEkran {
  public:
@@ -53,4 +54,38 @@ class TOptions : public TEkran {
   virtual void SoundVolUp();
   virtual void MusicVolDown();
   virtual void MusicVolUp();
+
+  // The panel screen: a modal slide-up over the screen that opened it.
+  TImgPtr panel;  // handle at the middle of its bottom edge
+
+  // Loads the texts, fonts, the panel picture and the GUI.
+  void setup() override;
+  void Setup() { setup(); }
+  virtual void _drawBack();
+  // Text with a one-pixel black outline.
+  virtual void _drawMyText(const std::string& text, float x, float y, int r, int g, int b);
+  virtual void _drawPanel();
+  virtual void _drawSettings();
+  virtual void _updateShow();
+  // How far below its place everything on the panel is drawn (panel height
+  // when hidden, 0 when fully up).
+  virtual float CountY() const;
+  virtual void prepare();
+  // Runs the panel over the calling screen; returns 0 after "OK", or 1
+  // (main menu), 4 (map) or 5 (credits) when the caller should leave too.
+  virtual int mainloop(TEkran* caller);
+  virtual void goMap();
+  virtual void goHelp();
+  virtual void goMenu();
+  virtual void goCredits();
+  void draw() override;
+  void update() override;
+  void _handleClicks() override;
+
+  // True when the main menu opened the panel.
+  bool _calledFromMenu() const;
+  // Shows exactly the buttons that make sense for the caller and for the
+  // screens the game has.
+  void _setButtonStates();
+  float _panelHeight() const;
 };
