@@ -1,0 +1,109 @@
+#include "core/Control.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "support/GameFixture.h"
+
+namespace {
+
+using testing::internal::CaptureStdout;
+using testing::internal::GetCapturedStdout;
+
+using ScreenFlow = testing_support::GameFixture;
+
+// Runs the flow until a runner ends the process; returns what it printed.
+std::string runUntilEnd() {
+  CaptureStdout();
+  try {
+    Control::mainloop();
+  } catch (const platform::ProcessEnded&) {
+  }
+  return GetCapturedStdout();
+}
+
+TEST_F(ScreenFlow, EachCodeRunsItsTargetAndTheTraceShowsTheOrder) {
+  std::vector<std::string> ran;
+  // A whole round: menu, new quest, story, map, game, next level, continue
+  // after the map, resume, credits, menu again.
+  const std::vector<std::pair<int, int>> script = {{1, 101}, {101, 3}, {3, 4}, {4, 2},   {2, 102}, {102, 4},
+                                                   {4, 103}, {103, 2}, {2, 1}, {1, 104}, {104, 5}, {5, 1}};
+  std::size_t turn = 0;
+  for (int code : {1, 2, 3, 4, 5, 101, 102, 103, 104}) {
+    ASSERT_TRUE(Control::route(code, [&, code]() -> int {
+      ran.push_back(Control::lastScreen);
+      if (turn == script.size()) platform::sys().endProcess(0);
+      EXPECT_EQ(script[turn].first, code);
+      return script[turn++].second;
+    }));
+  }
+  const std::string out = runUntilEnd();
+  EXPECT_EQ(out,
+            "where = 1\nwhere = 101\nwhere = 3\nwhere = 4\nwhere = 2\nwhere = 102\nwhere = 4\nwhere = 103\n"
+            "where = 2\nwhere = 1\nwhere = 104\nwhere = 5\nwhere = 1\n");
+  const std::vector<std::string> labels = {"mainMenu", "StartNewGame",   "StoryScreen",      "MapScreen",
+                                           "mainGame", "QuestNextLevel", "MapScreen",        "Continuing after map",
+                                           "mainGame", "mainMenu",       "Continueing game", "CREDITS",
+                                           "mainMenu"};
+  EXPECT_EQ(ran, labels);
+}
+
+TEST_F(ScreenFlow, CodeZeroReportsTheLastScreenAndEnds) {
+  Control::route(4, [] { return 0; });
+  Control::where = 4;
+  CaptureStdout();
+  try {
+    Control::mainloop();
+    FAIL() << "the flow went on after code 0";
+  } catch (const platform::ProcessEnded& e) {
+    EXPECT_NE(e.code, 0);
+  }
+  EXPECT_EQ(GetCapturedStdout(), "where = 4\nwhere = 0\nzwrocono wartosc 0 z ekranu MapScreen\n");
+  ASSERT_EQ(hsys().messageBoxes().size(), 1u);
+  EXPECT_EQ(hsys().messageBoxes()[0], "Some bug with screen changing - lastScreen:MapScreen");
+}
+
+TEST_F(ScreenFlow, UnknownOrUnbuiltCodesGoToTheMainMenu) {
+  int menuVisits = 0;
+  Control::route(1, [&]() -> int {
+    ++menuVisits;
+    if (menuVisits == 1) return 77;  // e.g. a damaged profile's screen code
+    if (menuVisits == 2) return 3;   // a screen that is not built in
+    platform::sys().endProcess(0);
+    return 0;
+  });
+  const std::string out = runUntilEnd();
+  EXPECT_EQ(menuVisits, 3);
+  EXPECT_EQ(out,
+            "where = 1\nwhere = 77\nUnknown screen code 77 after mainMenu; going to the main menu\n"
+            "where = 1\nwhere = 3\nNo screen for code 3 after mainMenu; going to the main menu\nwhere = 1\n");
+
+  EXPECT_FALSE(Control::route(6, [] { return 1; }));
+  EXPECT_FALSE(Control::route(0, [] { return 1; }));
+}
+
+TEST_F(ScreenFlow, WithoutAMainMenuTheGameEndsInsteadOfSpinning) {
+  Control::where = 42;
+  const std::string out = runUntilEnd();
+  EXPECT_EQ(out,
+            "where = 42\nUnknown screen code 42; going to the main menu\nwhere = 1\n"
+            "No main menu to run; ending the game\n");
+}
+
+TEST(ContinueAfterMap, StoriesComeBeforeTheirLevels) {
+  const std::pair<int, int> stories[] = {{1, 2},  {11, 3}, {21, 4}, {31, 5},  {41, 6},
+                                         {50, 7}, {61, 8}, {73, 9}, {78, 10}, {86, 11}};
+  for (auto [level, story] : stories) {
+    int loaded = 0;
+    EXPECT_EQ(Control::CHECK_AfterMap(level, [&](int s) { loaded = s; }), 3) << level;
+    EXPECT_EQ(loaded, story);
+  }
+  for (int level : {0, 2, 22, 49, 51, 100}) {
+    bool loaded = false;
+    EXPECT_EQ(Control::CHECK_AfterMap(level, [&](int) { loaded = true; }), 2) << level;
+    EXPECT_FALSE(loaded);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+#include "core/Program.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/Control.h"
+#include "core/Globals.h"
+#include "core/TDeltaTime.h"
+#include "platform/Files.h"
+#include "platform/Keys.h"
+#include "screens/TOptions.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+using testing::internal::CaptureStdout;
+using testing::internal::GetCapturedStdout;
+
+using ProgramStart = testing_support::GameFixture;
+
+TEST_F(ProgramStart, DataFolderHasOneDataAndOneProfilesFolder) {
+  EXPECT_EQ(dataPath, tempDir() + "/Marrowstone");
+  EXPECT_EQ(dataPath.find('\\'), std::string::npos);
+  EXPECT_EQ(dataFilePath("/Data"), dataFilePath("/data"));
+  EXPECT_EQ(dataFilePath("/data/settings.txt"), dataPath + "/data/settings.txt");
+  EXPECT_EQ(dataFilePath("/Profiles/profiles.dat"), dataFilePath("/profiles/profiles.dat"));
+  EXPECT_EQ(dataFilePath("/profiles/3/level.txt"), dataPath + "/profiles/3/level.txt");
+  EXPECT_EQ(dataFilePath("/other/x"), dataPath + "/other/x");
+
+  std::vector<std::string> entries;
+  for (const auto& e : std::filesystem::directory_iterator(dataPath)) entries.push_back(e.path().filename());
+  std::sort(entries.begin(), entries.end());
+  EXPECT_EQ(entries, (std::vector<std::string>{"data", "profiles"}));
+
+  // A second start finds everything in place and keeps what is there.
+  ASSERT_TRUE(platform::writeText(dataPath + "/data/settings.txt", "kept"));
+  setupPaths();
+  EXPECT_EQ(platform::readText(dataPath + "/data/settings.txt").value_or(""), "kept");
+}
+
+TEST_F(ProgramStart, DataRootIsCreatedWhenMissing) {
+  hp().setUserDataRoot(tempDir() + "/fresh/home/.local/share");
+  setupPaths();
+  EXPECT_EQ(platform::fileType(dataFilePath("/Profiles")), platform::FileType::Folder);
+  EXPECT_EQ(platform::fileType(dataFilePath("/Data")), platform::FileType::Folder);
+}
+
+TEST_F(ProgramStart, WindowTitleAndDeveloperKeys) {
+  ASSERT_TRUE(platform::changeFolder(tempDir()));
+  CaptureStdout();
+  EXPECT_EQ(readWindowTitle(), "");
+  EXPECT_EQ(GetCapturedStdout(), "Window title file not found: game/txt/en/name.txt\n");
+
+  ASSERT_TRUE(platform::createFolders("game/txt/en"));
+  // Read byte by byte: a UTF-8 mark is not a mark here.
+  ASSERT_TRUE(platform::writeBytes("game/txt/en/name.txt", {' ', '\t', 'M', 0xE9, 'r', '\r', '\n'}));
+  EXPECT_EQ(readWindowTitle(), "M\xC3\xA9r");
+
+  struct Case {
+    const char* what;
+    int cheats;
+  } cases[] = {{"none", 0}, {"file", 1}, {"folder", 2}};
+  for (const auto& c : cases) {
+    std::filesystem::remove_all("cheats.txt");
+    if (c.cheats == 1) {
+      ASSERT_TRUE(platform::writeText("cheats.txt", "anything"));
+    }
+    if (c.cheats == 2) {
+      ASSERT_TRUE(platform::createFolder("cheats.txt"));
+    }
+    destroyCoreGlobals();
+    createGlobals();
+    EXPECT_EQ(cheats, c.cheats) << c.what;
+    EXPECT_EQ(hp().headlessGraphics().title(), "M\xC3\xA9r");
+    EXPECT_NE(optionsScreen, nullptr);
+    EXPECT_NE(mouse, nullptr);
+    EXPECT_EQ(deltaTime->dFps, 60.0f);
+  }
+}
+
+TEST_F(ProgramStart, TheGameStartsOnTheTitleScreenAndAClickEndsIt) {
+  destroyCoreGlobals();
+  hsys().atPoll(400, [&] { hp().clickMouse(1); });
+  CaptureStdout();
+  int code = -1;
+  try {
+    runProgram();
+  } catch (const platform::ProcessEnded& e) {
+    code = e.code;
+  }
+  const std::string out = GetCapturedStdout();
+  EXPECT_EQ(code, 0);
+  EXPECT_NE(out.find("where = 1\n"), std::string::npos) << out;
+  EXPECT_EQ(Control::lastScreen, "mainMenu");
+  // First run: default settings written, full screen opened.
+  EXPECT_TRUE(platform::gfx().fullscreen());
+  EXPECT_EQ(platform::readText(dataPath + "/data/settings.txt").value_or(""),
+            "settings {\n\tfullscreen = 1\n\tsoundVolume = 5\n\tmusicVolume = 5\n}\n\n");
+  EXPECT_GT(hp().headlessGraphics().framesPresented(), 20);
+}
+
+TEST_F(ProgramStart, EscapeAlsoEndsTheTitleScreen) {
+  destroyCoreGlobals();
+  hsys().atPoll(300, [&] { hp().tapKey(platform::keys::kEscape); });
+  CaptureStdout();
+  EXPECT_THROW(runProgram(), platform::ProcessEnded);
+  GetCapturedStdout();
+  EXPECT_LT(hsys().pollCount(), 1000);
+}
+
+}  // namespace

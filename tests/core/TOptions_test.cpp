@@ -1,0 +1,108 @@
+#include "screens/TOptions.h"
+
+#include <gtest/gtest.h>
+
+#include "audio/TGlobalSnd.h"
+#include "core/Globals.h"
+#include "platform/Files.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+using testing::internal::CaptureStdout;
+using testing::internal::GetCapturedStdout;
+
+using Settings = testing_support::GameFixture;
+
+TEST_F(Settings, FirstRunWritesTheDefaultsAndOpensFullScreen) {
+  ASSERT_EQ(platform::fileType(TOptions::settingsPath()), platform::FileType::None);
+  optionsScreen->LoadSettings();
+  EXPECT_EQ(platform::readText(dataPath + "/data/settings.txt").value_or(""),
+            "settings {\n\tfullscreen = 1\n\tsoundVolume = 5\n\tmusicVolume = 5\n}\n\n");
+  EXPECT_EQ(optionsScreen->fullscreen, 1);
+  EXPECT_EQ(optionsScreen->soundVol, 5);
+  EXPECT_EQ(optionsScreen->musicVol, 5);
+  EXPECT_FLOAT_EQ(globalSnd->musicVol, 0.5f);
+
+  optionsScreen->initScreen();
+  EXPECT_TRUE(platform::gfx().fullscreen());
+  EXPECT_EQ(optionsScreen->SCREEN_WIDTH, 1024);
+  EXPECT_EQ(optionsScreen->SCREEN_HEIGHT, 768);
+}
+
+TEST_F(Settings, StoredValuesAreReadAndDamagedOnesFallBack) {
+  struct Case {
+    const char* file;
+    int fullscreen, sound, music;
+    bool diagnostic;
+  } cases[] = {
+      {"settings {\n\tfullscreen = 0\n\tsoundVolume = 3\n\tmusicVolume = 8.7\n}\n", 0, 3, 8, false},
+      {"settings {\n\tfullscreen = 0\n\tsoundVolume = 10\n}\n", 0, 10, 0, false},  // a missing key reads 0
+      {"settings {\n\tfullscreen = 3\n\tsoundVolume = 42\n\tmusicVolume = -2\n}\n", 1, 5, 5, true},
+      {"settings {\n\tfullscreen = 0\n", 0, 0, 0, true},  // unbalanced: every key missing
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(platform::writeText(TOptions::settingsPath(), c.file));
+    TOptions o;
+    CaptureStdout();
+    o.LoadSettings();
+    const std::string out = GetCapturedStdout();
+    EXPECT_EQ(o.fullscreen, c.fullscreen) << c.file;
+    EXPECT_EQ(o.soundVol, c.sound) << c.file;
+    EXPECT_EQ(o.musicVol, c.music) << c.file;
+    EXPECT_EQ(!out.empty(), c.diagnostic) << out;
+  }
+}
+
+TEST_F(Settings, WithoutAWritableFolderTheDefaultsStay) {
+  dataPath = tempDir() + "/missing/deeper";
+  TOptions o;
+  o.LoadSettings();
+  EXPECT_EQ(o.fullscreen, 1);
+  EXPECT_EQ(o.soundVol, 5);
+  EXPECT_EQ(o.musicVol, 5);
+  EXPECT_EQ(platform::fileType(TOptions::settingsPath()), platform::FileType::None);
+}
+
+TEST_F(Settings, VolumeStepsStayWithinZeroToTen) {
+  TOptions& o = *optionsScreen;
+  o.soundVol = 10;
+  o.SoundVolUp();
+  EXPECT_EQ(o.soundVol, 10);
+  o.soundVol = 0;
+  o.SoundVolDown();
+  EXPECT_EQ(o.soundVol, 0);
+  EXPECT_EQ(o.CountSoundVol(), 0.0f);
+  o.SoundVolUp();
+  EXPECT_FLOAT_EQ(o.CountSoundVol(), 0.1f);
+
+  o.musicVol = 0;
+  o.MusicVolDown();
+  EXPECT_EQ(o.musicVol, 0);
+  EXPECT_EQ(globalSnd->musicVol, 0.0f);
+  o.musicVol = 9;
+  o.MusicVolUp();
+  o.MusicVolUp();
+  EXPECT_EQ(o.musicVol, 10);
+  EXPECT_FLOAT_EQ(globalSnd->musicVol, 1.0f);
+}
+
+TEST_F(Settings, SwitchingTheScreenReopensTheDisplayAndSaves) {
+  TOptions& o = *optionsScreen;
+  o.fullscreen = 1;
+  o.initScreen();
+  const int opened = hp().headlessGraphics().displaysOpened();
+  o.SwitchScreen();
+  EXPECT_EQ(o.fullscreen, 0);
+  EXPECT_FALSE(platform::gfx().fullscreen());
+  EXPECT_EQ(hp().headlessGraphics().displaysOpened(), opened + 1);
+  TOptions reread;
+  reread.LoadSettings();
+  EXPECT_EQ(reread.fullscreen, 0);
+
+  o.SwitchScreen();
+  EXPECT_EQ(o.fullscreen, 1);
+  EXPECT_TRUE(platform::gfx().fullscreen());
+}
+
+}  // namespace
