@@ -140,32 +140,50 @@ def rounded_rect(x, y, w, h, r):
 # dark and low in contrast so the game's green, yellow and cyan texts with
 # black outlines read on it.
 def panel(width, height, radius=18, trim=3.0, pid="panel", opacity=0.94):
-    """SVG body and defs of a panel filling width x height; returns (defs, body)."""
-    inset = trim + 2.0
-    defs = (linear_gradient(pid + "Wood", [(0, lighter(WOOD, 0.12)), (0.5, WOOD), (1, WOOD_DARK)]) +
-            linear_gradient(pid + "Stone", [(0, NIGHT1), (1, PANEL_TEXT_BACK)]) +
-            linear_gradient(pid + "Trim", [(0, "#ffffff"), (0.45, BONE), (1, darker(BONE, 0.35))], 0, 0, 1, 1) +
-            '<pattern id="%sGrain" width="64" height="9" patternUnits="userSpaceOnUse">'
-            '<path d="M0,3 C16,1 30,6 64,3" stroke="%s" stroke-width="1" fill="none" opacity="0.35"/>'
-            '<path d="M0,7.5 C20,9 40,5.5 64,7.5" stroke="%s" stroke-width="0.8" fill="none" opacity="0.25"/>'
-            '</pattern>' % (pid, WOOD_DARK, lighter(WOOD, 0.2)))
+    """SVG (defs, body) of a panel filling width x height: a wooden rim, a bone trim, a stone face."""
+    band = max(9.0, min(16.0, min(width, height) * 0.035))  # the wooden rim
     x, y, w, h = 1.5, 1.5, width - 3, height - 3
+    inner = band + trim / 2
+    ix, iy, iw, ih = x + inner, y + inner, w - 2 * inner, h - 2 * inner
+    ir = max(3.0, radius - inner * 0.7)
+    defs = (linear_gradient(pid + "Wood", [(0, lighter(WOOD, 0.15)), (0.5, WOOD), (1, WOOD_DARK)], 0, 0, 0.3, 1) +
+            linear_gradient(pid + "Stone", [(0, NIGHT1), (0.6, PANEL_TEXT_BACK), (1, "#120f22")]) +
+            linear_gradient(pid + "Trim", [(0, "#ffffff"), (0.4, BONE), (1, darker(BONE, 0.35))], 0, 0, 1, 1) +
+            '<pattern id="%sGrain" width="90" height="7" patternUnits="userSpaceOnUse">'
+            '<path d="M0,2 C20,0.5 45,3.5 90,2" stroke="%s" stroke-width="1.2" fill="none" opacity="0.5"/>'
+            '<path d="M0,5.5 C30,6.5 60,4 90,5.5" stroke="%s" stroke-width="0.8" fill="none" opacity="0.3"/>'
+            '</pattern>' % (pid, WOOD_DARK, lighter(WOOD, 0.25)) +
+            # Grainy stone: grey noise kept inside the shape it is drawn on.
+            '<filter id="%sNoise" x="0" y="0" width="100%%" height="100%%">'
+            '<feTurbulence type="fractalNoise" baseFrequency="0.03" numOctaves="4" seed="5" result="n"/>'
+            '<feColorMatrix in="n" type="matrix" values="0 0 0 0 1  0 0 0 0 1  0 0 0 0 1  0 0 -1.2 0 0.62"/>'
+            '<feComposite in2="SourceAlpha" operator="in"/></filter>' % pid +
+            '<clipPath id="%sFace"><path d="%s"/></clipPath>' % (pid, rounded_rect(ix, iy, iw, ih, ir)) +
+            blur_filter(pid + "Soft", 4.0))
+    rivets = ""
+    # Rivets sit on the wooden rim at 45 degrees in each rounded corner.
+    k = (radius - band / 2) * 0.7071
+    for cx, cy in ((x + radius - k, y + radius - k), (x + w - radius + k, y + radius - k),
+                   (x + radius - k, y + h - radius + k), (x + w - radius + k, y + h - radius + k)):
+        rivets += ('<circle cx="%g" cy="%g" r="%g" fill="%s" stroke="%s" stroke-width="1"/>'
+                   '<circle cx="%g" cy="%g" r="%g" fill="#ffffff" opacity="0.85"/>'
+                   % (cx, cy, band * 0.24, BONE, INK, cx - band * 0.07, cy - band * 0.07, band * 0.08))
     body = ('<g opacity="%g">' % opacity +
             '<path d="%s" fill="url(#%sWood)"/>' % (rounded_rect(x, y, w, h, radius), pid) +
             '<path d="%s" fill="url(#%sGrain)"/>' % (rounded_rect(x, y, w, h, radius), pid) +
+            '<path d="%s" fill="url(#%sStone)"/>' % (rounded_rect(ix, iy, iw, ih, ir), pid) +
+            '<path d="%s" fill="#000" opacity="0.14" filter="url(#%sNoise)"/>' % (rounded_rect(ix, iy, iw, ih, ir), pid) +
+            # The face is set into the rim: shade along its top and left edges.
+            '<g clip-path="url(#%sFace)"><path d="%s" fill="none" stroke="#000" stroke-width="8" opacity="0.55" '
+            'filter="url(#%sSoft)" transform="translate(3 3)"/></g>' % (pid, rounded_rect(ix, iy, iw, ih, ir), pid) +
             '</g>' +
-            '<path d="%s" fill="none" stroke="url(#%sTrim)" stroke-width="%g"/>'
-            % (rounded_rect(x + trim / 2 + 1, y + trim / 2 + 1, w - trim - 2, h - trim - 2, radius - 2), pid, trim) +
-            '<path d="%s" fill="url(#%sStone)" stroke="%s" stroke-width="2" opacity="%g"/>'
-            % (rounded_rect(x + inset + 6, y + inset + 6, w - 2 * inset - 12, h - 2 * inset - 12, max(4, radius - 8)), pid,
-               INK, opacity) +
+            # Light catches the top-left edge of the wooden rim.
+            '<path d="%s" fill="none" stroke="%s" stroke-width="1.2" opacity="0.45"/>'
+            % (rounded_rect(x + 1.5, y + 1.5, w - 3, h - 3, radius - 1.5), lighter(WOOD, 0.5)) +
+            '<path d="%s" fill="none" stroke="%s" stroke-width="%g"/>' % (rounded_rect(ix, iy, iw, ih, ir), INK, trim + 2) +
+            '<path d="%s" fill="none" stroke="url(#%sTrim)" stroke-width="%g"/>' % (rounded_rect(ix, iy, iw, ih, ir), pid, trim) +
             '<path d="%s" fill="none" stroke="%s" stroke-width="2"/>' % (rounded_rect(x, y, w, h, radius), INK) +
-            # Rivets in the corners, lit from the top left.
-            "".join('<circle cx="%g" cy="%g" r="3" fill="%s" stroke="%s" stroke-width="1"/>'
-                    '<circle cx="%g" cy="%g" r="1" fill="#ffffff" opacity="0.8"/>'
-                    % (cx, cy, BONE, INK, cx - 0.9, cy - 0.9)
-                    for cx, cy in ((x + inset + 1.5, y + inset + 1.5), (x + w - inset - 1.5, y + inset + 1.5),
-                                   (x + inset + 1.5, y + h - inset - 1.5), (x + w - inset - 1.5, y + h - inset - 1.5))))
+            rivets)
     return defs, body
 
 
