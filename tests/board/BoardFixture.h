@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/TGlobalSnd.h"
 #include "board/TChip.h"
 #include "board/TLevel.h"
 #include "board/TTile.h"
@@ -71,12 +72,27 @@ inline std::string levelText(const LevelSpec& spec) {
   return t;
 }
 
+// Remembers the ids of the sounds the board asks for instead of playing them.
+class SoundLog : public TGlobalSnd {
+ public:
+  using TGlobalSnd::playMySound;
+  void playMySound(const std::string& id) override { played.push_back(id); }
+  int count(const std::string& id) const {
+    int n = 0;
+    for (const auto& p : played) n += p == id ? 1 : 0;
+    return n;
+  }
+  std::vector<std::string> played;
+};
+
 class BoardTest : public testing_support::HeadlessPlatformFixture {
  protected:
   void SetUp() override {
     HeadlessPlatformFixture::SetUp();
     savedDelta_ = delta;
     delta = 1.0f;
+    savedSnd_ = globalSnd;
+    globalSnd = &sounds;
     clearEffects();
     TRCMFile catalogue;
     catalogue.LoadFromText(kCatalogue);
@@ -88,6 +104,7 @@ class BoardTest : public testing_support::HeadlessPlatformFixture {
   void TearDown() override {
     clearEffects();
     chipTypes.clear();
+    globalSnd = savedSnd_;
     delta = savedDelta_;
     HeadlessPlatformFixture::TearDown();
   }
@@ -99,6 +116,8 @@ class BoardTest : public testing_support::HeadlessPlatformFixture {
     flyingChains.clear();
     captions.clear();
   }
+
+  SoundLog sounds;
 
   int now() { return platform::sys().millisecs(); }
   void advance(int ms) { hsys().delay(ms); }
@@ -132,6 +151,7 @@ class BoardTest : public testing_support::HeadlessPlatformFixture {
 
  private:
   float savedDelta_ = 1.0f;
+  TGlobalSnd* savedSnd_ = nullptr;
   int frame_ = 0;
 };
 
