@@ -26,4 +26,9 @@ bool HeadlessGraphics::openDisplay(int, int, bool fullscreen) {
   return renderer() != nullptr;
 }
 
+void HeadlessGraphics::present() {
+  ++presented_;
+  if (SDL_Renderer* r = renderer()) SDL_RenderFlush(r);
+}
+
 }  // namespace platform

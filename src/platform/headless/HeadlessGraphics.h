@@ -19,7 +19,8 @@ class HeadlessGraphics : public SdlGraphics {
   bool fullscreen() const override { return fullscreen_; }
   void setTitle(const std::string& utf8) override { title_ = utf8; }
   void setIcon(const PixelBuffer& icon) override { iconWidth_ = icon.width; }
-  void present() override { ++presented_; }
+  // Runs the queued drawing, so that every frame costs its real time.
+  void present() override;
 
   // What tests look at.
   int displaysOpened() const { return displaysOpened_; }

@@ -1,20 +1,23 @@
 #include "platform/headless/HeadlessPlatform.h"
 
-#include "platform/NullAudio.h"
 #include "platform/Utf8.h"
+#include "platform/headless/HeadlessAudio.h"
 
 namespace platform {
 
-HeadlessPlatform::HeadlessPlatform() : audio_(std::make_unique<NullAudio>()) {}
+HeadlessPlatform::HeadlessPlatform() : audio_(silentAudio()) {}
+
+// Channels run on this platform's own virtual clock.
+std::unique_ptr<Audio> HeadlessPlatform::silentAudio() {
+  return std::make_unique<HeadlessAudio>([this] { return system_.millisecs(); });
+}
 
 HeadlessPlatform::~HeadlessPlatform() {
   // Never leave a dangling platform installed.
   if (installed() && &current() == this) install(nullptr);
 }
 
-void HeadlessPlatform::setAudio(std::unique_ptr<Audio> audio) {
-  audio_ = audio ? std::move(audio) : std::make_unique<NullAudio>();
-}
+void HeadlessPlatform::setAudio(std::unique_ptr<Audio> audio) { audio_ = audio ? std::move(audio) : silentAudio(); }
 
 void HeadlessPlatform::clickMouse(int button) {
   input_.buttonPressed(button);

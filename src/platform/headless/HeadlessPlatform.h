@@ -23,7 +23,7 @@ class HeadlessPlatform : public Platform {
   Audio& audio() override { return *audio_; }
   System& system() override { return system_; }
 
-  // Replaces the audio backend (starts silent).
+  // Replaces the audio backend (starts silent: channels that only follow the clock).
   void setAudio(std::unique_ptr<Audio> audio);
 
   HeadlessGraphics& headlessGraphics() { return graphics_; }
@@ -52,6 +52,8 @@ class HeadlessPlatform : public Platform {
   int pollCount() const { return system_.pollCount(); }
 
  private:
+  std::unique_ptr<Audio> silentAudio();
+
   HeadlessGraphics graphics_;
   InputState input_;
   std::unique_ptr<Audio> audio_;
