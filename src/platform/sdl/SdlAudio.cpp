@@ -163,7 +163,7 @@ struct SdlAudio::Mixer {
 
 SdlAudio::SdlAudio() : mixer_(std::make_shared<Mixer>()) {}
 
-std::unique_ptr<SdlAudio> SdlAudio::open(std::string& error) {
+std::unique_ptr<SdlAudio> SdlAudio::open(std::string& error, bool start) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error = SDL_GetError();
     return nullptr;
@@ -185,7 +185,7 @@ std::unique_ptr<SdlAudio> SdlAudio::open(std::string& error) {
   }
   audio->mixer_->device = dev;
   audio->mixer_->rate = have.freq > 0 ? have.freq : kWantedRate;
-  SDL_PauseAudioDevice(dev, 0);
+  if (start) SDL_PauseAudioDevice(dev, 0);
   return audio;
 }
 
@@ -195,6 +195,12 @@ SdlAudio::~SdlAudio() {
 }
 
 int SdlAudio::deviceRate() const { return mixer_->rate; }
+
+void SdlAudio::mix(float* out, int frames) {
+  SDL_LockAudioDevice(mixer_->device);
+  mixer_->mix(out, frames);
+  SDL_UnlockAudioDevice(mixer_->device);
+}
 
 SoundPtr SdlAudio::loadSound(const std::string& path, bool loop) {
   SoundFileData data;

@@ -14,7 +14,9 @@ namespace platform {
 class SdlAudio : public Audio {
  public:
   // Null (with the reason in error) when no audio device can be opened.
-  static std::unique_ptr<SdlAudio> open(std::string& error);
+  // A device opened without start stays silent until mix() is called by
+  // hand, which lets a test look at exactly what the mixer makes.
+  static std::unique_ptr<SdlAudio> open(std::string& error, bool start = true);
   ~SdlAudio() override;
 
   SoundPtr loadSound(const std::string& path, bool loop) override;
@@ -22,6 +24,8 @@ class SdlAudio : public Audio {
   ChannelPtr cueSound(const SoundPtr& sound) override;
 
   int deviceRate() const;
+  // Mixes the next frames (interleaved stereo floats) as the device would.
+  void mix(float* out, int frames);
 
  private:
   SdlAudio();

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/NullAudio.h"
+#include "platform/sdl/SdlAudio.h"
 
 namespace platform {
 
@@ -24,6 +25,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create() {
     return nullptr;
   }
   p->system_ = std::make_unique<SdlSystem>(*p->graphics_, p->input_);
+  p->audio_ = createSdlAudio();
   SDL_StartTextInput();
   return p;
 }
