@@ -30,3 +30,11 @@ foreach(name panel button buttonOver buttonClick ok okOver okClick minus minusOv
   list(APPEND _options_pictures ${name} gfx/gui/options/${name}.png)
 endforeach()
 marrowstone_pictures(SCRIPT gui/options/pictures.py PICTURES ${_options_pictures})
+
+# The backgrounds of the quest's ten places.
+set(_backgrounds "")
+foreach(name BG1_city BG2_bar BG9_thriftstore BG5_suburbnight BG4_forestnight BG4b_forestday
+             BG6_swamp BG3_creepyhouse BG7_tribalvillagenight BG8_villagenight)
+  list(APPEND _backgrounds ${name} gfx/backgrounds/${name}.png)
+endforeach()
+marrowstone_pictures(SCRIPT backgrounds/backgrounds.py PICTURES ${_backgrounds})
