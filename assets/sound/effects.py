@@ -5,7 +5,7 @@ import math
 import numpy as np
 
 from synth import (SR, bandpass_sweep, bell, bones, fade_edges, freq, noise, normalise_peak, onepole_lowpass,
-                   pluck, samples, times, woodblock)
+                   pluck, samples, soft_end, times, woodblock)
 
 
 def _mix(length_s, *parts):
@@ -89,7 +89,7 @@ def no():
             sig += np.sin(2 * math.pi * f * k * t) / k
         sig = onepole_lowpass(sig, 700.0)
         env = np.minimum(1.0, t / 0.01) * np.exp(-t / 0.12)
-        return sig * env
+        return soft_end(sig * env, 0.04)
     return _mix(0.42, (tone(freq("D3"), 0.18), 0, 1.0), (tone(freq("C#3"), 0.24), 0.16, 1.0))
 
 
@@ -120,7 +120,10 @@ def _boom(length, f_start, f_end, body_tau, noise_tau, cutoff, seed):
     f = f_end + (f_start - f_end) * np.exp(-t / 0.08)
     phase = 2 * math.pi * np.cumsum(f) / SR
     body = np.sin(phase) * np.exp(-t / body_tau)
-    rumble = onepole_lowpass(noise(n, seed), cutoff) * np.exp(-t / noise_tau)
+    rumble = noise(n, seed)
+    for _ in range(3):  # a steep slope: the rumble stays dark
+        rumble = onepole_lowpass(rumble, cutoff)
+    rumble *= np.exp(-t / noise_tau)
     rumble /= max(1e-9, np.max(np.abs(rumble)))
     return body, rumble
 
@@ -202,5 +205,11 @@ EFFECTS = {
 
 
 def render(name):
-    sig = EFFECTS[name]()
-    return fade_edges(normalise_peak(sig, -3.0), 0.001, 0.03)
+    """Peaks at -3 dBFS, except that dense sounds are held down to an RMS of
+    -15 dBFS so that no effect jumps out above the others."""
+    sig = normalise_peak(EFFECTS[name](), -3.0)
+    rms = float(np.sqrt(np.mean(sig ** 2)))
+    limit = 10 ** (-15.0 / 20)
+    if rms > limit:
+        sig *= limit / rms
+    return fade_edges(sig, 0.001, 0.03)

@@ -88,10 +88,25 @@ def bandpass_sweep(noise, f_from, f_to, q=4.0):
 # ---------------------------------------------------------------- instruments
 
 
+def soft_end(sig, seconds=0.025):
+    """Every note dies to silence at its end, so that none ends in a click."""
+    n = min(len(sig), samples(seconds))
+    sig = np.array(sig, dtype=float)
+    sig[len(sig) - n:] *= np.linspace(1.0, 0.0, n) ** 2
+    return sig
+
+
+def _ends_softly(fn):
+    @functools.wraps(fn)
+    def wrapper(*args, **kw):
+        return soft_end(fn(*args, **kw))
+    return wrapper
+
+
 def _memo(fn):
     """Pieces repeat the same notes many times; each is rendered once."""
     cached = functools.lru_cache(maxsize=4096)(
-        lambda f, dur, items: fn(f, dur, **dict(items)))
+        lambda f, dur, items: soft_end(fn(f, dur, **dict(items))))
 
     @functools.wraps(fn)
     def wrapper(f, dur, **kw):
@@ -209,6 +224,7 @@ def noise(n, seed=None):
     return rng.uniform(-1, 1, n)
 
 
+@_ends_softly
 def kick(level=1.0):
     n = samples(0.35)
     t = times(n)
@@ -217,6 +233,7 @@ def kick(level=1.0):
     return np.sin(phase) * np.exp(-t / 0.12) * level * 0.9
 
 
+@_ends_softly
 def snare(level=1.0, seed=None):
     n = samples(0.25)
     t = times(n)
@@ -225,6 +242,7 @@ def snare(level=1.0, seed=None):
     return (0.5 * body + 0.8 * hiss) * level * 0.55
 
 
+@_ends_softly
 def hat(level=1.0, open_=False, seed=None):
     n = samples(0.3 if open_ else 0.06)
     t = times(n)
@@ -233,6 +251,7 @@ def hat(level=1.0, open_=False, seed=None):
     return x * np.exp(-t / (0.09 if open_ else 0.018)) * level * 0.35
 
 
+@_ends_softly
 def woodblock(f=900.0, level=1.0):
     n = samples(0.12)
     t = times(n)
@@ -240,6 +259,7 @@ def woodblock(f=900.0, level=1.0):
     return sig * np.exp(-t / 0.025) * level * 0.45
 
 
+@_ends_softly
 def bones(f=1400.0, level=1.0):
     """Xylophone-like bone knock."""
     n = samples(0.2)
@@ -248,6 +268,7 @@ def bones(f=1400.0, level=1.0):
     return sig * np.exp(-t / 0.05) * level * 0.4
 
 
+@_ends_softly
 def tom(f=110.0, level=1.0):
     n = samples(0.4)
     t = times(n)
@@ -256,6 +277,7 @@ def tom(f=110.0, level=1.0):
     return (np.sin(phase) * np.exp(-t / 0.15) + 0.15 * noise(n) * np.exp(-t / 0.01)) * level * 0.6
 
 
+@_ends_softly
 def cymbal(level=1.0, length=1.6):
     n = samples(length)
     t = times(n)
