@@ -17,6 +17,7 @@
 #include "platform/Files.h"
 #include "platform/OutputCapture.h"
 #include "platform/Platform.h"
+#include "platform/SoundFile.h"
 #include "platform/Utf8.h"
 
 namespace {
@@ -135,6 +136,13 @@ const RequiredLines kRequiredLines[] = {
     {"gfx/gui/resume", "txt/#LANG#/resume.txt", 5},
     {"gfx/gui/credits", "txt/#LANG#/credits.txt", 1},
 };
+
+// The sound and music ids that the game asks the sound manager for (a chip
+// being destroyed asks for "mark" followed by 1 or 2).
+const char* const kSoundIds[] = {"button", "moveUp",     "moveDown",   "match",        "mark1", "mark2",
+                                 "cash",   "hint",       "no",         "shuffle",      "skull", "bomb",
+                                 "bomb2",  "createBomb", "powerUpUse", "unlockPowerUp"};
+const char* const kMusicIds[] = {"title", "win", "level-1", "level-2", "level-3"};
 
 std::string replaceLang(std::string path) {
   for (std::size_t at = path.find("#LANG#"); at != std::string::npos; at = path.find("#LANG#", at + lang.size()))
@@ -516,14 +524,23 @@ void ResourceValidator::checkSounds() {
       if (id.empty()) problem(rel, key + "::id is missing");
       if (!ids.insert(item + ":" + UpperCase(id)).second) problem(rel, key + "::id \"" + id + "\" is used twice");
       const std::string url = file->getString(key + "::url");
-      if (url.empty())
+      if (url.empty()) {
         problem(rel, key + "::url is missing");
-      else
-        requireFile(rel, url, key + "::url");
+      } else if (requireFile(rel, url, key + "::url")) {
+        platform::SoundFileInfo info;
+        std::string error;
+        if (!platform::readSoundInfo(full(url), info, error)) problem(url, "cannot be played: " + error);
+      }
     }
   };
   checkList("musics", "music");
   checkList("sounds", "snd");
+  for (const char* id : kSoundIds)
+    if (!ids.count("snd:" + UpperCase(id)))
+      problem(rel, std::string("no sound with the id \"") + id + "\", which the game plays");
+  for (const char* id : kMusicIds)
+    if (!ids.count("music:" + UpperCase(id)))
+      problem(rel, std::string("no music with the id \"") + id + "\", which the game plays");
 }
 
 void ResourceValidator::checkStories() {

@@ -163,6 +163,30 @@ TEST_F(ResourceValidatorTest, UndecodablePicturesAndABadFontAreReported) {
   EXPECT_TRUE(reported(problems, "gfx/fonts/font1.ttf", {"not a TrueType font"})) << joined(problems);
 }
 
+TEST_F(ResourceValidatorTest, SoundListNamesPlayableFilesForEveryIdTheGameAsksFor) {
+  write("music/title.ogg", "OggS but not really");
+  write("data/globalSnd.txt",
+        "globalSnd {\n musics = 1\n sounds = 1\n"
+        " music1 {\n id = \"title\"\n loop = 1\n url = \"music/title.ogg\"\n }\n"
+        " snd1 {\n id = \"button\"\n url = \"sfx/button.ogg\"\n }\n}\n");
+  auto problems = validate();
+  EXPECT_TRUE(reported(problems, "music/title.ogg", {"cannot be played"})) << joined(problems);
+  EXPECT_TRUE(reported(problems, "data/globalSnd.txt", {"globalSnd::snd1::url", "sfx/button.ogg", "does not exist"}))
+      << joined(problems);
+  EXPECT_TRUE(reported(problems, "data/globalSnd.txt", {"no sound with the id \"moveUp\""})) << joined(problems);
+  EXPECT_TRUE(reported(problems, "data/globalSnd.txt", {"no music with the id \"win\""})) << joined(problems);
+  EXPECT_FALSE(reported(problems, "data/globalSnd.txt", {"\"button\", which"})) << joined(problems);
+}
+
+// The folder the build makes is checked by the same rules it is shipped with.
+TEST_F(ResourceValidatorTest, BuiltResourceFolderHasNoProblems) {
+  const std::string built = std::string(MARROWSTONE_BIN_DIR) + "/game";
+  if (platform::fileType(built) != platform::FileType::Folder) GTEST_SKIP() << "no resource folder was built";
+  ResourceValidator v(built);
+  v.run();
+  EXPECT_TRUE(v.problems().empty()) << joined(v.problems());
+}
+
 TEST_F(ResourceValidatorTest, MissingFolderIsOneProblem) {
   ResourceValidator v(tempDir() + "/nowhere");
   EXPECT_EQ(v.run(), 1);
