@@ -159,7 +159,8 @@ def potion():
             s.shape("M18,5.5 C18,3.5 30,3.5 30,5.5 L29.3,11.5 C29.3,12.8 18.7,12.8 18.7,11.5 Z", "url(#cork)", W) +
             '<path d="M21,6.5 L21.5,10.5" stroke="#ffe0b8" stroke-width="1.2" stroke-linecap="round" opacity="0.8"/>' +
             s.highlight(13.5, 27, 1.9, 5, 25, 0.75) + s.highlight(21.6, 14.5, 0.7, 1.8, 0, 0.6))
-    return _chip(body, defs)
+    # A little wider than drawn, so the flask fills the cell like the other kinds.
+    return _chip('<g transform="translate(24 0) scale(1.12 1) translate(-24 0)">%s</g>' % body, defs)
 
 
 def skull():
