@@ -17,7 +17,7 @@ def ready_set_go(game_dir):
     lines = [
         L.Words("Ready?", 50, "#ffe1a8", s.AMBER, s.PUMPKIN, (150, 62), tilt=6),
         L.Words("Set...", 50, "#ffe1a8", s.AMBER, s.PUMPKIN, (372, 70), tilt=-5),
-        L.Words("GO!", 132, "#d6ffc4", s.TOXIC, "#2bd81a", (262, 186), tilt=4, outline=11),
+        L.Words("GO!", 132, "#d6ffc4", s.TOXIC, "#2bd81a", (262, 186), tilt=4, outline=8),
     ]
 
     def twinkles(canvas, k):
