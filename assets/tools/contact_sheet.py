@@ -13,7 +13,8 @@ import sys
 
 from PIL import Image, ImageDraw, ImageFont
 
-import board_preview
+sys.dont_write_bytecode = True
+import board_preview  # noqa: E402
 
 SHEET_W, SHEET_H = 1600, 1200
 GAP, LABEL_H = 12, 30

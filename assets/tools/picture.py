@@ -14,6 +14,9 @@ import os
 import subprocess
 import sys
 
+# Keep the source tree free of bytecode caches.
+sys.dont_write_bytecode = True
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "style"))
 sys.path.insert(0, HERE)
