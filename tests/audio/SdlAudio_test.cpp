@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "audio/TestSounds.h"
+#include "platform/headless/HeadlessAudio.h"
 #include "support/HeadlessPlatformFixture.h"
 
 namespace {
@@ -134,6 +137,28 @@ TEST_F(SdlMixerTest, TwoCopiesOfAStreamedMusicPlayTogether) {
   float peak = 0.0f;
   for (float v : out) peak = std::max(peak, std::abs(v));
   EXPECT_GT(peak, 0.05f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SdlAudioFallbackTest, WithoutADeviceTheGamePlaysSilentlyAfterOneLine) {
+  const char* saved = std::getenv("SDL_AUDIODRIVER");
+  std::string keep = saved ? saved : "";
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  testing::internal::CaptureStdout();
+  std::unique_ptr<platform::Audio> audio = platform::createSdlAudio();
+  std::string out = testing::internal::GetCapturedStdout();
+  if (saved)
+    setenv("SDL_AUDIODRIVER", keep.c_str(), 1);
+  else
+    unsetenv("SDL_AUDIODRIVER");
+
+  ASSERT_TRUE(audio);
+  EXPECT_TRUE(dynamic_cast<platform::HeadlessAudio*>(audio.get()));
+  EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+  EXPECT_NE(out.find("without sound"), std::string::npos) << out;
 }
 
 }  // namespace
