@@ -32,7 +32,7 @@ def _slab(pid, top, bottom, edge_light, edge_dark, centre_opacity, seed):
             '<mask id="%sMask"><rect width="48" height="48" fill="#fff"/><rect x="4" y="4" width="40" height="40" '
             'fill="url(#%sSee)"/></mask>' % (pid, pid) +
             _stone_texture(pid + "Grain", seed))
-    outer = s.rounded_rect(0, 0, 48, 48, 4)
+    outer = s.rounded_rect(0, 0, 48, 48, 2.5)
     inner = s.rounded_rect(3.5, 3.5, 41, 41, 3)
     body = ('<g mask="url(#%sMask)">' % pid +
             '<path d="%s" fill="url(#%sFace)"/>' % (outer, pid) +
