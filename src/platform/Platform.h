@@ -49,13 +49,27 @@ class Image {
   float handleY = 0.0f;
   void setHandle(float x, float y) { handleX = x; handleY = y; }
   void midHandle() { setHandle(width_ / 2.0f, height_ / 2.0f); }
+  // False once the drawing layer that made the picture is gone, so that a
+  // cache kept across a change of platform (tests do that) makes it again.
+  virtual bool usable() const { return true; }
+  // Whether pixel (x, y) of the picture is not fully transparent; false
+  // outside it. Pictures without a recorded mask are solid throughout.
+  bool solidAt(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return false;
+    return !solid_ || (*solid_)[static_cast<size_t>(y) * width_ + x];
+  }
+  using SolidMask = std::shared_ptr<const std::vector<bool>>;
+  const SolidMask& solidMask() const { return solid_; }
 
  protected:
   Image(int w, int h) : width_(w), height_(h) {}
+  // One flag per pixel, rows top to bottom.
+  void setSolidMask(SolidMask mask) { solid_ = std::move(mask); }
 
  private:
   int width_;
   int height_;
+  SolidMask solid_;
 };
 using ImagePtr = std::shared_ptr<Image>;
 
@@ -112,7 +126,23 @@ class Graphics {
   // The frame drawn so far, 1024 x 768 logical pixels.
   virtual PixelBuffer readFrame() = 0;
 
+  // Pixel-accurate collisions through 32 layers (bits of a mask). A picture
+  // is placed as drawImage would draw it now: its handle on (x, y), with the
+  // current scale and rotation. collideImage first tests it against the
+  // pictures written into testLayers (true when a solid pixel of it covers
+  // a solid pixel of one of them), then writes it into writeLayers.
+  void resetCollisions(unsigned layers = 0xFFFFFFFFu);
+  bool collideImage(const Image& img, float x, float y, unsigned testLayers, unsigned writeLayers);
+
  private:
+  struct PlacedImage {
+    Image::SolidMask solid;
+    int width, height;
+    float handleX, handleY, x, y, scaleX, scaleY, rotation;
+    unsigned layers;
+    bool solidAt(int px, int py) const;
+  };
+  std::vector<PlacedImage> collisions_;
   float r_ = 255, g_ = 255, b_ = 255;
   float alpha_ = 1.0f;
   float scaleX_ = 1.0f, scaleY_ = 1.0f;

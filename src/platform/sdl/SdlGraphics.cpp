@@ -11,11 +11,14 @@ namespace {
 // A picture held as a texture of one renderer.
 class SdlImage : public Image {
  public:
-  SdlImage(int w, int h, std::shared_ptr<SdlGraphics::Context> ctx, SDL_Texture* tex, bool opaque)
-      : Image(w, h), ctx(std::move(ctx)), texture(tex), opaque(opaque) {}
+  SdlImage(int w, int h, std::shared_ptr<SdlGraphics::Context> ctx, SDL_Texture* tex, bool opaque, SolidMask solid)
+      : Image(w, h), ctx(std::move(ctx)), texture(tex), opaque(opaque) {
+    setSolidMask(std::move(solid));
+  }
   ~SdlImage() override {
     if (ctx->renderer && texture) SDL_DestroyTexture(texture);
   }
+  bool usable() const override { return ctx && ctx->renderer; }
   std::shared_ptr<SdlGraphics::Context> ctx;
   SDL_Texture* texture;
   bool opaque;  // every pixel has alpha 255
@@ -78,8 +81,14 @@ ImagePtr SdlGraphics::createImage(const PixelBuffer& pixels, int flags) {
   SDL_SetTextureScaleMode(tex, (flags & kImageFiltered) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
 
   bool opaque = true;
-  for (size_t i = 3; i < pixels.rgba.size() && opaque; i += 4) opaque = pixels.rgba[i] == 255;
-  return std::make_shared<SdlImage>(pixels.width, pixels.height, ctx_, tex, opaque);
+  auto solid = std::make_shared<std::vector<bool>>(pixels.rgba.size() / 4);
+  for (size_t i = 0; i < solid->size(); ++i) {
+    const std::uint8_t a = pixels.rgba[i * 4 + 3];
+    (*solid)[i] = a != 0;
+    opaque = opaque && a == 255;
+  }
+  return std::make_shared<SdlImage>(pixels.width, pixels.height, ctx_, tex, opaque,
+                                    opaque ? Image::SolidMask() : Image::SolidMask(std::move(solid)));
 }
 
 void SdlGraphics::cls() {
