@@ -26,10 +26,10 @@ def defs_common():
         '<filter id="grain" x="0" y="0" width="100%" height="100%">'
         '<feTurbulence type="fractalNoise" baseFrequency="0.012 0.03" numOctaves="3" seed="7"/>'
         '<feColorMatrix type="matrix" values="0 0 0 0 0.5  0 0 0 0 0.5  0 0 0 0 0.6  0 0 0 0.9 -0.3"/></filter>'
-        '<radialGradient id="calm" cx="0.5" cy="0.52" r="0.5">'
-        '<stop offset="0" stop-color="#07050f" stop-opacity="0.62"/>'
-        '<stop offset="0.7" stop-color="#07050f" stop-opacity="0.45"/>'
-        '<stop offset="1" stop-color="#07050f" stop-opacity="0"/></radialGradient>'
+        '<radialGradient id="calm" cx="0.5" cy="0.52" r="0.62">' +
+        "".join('<stop offset="%g" stop-color="#07050f" stop-opacity="%g"/>' % (o, a) for o, a in (
+            (0, 0.58), (0.35, 0.54), (0.55, 0.44), (0.7, 0.3), (0.82, 0.16), (0.92, 0.06), (1, 0))) +
+        '</radialGradient>'
         '<radialGradient id="vignette" cx="0.5" cy="0.5" r="0.75">'
         '<stop offset="0.6" stop-color="#000000" stop-opacity="0"/>'
         '<stop offset="1" stop-color="#000000" stop-opacity="0.6"/></radialGradient>')
@@ -196,23 +196,56 @@ def bar():
 
 def thrift_store():
     r = rng(3)
-    body = sky("#17142a", "#2c2240", "#1b1326")
-    # Racks of coats, stacked boxes and a tall mirror in the back.
-    body += '<rect x="0" y="470" width="%d" height="300" fill="#120e1e"/>' % W
-    for rack_x, rack_w in ((40, 360), (620, 370)):
-        body += '<rect x="%d" y="200" width="%d" height="6" fill="#0c0914"/>' % (rack_x, rack_w)
-        x = rack_x + 6
-        while x < rack_x + rack_w - 20:
-            colour = r.choice(("#4a2f5a", "#2f4a5a", "#5a3a2a", "#3f2a3f", "#2a3a2a"))
-            body += '<path d="M%d,206 l-16,26 v%d h%d v-%d l-16,-26 z" fill="%s"/>' % (
-                x + 18, r.randint(150, 230), 36, 0, colour)
-            x += r.randint(22, 34)
-    for k in range(9):
-        bx, by = r.choice((r.randint(20, 300), r.randint(720, 980))), 560 - (k % 3) * 50
-        body += '<rect x="%d" y="%d" width="70" height="50" fill="#3a2a1c" stroke="#1a120a" stroke-width="3"/>' % (bx, by)
-    body += '<ellipse cx="512" cy="260" rx="70" ry="120" fill="#3d3170" opacity="0.45"/>'
-    body += '<circle cx="512" cy="120" r="220" fill="%s" opacity="0.18" filter="url(#glow)"/>' % "#9fd8ff"
-    body += fog(650, NIGHT1, 0.5)
+    body = sky("#17142a", "#251d38", "#15101f")
+    # Wallpaper stripes, an arched window with moonlight, shelves of odds and
+    # ends, and racks of old coats in front.
+    for x in range(0, W, 48):
+        body += '<rect x="%d" y="0" width="22" height="%d" fill="#2a2140" opacity="0.5"/>' % (x, H)
+    wx, wy, ww, wh = 432, 70, 160, 230
+    body += '<circle cx="512" cy="170" r="200" fill="#9fc8ff" opacity="0.16" filter="url(#glow)"/>'
+    body += '<path d="M%d,%d V%d A%d,%d 0 0 1 %d,%d V%d Z" fill="#3b4f86" stroke="#0c0914" stroke-width="10"/>' % (
+        wx, wy + wh, wy + ww / 2, ww / 2, ww / 2, wx + ww, wy + ww / 2, wy + wh)
+    body += moon(540, 150, 26, "#eef3ff", "#9fc8ff")
+    body += '<path d="M512,%d V%d M%d,%d H%d" stroke="#0c0914" stroke-width="6"/>' % (wy + 10, wy + wh, wx, wy + 140, wx + ww)
+    for shelf_y, x0, x1 in ((200, 40, 380), (300, 40, 380), (200, 644, 984), (300, 644, 984)):
+        body += '<rect x="%d" y="%d" width="%d" height="10" fill="#0e0a16"/>' % (x0, shelf_y, x1 - x0)
+        x = x0 + 8
+        while x < x1 - 30:
+            kind = r.randint(0, 3)
+            colour = r.choice(("#5a3a6a", "#3a5a6a", "#6a4a2a", "#4a5a3a", "#6a2a3a"))
+            if kind == 0:  # a vase
+                body += '<path d="M%d,%d q-12,-20 0,-40 h10 q12,20 0,40 z" fill="%s"/>' % (x + 6, shelf_y, colour)
+                x += 34
+            elif kind == 1:  # books
+                for b in range(r.randint(3, 6)):
+                    h = r.randint(28, 44)
+                    body += '<rect x="%d" y="%d" width="8" height="%d" fill="%s"/>' % (
+                        x, shelf_y - h, h, mix(colour, "#000000", r.random() * 0.4))
+                    x += 9
+                x += 10
+            elif kind == 2:  # a lamp with a fringed shade
+                body += '<rect x="%d" y="%d" width="4" height="30" fill="#0e0a16"/>' % (x + 14, shelf_y - 30)
+                body += '<path d="M%d,%d h24 l8,-24 h-40 z" fill="%s"/>' % (x + 4, shelf_y - 30, colour)
+                x += 44
+            else:  # a gramophone horn
+                body += '<rect x="%d" y="%d" width="26" height="14" fill="#2a1a10"/>' % (x, shelf_y - 14)
+                body += '<path d="M%d,%d l6,-16 q12,-14 24,-8 l-10,10 z" fill="#8a6a2a"/>' % (x + 10, shelf_y - 14)
+                x += 40
+    body += '<rect x="0" y="470" width="%d" height="300" fill="#100c19"/>' % W
+    for rack_x, rack_w in ((30, 380), (614, 380)):
+        body += '<rect x="%d" y="380" width="%d" height="6" rx="3" fill="#7a6a8a"/>' % (rack_x, rack_w)
+        body += '<rect x="%d" y="380" width="6" height="300" fill="#4a405a"/><rect x="%d" y="380" width="6" height="300" fill="#4a405a"/>' % (
+            rack_x, rack_x + rack_w - 6)
+        x = rack_x + 20
+        while x < rack_x + rack_w - 40:
+            colour = r.choice(("#5a3560", "#2f4f66", "#6a3f2a", "#4a2f4a", "#35502f", "#6a5a2a"))
+            length = r.randint(170, 230)
+            body += '<path d="M%d,383 q0,-8 6,-8" stroke="#9a8aaa" stroke-width="2" fill="none"/>' % x
+            body += ('<path d="M%d,392 q-16,0 -22,12 l-6,%d h56 l-6,-%d q-6,-12 -22,-12 z" fill="%s" stroke="#0c0914" '
+                     'stroke-width="2"/>' % (x, length, length, colour))
+            body += '<path d="M%d,392 v%d" stroke="#000000" stroke-width="1.5" opacity="0.4"/>' % (x, length - 20)
+            x += r.randint(30, 42)
+    body += fog(680, NIGHT1, 0.5)
     return scene(body)
 
 
@@ -255,8 +288,8 @@ def forest(day):
     body += fog(520, "#ffffff" if day else "#5a7aa8", 0.3 if day else 0.25)
     for x in range(-30, W + 40, 58):
         body += pine(x + r.uniform(-12, 12), 640 + r.uniform(-10, 10), r.uniform(200, 300), mid)
-    body += '<rect x="0" y="630" width="%d" height="150" fill="%s"/>' % (W, mid)
-    body += fog(640, "#ffffff" if day else "#3a5a88", 0.25)
+    body += '<rect x="0" y="600" width="%d" height="170" fill="%s"/>' % (W, mid)
+    body += fog(700, darker(mid, 0.3), 0.5)
     for x in (-10, 1034):
         body += pine(x, 790, r.uniform(380, 420), near)
     body += '<rect x="0" y="700" width="%d" height="80" fill="%s"/>' % (W, near)
