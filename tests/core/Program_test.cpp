@@ -98,6 +98,14 @@ TEST_F(ProgramStart, TheGameStartsOnTheTitleScreenAndAClickEndsIt) {
   EXPECT_EQ(platform::readText(dataPath + "/data/settings.txt").value_or(""),
             "settings {\n\tfullscreen = 1\n\tsoundVolume = 5\n\tmusicVolume = 5\n}\n\n");
   EXPECT_GT(hp().headlessGraphics().framesPresented(), 20);
+  // The window carries the game's name and, when the resource folder has
+  // one, its icon.
+  EXPECT_EQ(hp().headlessGraphics().title(), platform::fileType("game/txt/en/name.txt") == platform::FileType::File
+                                                 ? std::string("Marrowstone")
+                                                 : std::string());
+  if (platform::fileType("game/gfx/icon.png") == platform::FileType::File) {
+    EXPECT_GT(hp().headlessGraphics().iconWidth(), 0);
+  }
 }
 
 TEST_F(ProgramStart, EscapeAlsoEndsTheTitleScreen) {
