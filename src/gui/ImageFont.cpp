@@ -112,8 +112,11 @@ class ImageFont {
     // Glyphs first, then the texture: a text with new characters grows the
     // atlas once, and every later frame only draws.
     forEachGlyph(text, [](const Glyph&, FT_Pos) {});
-    if (!texture_ || dirty_) {
+    // The texture belongs to one drawing layer; a font outliving it (tests
+    // install a fresh platform each time) uploads its atlas again.
+    if (!texture_ || dirty_ || textureOwner_ != &g || !texture_->usable()) {
       texture_ = g.createImage(atlas_, platform::kImageFiltered);
+      textureOwner_ = &g;
       dirty_ = false;
     }
     if (!texture_) return;
@@ -250,6 +253,7 @@ class ImageFont {
   int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;
   bool dirty_ = true;
   platform::ImagePtr texture_;
+  const platform::Graphics* textureOwner_ = nullptr;
   int rasterised_ = 0;
   FT_Pos penEnd_ = 0;
 };

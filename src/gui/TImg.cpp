@@ -18,8 +18,9 @@ void notFound(const std::string& text) {
 
 }  // namespace
 
-void TImg::draw(float px, float py) const {
+void TImg::draw(float px, float py) {
   if (!platform::installed()) return;
+  if (tex) tex->refresh();
   if (atlas) {
     platform::gfx().drawImageRect(*atlas, px, py, x, y, w, h, hx, hy);
   } else if (image) {
@@ -40,6 +41,8 @@ TImgPtr LoadImg(const std::string& url, const std::string& name, int flags) {
       tex = std::make_shared<TImgTexture>();
       tex->loadTex(url, flags);
       textureCache.add(tex);
+    } else {
+      tex->refresh();
     }
     return tex->getImg(name);
   }

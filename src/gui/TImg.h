@@ -21,7 +21,7 @@ class TImg {
   float hx = 0, hy = 0;  // handle
 
   // With the drawing layer's current colour, alpha, scale, rotation and blend.
-  void draw(float px, float py) const;
+  void draw(float px, float py);
 };
 using TImgPtr = std::shared_ptr<TImg>;
 

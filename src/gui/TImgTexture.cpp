@@ -23,7 +23,10 @@ std::string AtlasListPath(const std::string& picturePath) {
 }
 
 void TImgTexture::loadTex(const std::string& path, int flags) {
+  path_ = path;
+  flags_ = flags;
   img = LoadPicture(path, flags);
+  if (img) owner_ = &platform::gfx();
   if (!img) {
     std::string text = "TEXTURE NOT FOUND: " + path;
     if (platform::installed())
@@ -51,6 +54,15 @@ void TImgTexture::loadTex(const std::string& path, int flags) {
     sub->w = static_cast<float>(readInt(lines[k + 3]));
     sub->h = static_cast<float>(readInt(lines[k + 4]));
     imgs.push_back(sub);
+  }
+}
+
+void TImgTexture::refresh() {
+  if (!img || !platform::installed() || (img->usable() && owner_ == &platform::gfx())) return;
+  if (auto again = LoadPicture(path_, flags_)) {
+    img = again;
+    owner_ = &platform::gfx();
+    for (auto& sub : imgs) sub->atlas = img;
   }
 }
 

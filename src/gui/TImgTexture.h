@@ -16,6 +16,14 @@ class TImgTexture {
 
   void loadTex(const std::string& path, int flags);
   TImgPtr getImg(const std::string& name) const;
+  // Uploads the picture again when the drawing layer it was made for is
+  // gone (a new platform in tests); the sub-pictures follow.
+  void refresh();
+
+ private:
+  std::string path_;  // as first asked for, to load it again
+  int flags_ = 0;
+  const platform::Graphics* owner_ = nullptr;  // the drawing layer img was made for
 };
 using TImgTexturePtr = std::shared_ptr<TImgTexture>;
 

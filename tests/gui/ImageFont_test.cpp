@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "GuiTestSupport.h"
+#include "gui/TImg.h"
 
 namespace {
 
@@ -113,6 +114,50 @@ TEST_F(ImageFonts, TextTakesTheCurrentColourAndAlpha) {
   }
   EXPECT_GT(full, 50);
   EXPECT_GT(half, 50);
+}
+
+}  // namespace
+
+namespace {
+
+// Fonts and atlases live in game-wide caches, while tests install a fresh
+// platform each time: what was uploaded to the old one must still draw.
+class CachesAcrossPlatforms : public gui_test::GuiFixture {};
+
+TEST_F(CachesAcrossPlatforms, FontsAndAtlasesStillDraw) {
+  FontPtr font = GetFont(gui_test::testFontPath(), 33);
+  platform::PixelBuffer px = testing_support::solidPixels(8, 8, {255, 0, 0, 255});
+  ASSERT_TRUE(platform::savePng(px, tempDir() + "/atlas.png"));
+  writeFile("atlas.txt", "1\nall\n0\n0\n8\n8\n");
+  const std::string spec = tempDir() + "/atlas.png|all";
+  auto drawBoth = [&] {
+    auto& g = platform::gfx();
+    g.cls();
+    g.setColor(255, 255, 255);
+    g.setAlpha(1);
+    SetImageFont(font);
+    DrawText("H", 100, 100);
+    TImgPtr pic = LoadImgSpec(spec, 0);
+    MidHandleImg(pic);
+    DrawImg(pic, 300, 300);
+    auto shot = g.readFrame();
+    int lit = 0;
+    for (int y = 100; y < 140; ++y)
+      for (int x = 100; x < 130; ++x) lit += testing_support::pixelAt(shot, x, y).g > 200;
+    return std::make_pair(lit, testing_support::pixelAt(shot, 300, 300));
+  };
+  auto first = drawBoth();
+  EXPECT_GT(first.first, 30);
+  EXPECT_EQ(first.second, (testing_support::Rgba{255, 0, 0, 255}));
+
+  platform::Platform* outer = &platform::current();
+  {
+    platform::HeadlessPlatform other;
+    platform::install(&other);
+    EXPECT_EQ(drawBoth(), first);
+    platform::install(outer);
+  }
+  EXPECT_EQ(drawBoth(), first);
 }
 
 }  // namespace
