@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -18,10 +19,30 @@ namespace {
 
 std::string scratchFolder;
 
+constexpr const char* kScratchPrefix = "marrowstone-tool-";
+
 void removeScratchFolder() {
   if (scratchFolder.empty()) return;
   std::error_code ec;
   std::filesystem::remove_all(scratchFolder, ec);
+}
+
+// A run that was killed (a time-out, Ctrl+C) could not clean up after
+// itself; its folder is removed by a later run once its process is gone.
+// The process id is part of each folder's name.
+void removeStaleScratchFolders() {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/tmp", ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(kScratchPrefix, 0) != 0) continue;
+    const std::string rest = name.substr(std::strlen(kScratchPrefix));
+    const size_t dash = rest.find('-');
+    if (dash == std::string::npos || dash == 0 || rest.find_first_not_of("0123456789") != dash) continue;
+    const std::string pid = rest.substr(0, dash);
+    if (std::filesystem::exists("/proc/" + pid, ec)) continue;
+    std::error_code removeError;
+    std::filesystem::remove_all(entry.path(), removeError);
+  }
 }
 
 }  // namespace
@@ -36,7 +57,8 @@ void toolUseHeadless() {
   if (!ec && !platform::changeFolder(exe.parent_path().string()))
     std::fprintf(stderr, "marrowstone-tool: cannot enter %s\n", exe.parent_path().c_str());
 
-  std::string pattern = "/tmp/marrowstone-tool-XXXXXX";
+  removeStaleScratchFolders();
+  std::string pattern = std::string("/tmp/") + kScratchPrefix + std::to_string(::getpid()) + "-XXXXXX";
   if (::mkdtemp(pattern.data())) {
     scratchFolder = pattern;
     std::atexit(removeScratchFolder);
