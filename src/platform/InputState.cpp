@@ -78,8 +78,6 @@ void InputState::keyReleased(int vkey) {
   }
 }
 
-void InputState::releaseAllKeys() { keyDown_.fill(false); }
-
 void InputState::mouseMoved(float x, float y) {
   mouseX_ = x;
   mouseY_ = y;

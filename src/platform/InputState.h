@@ -29,7 +29,6 @@ class InputState : public Input {
   // generic key code (held while either side is held).
   void keyPressed(int vkey);
   void keyReleased(int vkey);
-  void releaseAllKeys();
   void mouseMoved(float x, float y);
   void buttonPressed(int button);
   void buttonReleased(int button);
@@ -41,7 +40,7 @@ class InputState : public Input {
   static char32_t controlCharOf(int vkey);
 
  private:
-  static bool validKey(int vkey) { return vkey >= 0 && vkey < keys::kKeyCount; }
+  static bool validKey(int vkey) { return vkey > 0 && vkey < keys::kKeyCount; }
   static bool validButton(int b) { return b >= 1 && b <= 3; }
 
   std::array<int, keys::kKeyCount> keyHits_{};
