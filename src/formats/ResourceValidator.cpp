@@ -116,6 +116,22 @@ const RequiredFile kRequiredFiles[] = {
     {"gfx/gui/showLevels", "gfx/gui/showLevels/panel.png"},
 };
 
+// Pictures whose size the drawing code relies on.
+struct PictureSize {
+  const char* path;
+  int width, height;
+  bool exact;  // else at least this size
+  const char* why;
+};
+
+const PictureSize kPictureSizes[] = {
+    {"gfx/tiles/tile0.png", 48, 48, true, "tiles lie edge to edge on the 48-pixel grid"},
+    {"gfx/tiles/tile1.png", 48, 48, true, "tiles lie edge to edge on the 48-pixel grid"},
+    {"gfx/tiles/chain.png", 48, 48, true, "the chain covers one 48-pixel cell"},
+    {"gfx/tiles/frame.png", 49, 49, false, "the frame must reach beyond its 48-pixel tile to form the rim"},
+    {"gfx/captions/en/readysetgo.png", 512, 288, true, "the start caption turns around the fixed point (256, 144)"},
+};
+
 // The highest line each screen reads from its text table, checked once the
 // screen's folder exists.
 struct RequiredLines {
@@ -315,7 +331,18 @@ void ResourceValidator::checkPictures() {
   for (const std::string& rel : platform::listFiles(root_)) {
     const std::string lower = lowerCase(rel);
     if (!endsWith(lower, ".png") && !endsWith(lower, ".jpg") && !endsWith(lower, ".jpeg")) continue;
-    if (!ReadPicture(full(rel))) problem(rel, "cannot be decoded as a PNG or JPEG picture");
+    auto pixels = ReadPicture(full(rel));
+    if (!pixels) {
+      problem(rel, "cannot be decoded as a PNG or JPEG picture");
+      continue;
+    }
+    for (const PictureSize& size : kPictureSizes) {
+      if (rel != size.path) continue;
+      const bool fits = size.exact ? pixels->width == size.width && pixels->height == size.height
+                                   : pixels->width >= size.width && pixels->height >= size.height;
+      if (!fits)
+        problem(rel, "is " + std::to_string(pixels->width) + " x " + std::to_string(pixels->height) + "; " + size.why);
+    }
   }
 }
 

@@ -63,9 +63,13 @@ class ResourceValidatorTest : public HeadlessPlatformFixture {
     ASSERT_TRUE(platform::createFolders(platform::folderOf(game + rel)));
     ASSERT_TRUE(platform::writeBytes(game + rel, std::vector<unsigned char>(text.begin(), text.end())));
   }
+  // Small pictures, except where the drawing code relies on the size.
   void writePicture(const std::string& rel) {
+    int w = 4, h = 4;
+    if (rel.rfind("gfx/tiles/", 0) == 0) w = h = rel == "gfx/tiles/frame.png" ? 60 : 48;
+    if (rel == "gfx/captions/en/readysetgo.png") w = 512, h = 288;
     ASSERT_TRUE(platform::createFolders(platform::folderOf(game + rel)));
-    ASSERT_TRUE(platform::savePng(solidPixels(4, 4, Rgba{200, 100, 50, 255}), game + rel));
+    ASSERT_TRUE(platform::savePng(solidPixels(w, h, Rgba{200, 100, 50, 255}), game + rel));
   }
 
   std::vector<std::string> validate() {
@@ -155,12 +159,14 @@ TEST_F(ResourceValidatorTest, DataFilesThatDoNotParseOrNameUnknownKindsAreReport
   EXPECT_TRUE(reported(problems, "data/levels/level-1.txt", {"availableChips: 2"})) << joined(problems);
 }
 
-TEST_F(ResourceValidatorTest, UndecodablePicturesAndABadFontAreReported) {
+TEST_F(ResourceValidatorTest, UndecodablePicturesWrongSizesAndABadFontAreReported) {
   write("gfx/part2.png", "not a picture at all");
+  ASSERT_TRUE(platform::savePng(solidPixels(64, 64, Rgba{1, 2, 3, 255}), game + "gfx/tiles/tile1.png"));
   write("gfx/fonts/font1.ttf", "<html>");
   auto problems = validate();
   EXPECT_TRUE(reported(problems, "gfx/part2.png", {"cannot be decoded"})) << joined(problems);
   EXPECT_TRUE(reported(problems, "gfx/fonts/font1.ttf", {"not a TrueType font"})) << joined(problems);
+  EXPECT_TRUE(reported(problems, "gfx/tiles/tile1.png", {"is 64 x 64", "48-pixel grid"})) << joined(problems);
 }
 
 TEST_F(ResourceValidatorTest, SoundListNamesPlayableFilesForEveryIdTheGameAsksFor) {
