@@ -42,3 +42,11 @@ add_custom_command(OUTPUT "${_sound_list}"
 list(APPEND _sound_outputs "${_sound_list}")
 
 marrowstone_asset_outputs(${_sound_outputs})
+
+# Listening by numbers: every sound decodes (through sox), stays under
+# -1 dBFS and within its length, and every looping music joins its end to
+# its start and matches the others' loudness.
+if(MARROWSTONE_TESTS)
+  add_test(NAME sound_levels_and_loops
+    COMMAND ${PYTHON_FOR_ASSETS} "${MARROWSTONE_SOUND_DIR}/check_sounds.py" "${GAME_DIR}")
+endif()
