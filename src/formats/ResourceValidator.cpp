@@ -1,6 +1,7 @@
 #include "formats/ResourceValidator.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <sstream>
 
@@ -160,12 +161,6 @@ const char* const kSoundIds[] = {"button", "moveUp",     "moveDown",   "match", 
                                  "bomb2",  "createBomb", "powerUpUse", "unlockPowerUp"};
 const char* const kMusicIds[] = {"title", "win", "level-1", "level-2", "level-3"};
 
-std::string replaceLang(std::string path) {
-  for (std::size_t at = path.find("#LANG#"); at != std::string::npos; at = path.find("#LANG#", at + lang.size()))
-    path.replace(at, 6, lang);
-  return path;
-}
-
 bool endsWith(const std::string& text, const std::string& tail) {
   return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
@@ -294,7 +289,7 @@ std::unique_ptr<TRCMFile> ResourceValidator::loadData(const std::string& rel) {
 }
 
 std::shared_ptr<TTxtFile> ResourceValidator::table(const std::string& rel) {
-  const std::string real = replaceLang(rel);
+  const std::string real = withLang(rel);
   auto found = tables_.find(real);
   if (found != tables_.end()) return found->second;
   std::shared_ptr<TTxtFile> t;
@@ -308,7 +303,7 @@ std::shared_ptr<TTxtFile> ResourceValidator::table(const std::string& rel) {
 
 void ResourceValidator::requireTextLine(const std::string& from, const std::string& tableRel, int line) {
   auto t = table(tableRel);
-  const std::string real = replaceLang(tableRel);
+  const std::string real = withLang(tableRel);
   if (!t) {
     problem(from, "text table \"" + real + "\" does not exist");
   } else if (line < 1 || line > t->lines()) {
@@ -364,7 +359,7 @@ void ResourceValidator::checkTitle() {
 void ResourceValidator::checkTextTables() {
   for (const RequiredLines& r : kRequiredLines) {
     if (platform::fileType(full(r.anchor)) == platform::FileType::None) continue;
-    const std::string real = replaceLang(r.table);
+    const std::string real = withLang(r.table);
     auto t = table(real);
     if (!t) continue;  // reported as a missing file
     if (t->lines() < r.lines)
