@@ -217,6 +217,23 @@ TEST_F(SdlGraphicsTest, InvisibleOrDegenerateDrawsLeaveTheFrame) {
   EXPECT_FALSE(g().createImage(PixelBuffer(), platform::kImageDefault));
 }
 
+TEST_F(SdlGraphicsTest, DrawingCanBeSwitchedOffForRunsWithoutPixels) {
+  auto& hg = hp().headlessGraphics();
+  ImagePtr white = g().createImage(solidPixels(10, 10, kWhite), platform::kImageDefault);
+  g().drawRect(0, 0, 5, 5);
+  hg.setDrawingEnabled(false);
+  ImagePtr made = g().createImage(solidPixels(4, 4, kRed), platform::kImageDefault);
+  EXPECT_TRUE(made);
+  g().cls();
+  g().drawImage(*white, 100, 100);
+  g().drawRect(200, 200, 5, 5);
+  EXPECT_EQ(framePixel(1, 1), kWhite) << "the frame kept what was drawn before";
+  EXPECT_EQ(framePixel(105, 105), kBlack);
+  hg.setDrawingEnabled(true);
+  g().drawImage(*made, 100, 100);
+  EXPECT_EQ(framePixel(101, 101), kRed);
+}
+
 TEST_F(SdlGraphicsTest, PictureOfAClosedPlatformDrawsNothing) {
   ImagePtr stale;
   {

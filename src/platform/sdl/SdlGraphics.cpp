@@ -93,7 +93,7 @@ ImagePtr SdlGraphics::createImage(const PixelBuffer& pixels, int flags) {
 
 void SdlGraphics::cls() {
   SDL_Renderer* r = renderer();
-  if (!r) return;
+  if (!r || !drawing_) return;
   SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
   SDL_RenderClear(r);
 }
@@ -110,6 +110,7 @@ void SdlGraphics::applyBlend(SDL_BlendMode* mode, bool opaqueSource, Uint8 alpha
 
 void SdlGraphics::drawImageRect(const Image& img, float x, float y, float sx, float sy, float sw, float sh, float hx,
                                 float hy) {
+  if (!drawing_) return;
   const auto* image = dynamic_cast<const SdlImage*>(&img);
   if (!image || !ctx_ || image->ctx != ctx_ || !image->texture) return;
   const Uint8 a = toByte(alpha(), 255.0f);
@@ -153,7 +154,7 @@ void SdlGraphics::drawRect(float x, float y, float w, float h) {
   SDL_Renderer* r = renderer();
   const Uint8 a = toByte(alpha(), 255.0f);
   const float dw = w * scaleX(), dh = h * scaleY();
-  if (!r || a == 0 || dw == 0.0f || dh == 0.0f) return;
+  if (!r || !drawing_ || a == 0 || dw == 0.0f || dh == 0.0f) return;
 
   const Uint8 cr = toByte(colorR(), 1.0f), cg = toByte(colorG(), 1.0f), cb = toByte(colorB(), 1.0f);
   SDL_BlendMode mode;

@@ -31,6 +31,10 @@ class SdlGraphics : public Graphics {
 
   SDL_Renderer* renderer() const { return ctx_ ? ctx_->renderer : nullptr; }
   int drawCalls() const { return drawCalls_; }
+  // Off: clearing and drawing do nothing (pictures are still made), for
+  // runs that need no pixels, such as simulated games in the tool.
+  void setDrawingEnabled(bool on) { drawing_ = on; }
+  bool drawingEnabled() const { return drawing_; }
 
   // Shared between the graphics and its pictures, so that a picture that
   // outlives its renderer knows its texture is already gone.
@@ -52,6 +56,7 @@ class SdlGraphics : public Graphics {
 
   std::shared_ptr<Context> ctx_;
   bool snap_ = true;
+  bool drawing_ = true;
   int drawCalls_ = 0;
 };
 
