@@ -566,12 +566,12 @@ void ResourceValidator::checkSounds() {
 }
 
 void ResourceValidator::checkStories() {
-  for (int n = 1;; ++n) {
-    const std::string rel = "data/story" + std::to_string(n) + ".txt";
-    if (!isFile(rel)) {
-      if (n > 1 || isFile("data/story2.txt")) break;
-      continue;  // numbering may start at 1 or 2; look one further
-    }
+  // Every "data/story<n>.txt" that lies in the folder, whatever its number.
+  for (const std::string& name : platform::listFiles(full("data"))) {
+    if (name.rfind("story", 0) != 0 || !endsWith(name, ".txt") || name.size() <= 9 ||
+        !std::all_of(name.begin() + 5, name.end() - 4, [](unsigned char c) { return std::isdigit(c); }))
+      continue;
+    const std::string rel = "data/" + name;
     auto file = loadData(rel);
     const int k = static_cast<int>(file->getFloat("story::i"));
     if (k < 1) problem(rel, "story::i must be at least 1");

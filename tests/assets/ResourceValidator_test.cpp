@@ -184,6 +184,25 @@ TEST_F(ResourceValidatorTest, SoundListNamesPlayableFilesForEveryIdTheGameAsksFo
   EXPECT_FALSE(reported(problems, "data/globalSnd.txt", {"\"button\", which"})) << joined(problems);
 }
 
+TEST_F(ResourceValidatorTest, StoriesAndTipsNameExistingPicturesAndTextLines) {
+  write("txt/en/story.txt", "Once upon a night\n");
+  write("txt/en/tutorial.txt", "Swap\nMatch three\n");
+  write("data/story3.txt",
+        "story {\n atEnd = \"MAPA\"\n i = 2\n part1 {\n img = \"gfx/chips/chip1.png\"\n txt = 1\n }\n"
+        " part2 {\n img = \"gfx/story/missing.png\"\n txt = 2\n }\n}\n");
+  write("data/tips.txt",
+        "tips {\n i = 1\n tip1 {\n title = 1\n images = 1\n img1 = \"gfx/tips/swap.png\", 10, 20\n texts = 1\n"
+        " txt1 = 5, 10, 20, 300\n }\n}\n");
+  auto problems = validate();
+  EXPECT_TRUE(reported(problems, "data/story3.txt", {"story::part2::img", "gfx/story/missing.png"}))
+      << joined(problems);
+  EXPECT_TRUE(reported(problems, "data/story3.txt (story::part2::txt)", {"line 2 of \"txt/en/story.txt\""}))
+      << joined(problems);
+  EXPECT_TRUE(reported(problems, "data/tips.txt", {"tips::tip1::img1", "gfx/tips/swap.png"})) << joined(problems);
+  EXPECT_TRUE(reported(problems, "data/tips.txt (tips::tip1::txt1)", {"line 5"})) << joined(problems);
+  EXPECT_EQ(problems.size(), 4u) << joined(problems);
+}
+
 // The folder the build makes is checked by the same rules it is shipped with.
 TEST_F(ResourceValidatorTest, BuiltResourceFolderHasNoProblems) {
   const std::string built = std::string(MARROWSTONE_BIN_DIR) + "/game";
