@@ -327,6 +327,8 @@ void LoadChipsFrom(TRCMFile& file) {
     const std::string key = "chips::chip" + std::to_string(k);
     auto chip = std::make_shared<TChip>();
     chip->id = motion::Int(file.getFloat(key + "::id", 0, 0));
+    // Id 0 means "no chip" in level files, so such a kind can never be placed.
+    if (chip->id == 0) std::printf("Chip catalogue: kind %d has no id\n", k);
     std::string gfx = file.getString(key + "::gfx", 0);
     if (gfx.empty()) {
       std::printf("Chip catalogue: kind %d (id %d) names no picture\n", k, chip->id);
