@@ -416,6 +416,8 @@ void ResourceValidator::checkChips() {
           problem(rel, key + "::rgb value " + v + " is not 0..255");
     }
   }
+  // Five in a row and the power-ups turn chips into the bomb, kind 101.
+  if (n >= 1 && !chipIds_.count(101)) problem(rel, "has no bomb chip (id 101), which big matches create");
   // The level browser draws kind k with the k-th picture, so ordinary kinds
   // must be numbered 1, 2, 3 ... in catalogue order.
   int expected = 1;

@@ -155,6 +155,7 @@ TEST_F(ResourceValidatorTest, DataFilesThatDoNotParseOrNameUnknownKindsAreReport
   auto problems = validate();
   EXPECT_TRUE(reported(problems, "data/levels/level-3.txt", {"Napotkano problem"})) << joined(problems);
   EXPECT_TRUE(reported(problems, "data/chips.txt", {"chips::chip1::rgb needs three numbers"})) << joined(problems);
+  EXPECT_TRUE(reported(problems, "data/chips.txt", {"no bomb chip (id 101)"})) << joined(problems);
   // Kinds 2 and 3 left the catalogue, so the first level names them now.
   EXPECT_TRUE(reported(problems, "data/levels/level-1.txt", {"availableChips: 2"})) << joined(problems);
 }
