@@ -98,6 +98,22 @@ void createGlobals() {
   mainGame = new TMainGame();
 }
 
+void destroyGlobals() {
+  // Screens first, in the reverse order of their creation.
+  delete mainGame;
+  mainGame = nullptr;
+  delete startScreen;
+  startScreen = nullptr;
+  delete optionsScreen;
+  optionsScreen = nullptr;
+  delete globalSnd;
+  globalSnd = nullptr;
+  delete mouse;
+  mouse = nullptr;
+  delete deltaTime;
+  deltaTime = nullptr;
+}
+
 void startGame() {
   setupPaths();
   platform::rng().seed(static_cast<std::uint32_t>(platform::sys().millisecs()));

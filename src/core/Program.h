@@ -10,6 +10,10 @@
 // Creates every game-wide object in its fixed order, the screens last
 // (constructors only: nothing is loaded yet).
 void createGlobals();
+// Deletes what createGlobals made and sets the pointers back to null (the
+// game never does; tests start every case afresh). A screen added to
+// createGlobals is deleted here too.
+void destroyGlobals();
 // Data folders, random seed, settings, the display, splash and loading.
 void startGame();
 // Builds dataPath and creates its sub-folders.

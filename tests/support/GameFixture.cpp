@@ -28,14 +28,7 @@ void GameFixture::TearDown() {
 }
 
 void GameFixture::destroyCoreGlobals() {
-  delete optionsScreen;
-  optionsScreen = nullptr;
-  delete globalSnd;
-  globalSnd = nullptr;
-  delete mouse;
-  mouse = nullptr;
-  delete deltaTime;
-  deltaTime = nullptr;
+  destroyGlobals();
   delta = 0.0f;
   dataPath.clear();
   cheats = 0;
