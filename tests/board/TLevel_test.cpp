@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "board/BoardFixture.h"
@@ -245,6 +246,37 @@ TEST_F(TLevelTest, SavedFileLayout) {
             "\t\trow1 = 0, 0\n"
             "\t}\n\n"
             "}\n\n");
+}
+
+TEST_F(TLevelTest, MutatedLevelFilesNeverBreakTheBoard) {
+  LevelSpec base;
+  base.tiles = {"0, 1, 2, 1", "1, 2, 2, 1", "1, 1, 1, 0"};
+  base.chips = {"0, 1, 2, 3", "2, 3, 1, 2", "3, 101, 2, 0"};
+  base.chains = {"0, 1, 0, 0", "0, 0, 1, 1", "1, 0, 0, 0"};
+  const std::string text = levelText(base);
+  const char* const pieces[] = {"-", "9", "99999999999", "-7", ",", "\n", "=", "{", "}", "\"", " ", "nan", "1e30"};
+  std::mt19937 random(2024);
+  testing_support::TempFolder folder;
+  testing::internal::CaptureStdout();
+  for (int round = 0; round < 120; ++round) {
+    std::string damaged = text;
+    for (int cuts = 0; cuts < 4; ++cuts) {
+      std::size_t at = random() % damaged.size();
+      std::size_t len = random() % 4;
+      damaged.replace(at, len, pieces[random() % std::size(pieces)]);
+    }
+    auto level = levelFrom(damaged);
+    ASSERT_GE(level->rows, 0);
+    ASSERT_LE(level->rows, TLevel::kMaxSide);
+    ASSERT_LE(level->cols, TLevel::kMaxSide);
+    ASSERT_EQ(static_cast<int>(level->tile.size()), level->rows) << damaged;
+    for (const auto& line : level->tile) ASSERT_EQ(static_cast<int>(line.size()), level->cols) << damaged;
+    for (const auto& t : level->creators) ASSERT_NE(t->id, TTile::kHole);
+    level->GetRandomChip();
+    level->Save(folder.file("resaved.txt"));
+    CreateLevel(folder.file("resaved.txt"));
+  }
+  testing::internal::GetCapturedStdout();
 }
 
 // Damaged level files: a diagnostic line and a safe board.
