@@ -118,7 +118,7 @@ def counter_png():
 
 def popupmini_png():
     """Tooltip plate over a power-up button, with a tip pointing down."""
-    w, h = 300, 78
+    w, h = 320, 78
     defs = (linear_gradient("tFace", [(0, NIGHT2), (1, NIGHT0)]) + shadow_filter("tShadow", 2.0) +
             linear_gradient("tTrim", [(0, "#ffffff"), (0.5, BONE), (1, darker(BONE, 0.4))], 0, 0, 1, 1))
     x, y, bw, bh = 3, 3, w - 8, h - 16
