@@ -18,6 +18,7 @@
 #include "platform/Files.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
+#include "progress/TLevelSummary.h"
 #include "screens/TOptions.h"
 
 namespace {
@@ -96,10 +97,13 @@ void createGlobals() {
   optionsScreen = new TOptions();
   startScreen = new TStartScreen();
   mainGame = new TMainGame();
+  levelSummary = new TLevelSummary();
 }
 
 void destroyGlobals() {
   // Screens first, in the reverse order of their creation.
+  delete levelSummary;
+  levelSummary = nullptr;
   delete mainGame;
   mainGame = nullptr;
   delete startScreen;
@@ -131,6 +135,7 @@ void startGame() {
   SetupParticles();
   LoadCaptionImages();
   mainGame->setup();
+  levelSummary->setup();
 }
 
 void runProgram() {
