@@ -88,7 +88,7 @@ def tiles_png():
 
 def time_png():
     d1, b1 = plaque(150, PLAQUE_H, "tm")
-    d2, b2 = clock_icon(28, 30, 19)
+    d2, b2 = clock_icon(24, 31, 17)
     return svg(150, PLAQUE_H, b1 + b2, d1 + d2)
 
 
