@@ -101,15 +101,17 @@ TEST_F(SdlMixerTest, LoopingGoesOnAndRateChangesTheLength) {
   EXPECT_FALSE(fast->playing());
 }
 
-TEST_F(SdlMixerTest, ChannelsAddUpAndTheSumIsClipped) {
+TEST_F(SdlMixerTest, ChannelsAddUpAndTheSumStaysUnderFullScale) {
   auto a = start(true, 0.5f);
   auto b = start(true, 0.25f);
   auto out = mix(1024);
   EXPECT_NEAR(out[500], kLevel * 0.75f, 1e-3);
   std::vector<platform::ChannelPtr> many;
   for (int i = 0; i < 6; ++i) many.push_back(start(true, 1.0f));
+  // Far past full scale: the sum is rounded off just under it.
   out = mix(2048);
-  EXPECT_FLOAT_EQ(out[1500], 1.0f);
+  EXPECT_GT(out[1500], 0.95f);
+  EXPECT_LE(out[1500], 1.0f);
 }
 
 TEST_F(SdlMixerTest, VolumeChangesGlideWithoutAJump) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -17,6 +18,7 @@ namespace {
 constexpr int kWantedRate = 44100;
 constexpr int kBufferFrames = 1024;
 constexpr int kStreamChunkFrames = 2048;
+constexpr float kKnee = 0.9f;
 
 class SdlSound : public Sound {
  public:
@@ -157,7 +159,12 @@ struct SdlAudio::Mixer {
       v->mixInto(out, frames, rate);
     }
     std::erase_if(voices, [](const std::shared_ptr<Voice>& v) { return v->stopped || v->finished; });
-    for (int i = 0; i < 2 * frames; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    // A busy moment may add up past full scale: round the peaks off softly
+    // instead of clipping them hard.
+    for (int i = 0; i < 2 * frames; ++i) {
+      float m = std::abs(out[i]);
+      if (m > kKnee) out[i] = std::copysign(kKnee + (1.0f - kKnee) * std::tanh((m - kKnee) / (1.0f - kKnee)), out[i]);
+    }
   }
 };
 
