@@ -106,15 +106,43 @@ const RequiredFile kRequiredFiles[] = {
     {"gfx/gui/loadingScreen", "gfx/gui/loadingScreen/bar1.png"},
     {"gfx/gui/loadingScreen", "gfx/gui/loadingScreen/en/logo.png"},
     {"gfx/gui/loadingScreen", "txt/en/game.txt"},
+    {"gfx/gui/championsScreen", "gfx/gui/championsScreen/en/champions.gui"},
     {"gfx/gui/championsScreen", "gfx/gui/championsScreen/panel.png"},
     {"gfx/gui/championsScreen", "txt/en/champions.txt"},
+    {"gfx/gui/storyScreen", "gfx/gui/storyScreen/en/storyScreen.gui"},
     {"gfx/gui/storyScreen", "gfx/gui/storyScreen/panel.png"},
     {"gfx/gui/storyScreen", "txt/en/story.txt"},
+    {"gfx/gui/tutorial", "gfx/gui/tutorial/en/tutorial.gui"},
     {"gfx/gui/tutorial", "gfx/gui/tutorial/panel.png"},
     {"gfx/gui/tutorial", "data/tips.txt"},
     {"gfx/gui/tutorial", "txt/en/tutorial.txt"},
     {"gfx/gui/showLevels", "gfx/gui/showLevels/en/showLevels.gui"},
+    {"gfx/gui/popUp", "gfx/gui/popUp/en/popUp.gui"},
+    {"gfx/gui/enterText", "gfx/gui/enterText/en/enterText.gui"},
+    {"gfx/gui/continueQuest", "gfx/gui/continueQuest/en/continueQuest.gui"},
+    {"gfx/gui/continueQuest", "txt/en/resume.txt"},
     {"gfx/gui/showLevels", "gfx/gui/showLevels/panel.png"},
+};
+
+// The objects each screen's code asks its GUI about by id.
+struct RequiredObjects {
+  const char* gui;
+  const char* ids;  // separated by spaces
+};
+
+const RequiredObjects kRequiredObjects[] = {
+    {"gfx/gui/mainGame/en/mainGame.gui", "MENU"},
+    {"gfx/gui/options/en/options.gui",
+     "OK MENU CREDITS HELP MAP SOUNDMINUS SOUNDPLUS MUSICMINUS MUSICPLUS FULLSCREEN_OFF FULLSCREEN_ON"},
+    {"gfx/gui/profileManager/en/profileManager.gui", "OK NEW DELETE RENAME"},
+    {"gfx/gui/enterText/en/enterText.gui", "OK CANCEL"},
+    {"gfx/gui/popUp/en/popUp.gui", "OK CANCEL"},
+    {"gfx/gui/mapScreen/en/mapScreen.gui", "CONTINUE HELP MENU"},
+    {"gfx/gui/continueQuest/en/continueQuest.gui", "NEW RESUME MENU"},
+    {"gfx/gui/championsScreen/en/champions.gui", "OK"},
+    {"gfx/gui/mainMenu/en/mainMenu.gui", "START EXIT SETTINGS PLAYER CHAMPIONS"},
+    {"gfx/gui/tutorial/en/tutorial.gui", "OK PREV NEXT"},
+    {"gfx/gui/showLevels/en/showLevels.gui", "BACK PLAY"},
 };
 
 // Pictures whose size the drawing code relies on.
@@ -150,8 +178,8 @@ const RequiredLines kRequiredLines[] = {
     {"gfx/gui/mainMenu", "txt/#LANG#/mainMenu.txt", 11},
     {"gfx/gui/profileManager", "txt/#LANG#/profileManager.txt", 10},
     {"gfx/gui/championsScreen", "txt/#LANG#/champions.txt", 5},
-    {"gfx/gui/resume", "txt/#LANG#/resume.txt", 5},
-    {"gfx/gui/credits", "txt/#LANG#/credits.txt", 1},
+    {"gfx/gui/continueQuest", "txt/#LANG#/resume.txt", 5},
+    {"txt/en/credits.txt", "txt/#LANG#/credits.txt", 1},
 };
 
 // The sound and music ids that the game asks the sound manager for (a chip
@@ -649,9 +677,11 @@ void ResourceValidator::checkGuiFile(const std::string& rel) {
   TGui scan;
   scan.parseTokens(*text);
   std::vector<TGuiTOken> tokens(scan.tokens.begin(), scan.tokens.end());
+  std::set<std::string> objectIds;
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     const std::string word = UpperCase(tokens[i].txt);
     const std::string where = rel + " (line " + std::to_string(tokens[i].line) + ")";
+    if (word == "OBJECT" && i + 1 < tokens.size()) objectIds.insert(UpperCase(tokens[i + 1].txt));
     if (word == "LUASCRIPT" && i + 1 < tokens.size()) {
       if (!isFile(besideGui(tokens[i + 1].txt)))
         problem(where, "Lua script \"" + tokens[i + 1].txt + "\" does not exist");
@@ -686,5 +716,12 @@ void ResourceValidator::checkGuiFile(const std::string& rel) {
       }
       requireTextLine(where, besideGui(inner.substr(0, bar)), readIntPrefix(inner.substr(bar + 1)));
     }
+  }
+
+  // Buttons that the screen's code asks for by id.
+  for (const RequiredObjects& r : kRequiredObjects) {
+    if (rel != r.gui) continue;
+    for (const std::string& id : splitSpaces(r.ids))
+      if (!objectIds.count(id)) problem(rel, "has no object \"" + id + "\", which the screen asks for");
   }
 }

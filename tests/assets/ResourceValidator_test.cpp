@@ -139,6 +139,14 @@ TEST_F(ResourceValidatorTest, GuiReferencesToFontsTextsAndScriptsAreChecked) {
   EXPECT_TRUE(reported(problems, gui, {"needs a path and a size"})) << joined(problems);
 }
 
+TEST_F(ResourceValidatorTest, ScreensFindEveryButtonTheyAskFor) {
+  write("gfx/gui/popUp/en/popUp.gui",
+        "OBJECT ok {\n POSITION = \"0 0 10 10\"\n}\nOBJECT Later {\n POSITION = \"0 0 10 10\"\n}\n");
+  auto problems = validate();
+  EXPECT_TRUE(reported(problems, "gfx/gui/popUp/en/popUp.gui", {"no object \"CANCEL\""})) << joined(problems);
+  EXPECT_FALSE(reported(problems, "gfx/gui/popUp/en/popUp.gui", {"\"OK\""})) << joined(problems);
+}
+
 TEST_F(ResourceValidatorTest, InconsistentLevelsAreReportedCellByCell) {
   write("data/levels/level-2.txt", level("1, 1", "1, 0, 2", "1, 2, 3", "2, 3, 7"));
   auto problems = validate();
