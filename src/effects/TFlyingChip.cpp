@@ -109,4 +109,5 @@ void UpdateFlyingChips() {
 
 void DrawFlyingChips() {
   flyingChips.forEach([](TFlyingChip& f) { f.draw(); });
+  if (!flyingChips.empty()) platform::gfx().setRotation(0);
 }
