@@ -60,7 +60,6 @@ int TLevel::_loadData(TRCMFile& file) {
     if (chip->Collect == 0) chip->collectA = 0;
     availableChips.push_back(chip);
   }
-  if (availableChips.empty()) _problem("no available chip kinds: no new chips can enter the board");
 
   rows = number(file, "level::data::size", 0);
   cols = number(file, "level::data::size", 1);
@@ -73,6 +72,9 @@ int TLevel::_loadData(TRCMFile& file) {
              std::to_string(kMaxSide) + " x " + std::to_string(kMaxSide));
     if (rows > kMaxSide) rows = kMaxSide;
     if (cols > kMaxSide) cols = kMaxSide;
+  }
+  if (availableChips.empty() && rows > 0 && cols > 0) {
+    _problem("no available chip kinds: no new chips can enter the board");
   }
   backgroundUrl = file.getString("level::data::background", 0);
   g = number(file, "level::data::time", 0);
