@@ -1,0 +1,139 @@
+// The companion tool's level commands, run as a level designer would run
+// them: from any folder, with paths relative to it.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "board/BoardFixture.h"
+#include "gui/PictureFile.h"
+#include "platform/Files.h"
+
+namespace board_test {
+namespace {
+
+struct Result {
+  int code = -1;
+  std::string out, err;
+};
+
+class LevelTool : public testing::Test {
+ protected:
+  void SetUp() override {
+    tool_ = std::string(MARROWSTONE_BIN_DIR) + "/marrowstone-tool";
+    if (platform::fileType(tool_) != platform::FileType::File) GTEST_SKIP() << "marrowstone-tool is not built";
+  }
+
+  static std::string quoted(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+  }
+
+  Result run(const std::vector<std::string>& args) {
+    std::string cmd = "cd " + quoted(dir_.path()) + " && " + quoted(tool_);
+    for (const auto& a : args) cmd += " " + quoted(a);
+    cmd += " > out.log 2> err.log";
+    Result r;
+    const int status = std::system(cmd.c_str());
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.out = platform::readText(dir_.file("out.log")).value_or("?");
+    r.err = platform::readText(dir_.file("err.log")).value_or("?");
+    return r;
+  }
+
+  // The report after any diagnostic lines: its last six lines.
+  static std::string report(const std::string& out) {
+    std::size_t at = out.size();
+    for (int lines = 0; lines < 7 && at > 0; ++lines) {
+      at = out.rfind('\n', at - 1);
+      if (at == std::string::npos) return out;
+    }
+    return out.substr(at + 1);
+  }
+
+  std::string tool_;
+  testing_support::TempFolder dir_;
+};
+
+TEST_F(LevelTool, ReportsTheLevelAsTheGameLaysItOut) {
+  LevelSpec spec;
+  spec.tiles = {"0, 1, 2, 1", "1, 0, 2, 1", "1, 1, 1, 1"};
+  spec.chips = {"0, 1, 2, 3", "2, 0, 1, 2", "3, 101, 2, 4"};
+  spec.available = "1 2 3 4";
+  spec.goals = "0 12";
+  ASSERT_TRUE(platform::writeText(dir_.file("my level.txt"), levelText(spec)));
+  Result r = run({"level", "my level.txt"});
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(report(r.out),
+            "size 3 4\n"
+            "origin 440 348\n"
+            "creators 1,0 0,1 0,2 0,3 2,1\n"
+            "tilesAtStart 2\n"
+            "chips 1:0 2:12 3:0 4:0\n"
+            "counters 431 481 531 581\n");
+}
+
+TEST_F(LevelTool, ResaveWritesTheLoadedLevel) {
+  LevelSpec spec;
+  spec.tiles = {"2, 1"};
+  spec.chips = {"5, 1"};
+  spec.chains = {"1, 0"};
+  spec.available = "5 1";
+  spec.goals = "3 4";
+  spec.time = "0, 2, 30";
+  ASSERT_TRUE(platform::writeText(dir_.file("in.txt"), levelText(spec)));
+  Result r = run({"level", "in.txt", "--resave", "out.txt"});
+  EXPECT_EQ(r.code, 0) << r.err;
+  auto saved = platform::readText(dir_.file("out.txt"));
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(*saved,
+            "level {\n\n\tdata {\n\t\tsize = 1, 2\n\t\tbackground = \"BG1_city\"\n\t\ttime = 0, 2, 30\n"
+            "\t\ttilesAtStart = 1\n\t\tavailableChips = \"5 1\"\n\t\ttoCollect = \"3 4\"\n\t}\n\n"
+            "\ttile {\n\t\trow0 = 2, 1\n\t}\n\n\tchips {\n\t\trow0 = 5, 1\n\t}\n\n"
+            "\tchains {\n\t\tisChain = 1\n\t\trow0 = 1, 0\n\t}\n\n}\n\n");
+  // Resaving the resaved file changes nothing.
+  r = run({"level", "out.txt", "--resave", "again.txt"});
+  EXPECT_EQ(platform::readText(dir_.file("again.txt")), saved);
+}
+
+TEST_F(LevelTool, DamagedLevelGivesDiagnosticsAndAnEmptyBoard) {
+  ASSERT_TRUE(platform::writeText(dir_.file("bad.txt"), "level {\n\tdata {\n\t\tsize = -5, 900000\n\t}\n\n}\n"));
+  Result r = run({"level", "bad.txt"});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_NE(r.out.find("negative board size"), std::string::npos) << r.out;
+  EXPECT_EQ(report(r.out), "size 0 0\norigin 536 420\ncreators\ntilesAtStart 0\nchips\ncounters\n");
+}
+
+TEST_F(LevelTool, UsageErrors) {
+  for (const auto& args : std::vector<std::vector<std::string>>{
+           {"level"}, {"level", "a", "--resave"}, {"level", "a", "--save", "b"}, {"shot-level", "a"}}) {
+    Result r = run(args);
+    EXPECT_EQ(r.code, 2) << args.size();
+    EXPECT_NE(r.err.find("usage: marrowstone-tool"), std::string::npos);
+  }
+}
+
+TEST_F(LevelTool, ShotLevelSavesTheBoardAsAScreenPicture) {
+  LevelSpec spec;
+  spec.tiles = {"1, 2", "1, 1"};
+  spec.chips = {"1, 2", "3, 101"};
+  ASSERT_TRUE(platform::writeText(dir_.file("small.txt"), levelText(spec)));
+  Result r = run({"shot-level", "small.txt", "shot.png"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  auto picture = ReadPicture(dir_.file("shot.png"));
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->width, 1024);
+  EXPECT_EQ(picture->height, 768);
+  // Something is drawn on the board and nothing far from it.
+  auto corner = testing_support::pixelAt(*picture, 10, 10);
+  auto onBoard = testing_support::pixelAt(*picture, 512 - 24, 396 - 24);
+  EXPECT_NE(corner, onBoard);
+  EXPECT_EQ(testing_support::pixelAt(*picture, 1000, 700), corner);
+}
+
+}  // namespace
+}  // namespace board_test
