@@ -45,6 +45,7 @@ size_t memRead(void* ptr, size_t size, size_t nmemb, void* source) {
   size_t want = size * nmemb;
   size_t left = f->bytes->size() - f->pos;
   size_t n = std::min(want, left);
+  if (n == 0) return 0;
   std::memcpy(ptr, f->bytes->data() + f->pos, n);
   f->pos += n;
   return size ? n / size : 0;
