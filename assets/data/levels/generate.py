@@ -18,14 +18,14 @@ XXXXXX
 XXXXXX
 oooooo
 oooooo"""),
-    # 2: a cross of marked tiles on a slightly larger board.
+    # 2: a star of marked tiles on a slightly larger board.
     dict(kinds=5, goals={}, map="""
 ooooooo
-oooXooo
-oooXooo
+oXoXoXo
+ooXXXoo
 XXXXXXX
-oooXooo
-oooXooo
+ooXXXoo
+oXoXoXo
 ooooooo"""),
     # 3: first holes: the corners are cut away.
     dict(kinds=5, goals={}, map="""
@@ -46,69 +46,69 @@ oooooooo
 oXXooXXo
 oXXooXXo
 oooooooo"""),
-    # 5: the first chains, around a hole in the middle.
+    # 5: the first chains: on the bottom row and over the hole, where they never stop the chips falling.
     dict(kinds=6, goals={}, map="""
 oooooooo
 oXXXXXXo
-oXocoXXo
-oXc..cXo
-oXc..cXo
-oXXocoXo
+oXoccoXo
+oXo..oXo
+oXo..oXo
+oXooooXo
 oXXXXXXo
-oooooooo"""),
-    # 6: two goals and chains across the board.
+ocXccXco"""),
+    # 6: two goals, and chains along the bottom.
     dict(kinds=6, goals={3: 14, 5: 14}, map="""
 oooooooo
-ocoooooc
+oooooooo
 ooXXXXoo
-ocXccXco
-ocXccXco
+ooXooXoo
+ooXooXoo
 ooXXXXoo
-ocoooooc
-oooooooo"""),
-    # 7: a wider board split by two pillars.
+oooooooo
+cCcooCcC"""),
+    # 7: a wider board split by two pillars, chained above them.
     dict(kinds=6, goals={}, map="""
-ooooooooo
+ooooCoooo
 oXXX.XXXo
-oXcX.XcXo
+oXoX.XoXo
 oXXXoXXXo
 ooooooooo
-oXXXoXXXo
-oXcX.XcXo
-oXXX.XXXo"""),
-    # 8: a big board with a frame of marked tiles and a collection goal.
+oXXXcXXXo
+oXoX.XoXo
+cXXX.XXXc"""),
+    # 8: a big board with a frame of marked tiles, a hole in the middle and a collection goal.
     dict(kinds=6, goals={1: 18}, map="""
 ooooooooo
 oXXXXXXXo
 oXoooooXo
-oXoCCCoXo
-oXoCoCoXo
-oXoCCCoXo
+oXooCooXo
+oXoo.ooXo
+oXoooooXo
 oXoooooXo
 oXXXXXXXo
-ooooooooo"""),
+cCooooocC"""),
     # 9: seven kinds, holes in the middle column and chained marked tiles.
     dict(kinds=7, goals={4: 15}, map="""
 oooo.oooo
 oXXo.oXXo
-oXCXoXCXo
+oXoXoXoXo
+ooXXCXXoo
+ooXX.XXoo
 ooXXXXXoo
-oocX.Xcoo
-ooXXXXXoo
-oXCXoXCXo
+oXoXcXoXo
 oXXo.oXXo
-oooo.oooo"""),
+cCoo.ooCc"""),
     # 10: the full board: marks, chains and two goals.
     dict(kinds=7, goals={6: 18, 7: 18}, map="""
 .ooooooo.
 oXXXXXXXo
-oXCoXoCXo
-oXoCXCoXo
+oXooXooXo
+oXoXXXoXo
 oXXXXXXXo
-oXoCXCoXo
-oXCoXoCXo
-oXXXXXXXo
-.ooooooo."""),
+oXoXXXoXo
+oXooXooXo
+cXXXXXXXc
+.cCcCcCc."""),
 ]
 
 BACKGROUNDS = "BG1_city"
