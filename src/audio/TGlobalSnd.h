@@ -26,7 +26,7 @@ class TSoundData {
   std::string typ;
 
   // Plays the sound at a speed of rateStep / 25 (a step above 25 counts as
-  // 25, a negative one as 1).
+  // 25, zero or a negative one as 1).
   virtual void playWithRate(int rateStep);
   // Plays the sound in the first free slot; dropped when all six sound.
   virtual void playMe();
@@ -51,6 +51,8 @@ class TMusicData {
   virtual void loadMe();
 };
 
+// The game's one sound manager (globalSnd). A screen in name only: it never
+// runs a loop, and is set up once and updated every frame by updateGlobal.
 class TGlobalSnd : public TEkran {
  public:
   TGlobalSnd() = default;
