@@ -87,21 +87,21 @@ def tiles_png():
 
 
 def time_png():
-    d1, b1 = plaque(150, PLAQUE_H, "tm")
+    d1, b1 = plaque(142, PLAQUE_H, "tm")
     d2, b2 = clock_icon(24, 31, 17)
-    return svg(150, PLAQUE_H, b1 + b2, d1 + d2)
+    return svg(142, PLAQUE_H, b1 + b2, d1 + d2)
 
 
 def cash_png():
     # The plaque starts a little in so that it meets the goal plaque cleanly.
-    d1, b1 = plaque(196, PLAQUE_H, "cs", left=10)
-    d2, b2 = coins_icon(34, 28, 15)
+    d1, b1 = plaque(196, PLAQUE_H, "cs", left=14)
+    d2, b2 = coins_icon(37, 28, 15)
     return svg(196, PLAQUE_H, b1 + b2, d1 + d2)
 
 
 def counter_png():
     """The goal plaque: a dark shelf with a soft well behind each chip."""
-    w, h = 330, 104
+    w, h = 362, 104
     defs = (linear_gradient("cFace", [(0, NIGHT1, 0.9), (1, NIGHT0, 0.94)]) +
             linear_gradient("cTrim", [(0, "#ffffff"), (0.5, BONE), (1, darker(BONE, 0.4))], 0, 0, 1, 1) +
             shadow_filter("cShadow", 2.0) + radial_glow("well", "#000000", 0.45, 0.0))
