@@ -19,6 +19,8 @@ class SdlMixerTest : public testing_support::HeadlessPlatformFixture {
  protected:
   void SetUp() override {
     HeadlessPlatformFixture::SetUp();
+    // The silent driver needs no sound card; a real one is used only when asked for.
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     std::string error;
     audio_ = platform::SdlAudio::open(error, false);
     if (!audio_) GTEST_SKIP() << "no audio device: " << error;
