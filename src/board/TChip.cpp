@@ -311,7 +311,6 @@ int TChip::_GenerateLineDestroy() {
   return 0;
 }
 
-// ---------------------------------------------------------------------------
 // The catalogue.
 
 void LoadChipsFrom(TRCMFile& file) {

@@ -42,7 +42,6 @@ TTile* TLevel::tileAt(int row, int col) const {
   return line[col].get();
 }
 
-// ---------------------------------------------------------------------------
 // Reading.
 
 int TLevel::_loadData(TRCMFile& file) {
@@ -175,7 +174,6 @@ int TLevel::_Load(const std::string& path) {
   return 0;
 }
 
-// ---------------------------------------------------------------------------
 // Writing.
 
 int TLevel::_saveData(TRCMFile& file) {
@@ -232,7 +230,6 @@ int TLevel::Save(const std::string& path) {
   return 0;
 }
 
-// ---------------------------------------------------------------------------
 // Layout.
 
 int TLevel::_InitDims() {
@@ -284,7 +281,6 @@ int TLevel::Init() {
   return 0;
 }
 
-// ---------------------------------------------------------------------------
 // Queries during play.
 
 std::vector<std::shared_ptr<TChip>> TLevel::GetAllChipsList() const {

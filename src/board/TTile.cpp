@@ -63,7 +63,6 @@ platform::Image* TTile::_background() const {
   return tileImages[id - 1].get();
 }
 
-// ---------------------------------------------------------------------------
 // Drawing.
 
 int TTile::_drawChip() {
@@ -142,7 +141,6 @@ int TTile::draw() {
   return 0;
 }
 
-// ---------------------------------------------------------------------------
 // Per-frame update.
 
 bool TTile::_updateOver() {
@@ -184,7 +182,6 @@ bool TTile::update() {
   return _updateOver();
 }
 
-// ---------------------------------------------------------------------------
 // Board rules.
 
 bool TTile::CheckMatch() {
@@ -268,7 +265,6 @@ bool TTile::isFree() const { return !chip && id != kHole; }
 
 int TTile::isHappening() const { return chip ? chip->isHappening() : 0; }
 
-// ---------------------------------------------------------------------------
 // Sparkles over the cells an armed power-up would hit.
 
 void TTile::_generatePreview(int count, float radius) {
