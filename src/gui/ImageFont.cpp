@@ -300,7 +300,9 @@ FontPtr GetFont(const std::string& url, int size) {
   entry->size = size;
   entry->font = LoadImageFont(url, size);
   if (!entry->font) {
-    std::printf("Font not found: %s (drawing with a fallback font)\n", url.c_str());
+    // On the error stream: standard output belongs to the reader's own
+    // messages, which tools compare line by line.
+    std::fprintf(stderr, "Font not found: %s (drawing with a fallback font)\n", url.c_str());
     entry->font = FallbackFont(size);
   }
   fontCache.add(entry);
