@@ -175,9 +175,15 @@ TEST_F(GuiRender, ParagraphAlignment) {
       Box line = ink(0, 100 + n * lineH + 2, 1023, 100 + (n + 1) * lineH - 2);
       ASSERT_FALSE(line.empty()) << c.align << " line " << n;
       std::string a = c.align;
-      if (a == "LEFT") EXPECT_NEAR(line.x0, 100, 3);
-      if (a == " right ") EXPECT_NEAR(line.x1, 400, 3);
-      if (a == "center") EXPECT_NEAR(line.cx(), 250, 3);
+      if (a == "LEFT") {
+        EXPECT_NEAR(line.x0, 100, 3);
+      }
+      if (a == " right ") {
+        EXPECT_NEAR(line.x1, 400, 3);
+      }
+      if (a == "center") {
+        EXPECT_NEAR(line.cx(), 250, 3);
+      }
     }
   }
 
@@ -191,10 +197,11 @@ TEST_F(GuiRender, ParagraphAlignment) {
   for (int n = 0; n < lines; ++n) {
     Box line = ink(0, 100 + n * lineH + 2, 1023, 100 + (n + 1) * lineH - 2);
     EXPECT_NEAR(line.x0, 100, 3);
-    if (n < lines - 1)
+    if (n < lines - 1) {
       EXPECT_NEAR(line.x1, 400, 3) << "line " << n;
-    else
+    } else {
       EXPECT_LT(line.x1, 390);
+    }
   }
 }
 
