@@ -129,6 +129,20 @@ std::string upperCase(std::string_view s) {
 }
 
 bool sameNoCase(std::string_view a, std::string_view b) {
-  if (a.size() == b.size() && a == b) return true;
+  // Plain ASCII names, by far the most common, compare without building
+  // upper-case copies.
+  bool ascii = true;
+  for (char c : a) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+  for (char c : b) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+  if (ascii) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      char x = a[i], y = b[i];
+      if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 32);
+      if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 32);
+      if (x != y) return false;
+    }
+    return true;
+  }
   return upperCase(a) == upperCase(b);
 }

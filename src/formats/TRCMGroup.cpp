@@ -23,16 +23,14 @@ void TRCMGroup::showGroup(const std::string& indent) {
 }
 
 TRCMGroup* TRCMGroup::getGroup(const std::string& name) const {
-  const std::string key = upperCase(name);
   for (const auto& g : _listaGrup)
-    if (upperCase(g->_id) == key) return g.get();
+    if (sameNoCase(g->_id, name)) return g.get();
   return nullptr;
 }
 
 TRCMEntry* TRCMGroup::getEntry(const std::string& name) const {
-  const std::string key = upperCase(name);
   for (const auto& e : _listaWpisow)
-    if (upperCase(e->_id) == key) return e.get();
+    if (sameNoCase(e->_id, name)) return e.get();
   return nullptr;
 }
 
