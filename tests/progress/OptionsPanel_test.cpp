@@ -132,10 +132,11 @@ TEST_F(OptionsPanelTest, MenuLeavesWithCodeOneThroughABlackFade) {
 }
 
 TEST_F(OptionsPanelTest, ButtonsOfScreensTheGameLacksStayHiddenAndDead) {
-  // Opened from a game screen: the main menu button is there; the map,
-  // help and credits screens do not exist in this test, so their buttons
-  // are hidden and a click where they would be does nothing.
-  const int result = runClicking({"MAP", "HELP", "CREDITS"});
+  // Opened from a game screen: the main menu button is there (credits,
+  // which share its place, belong to the main menu's visit); the map and
+  // help screens do not exist in this test, so their buttons are hidden and
+  // a click where they would be does nothing.
+  const int result = runClicking({"MAP", "HELP"});
   EXPECT_EQ(result, 0);
   EXPECT_EQ(object("MENU").visible, 1);
   EXPECT_EQ(object("MENU").active, 1);
