@@ -5,8 +5,7 @@ include(GoogleTest)
 
 file(GLOB MARROWSTONE_TEST_SUPPORT CONFIGURE_DEPENDS
   "${CMAKE_CURRENT_SOURCE_DIR}/tests/support/*.cpp")
-add_library(marrowstone_test_support STATIC ${MARROWSTONE_TEST_SUPPORT}
-  "${CMAKE_CURRENT_SOURCE_DIR}/cmake/empty.cpp")
+add_library(marrowstone_test_support STATIC ${MARROWSTONE_TEST_SUPPORT})
 target_include_directories(marrowstone_test_support PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/tests")
 target_link_libraries(marrowstone_test_support PUBLIC marrowstone_core GTest::gtest GTest::gmock)
 target_compile_definitions(marrowstone_test_support PUBLIC
@@ -21,11 +20,11 @@ foreach(dir ${MARROWSTONE_TEST_DIRS})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*_test.cpp")
     if(sources)
       add_executable(tests_${name} ${sources})
-      target_link_libraries(tests_${name} PRIVATE marrowstone_test_support GTest::gtest_main)
+      # main() comes from the support library (tests/support/TestMain.cpp).
+      target_link_libraries(tests_${name} PRIVATE marrowstone_test_support)
       marrowstone_warnings(tests_${name})
       gtest_discover_tests(tests_${name}
         WORKING_DIRECTORY "${MARROWSTONE_OUTPUT_DIR}"
-        PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;SDL_RENDER_DRIVER=software"
         DISCOVERY_TIMEOUT 60)
       if(TARGET game_assets)
         add_dependencies(tests_${name} game_assets)
