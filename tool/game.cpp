@@ -9,12 +9,15 @@
 #include "Tool.h"
 #include "board/AutoPlayer.h"
 #include "board/ScratchGame.h"
+#include "board/TBomb.h"
 #include "board/TChip.h"
 #include "board/TLevel.h"
 #include "board/TM3Pair.h"
 #include "board/TMainGame.h"
 #include "board/TTile.h"
 #include "core/Globals.h"
+#include "effects/TFlyingChain.h"
+#include "effects/TParticle.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -63,6 +66,23 @@ class RecordingGame : public TMainGame {
   void Shuffle() override {
     ++shuffles;
     TMainGame::Shuffle();
+  }
+
+  // The bot plays at full speed: only what runs inside the drawing (chips
+  // turning into bombs, hint, flying chains, bombs, captions) is kept, not
+  // the background, tiles, panel and sparks.
+  bool lightDrawing = false;
+  void draw() override {
+    if (!lightDrawing) {
+      TMainGame::draw();
+      return;
+    }
+    _drawChips();
+    _drawHint();
+    UpdateFlyingChains();
+    UpdateBombs();
+    particles.clear();
+    _drawCaptions();
   }
 };
 
@@ -196,6 +216,7 @@ int runAutoplay(const ToolArgs& args) {
   bo.maxMoves = o.maxMoves;
   AutoPlayer bot(headless(), *game, bo);
   bot.attach();
+  game->lightDrawing = true;
   game->mainLoop();
   headless().headlessSystem().clearPollHooks();
 

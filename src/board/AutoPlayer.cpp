@@ -183,7 +183,9 @@ bool AutoPlayer::boardAtRest() const {
     for (int c = 0; c < game_.cols(); ++c) {
       TTile* t = game_.tileAt(r, c);
       if (!t || t->id == 0) continue;
-      if (!t->chip || t->chip->state != 0 || t->chip->changeChipTo) return false;
+      // An empty cell under a chained chip stays empty; any other is about to be filled.
+      if (!t->chip && t->isCreator) return false;
+      if (t->chip && (t->chip->state != 0 || t->chip->changeChipTo || t->CheckFall())) return false;
       if (t->bombTime != 0 || t->lineTime != 0) return false;
     }
   }

@@ -133,7 +133,9 @@ class TMainGame : public TEkran {
   virtual void ShowInfo_NotEnoughCash(float x);
 
   // Hints, move check and shuffle.
-  virtual std::shared_ptr<THint> FindHint();
+  // The first matching swap in board order. With playableOnly, swaps that
+  // need a chained chip are passed over.
+  virtual std::shared_ptr<THint> FindHint(bool playableOnly = false);
   virtual std::shared_ptr<THint> FindHint_Move(int r1, int c1, int r2, int c2);
   virtual void CHECK_MOVES();
   virtual void Shuffle();

@@ -19,13 +19,16 @@ void TMainGame::_updateHint() {
   if (hint && globalSnd) globalSnd->playMySound("hint");
 }
 
-std::shared_ptr<THint> TMainGame::FindHint() {
+std::shared_ptr<THint> TMainGame::FindHint(bool playableOnly) {
+  auto playable = [&](const std::shared_ptr<THint>& h) {
+    return h && (!playableOnly || (h->tile1->chip->CanMove() && h->tile2->chip->CanMove()));
+  };
   for (int r = 0; r < rows(); ++r) {
     for (int c = 0; c < cols(); ++c) {
-      if (auto h = FindHint_Move(r, c, r - 1, c)) return h;
-      if (auto h = FindHint_Move(r, c, r + 1, c)) return h;
-      if (auto h = FindHint_Move(r, c, r, c - 1)) return h;
-      if (auto h = FindHint_Move(r, c, r, c + 1)) return h;
+      if (auto h = FindHint_Move(r, c, r - 1, c); playable(h)) return h;
+      if (auto h = FindHint_Move(r, c, r + 1, c); playable(h)) return h;
+      if (auto h = FindHint_Move(r, c, r, c - 1); playable(h)) return h;
+      if (auto h = FindHint_Move(r, c, r, c + 1); playable(h)) return h;
     }
   }
   return nullptr;
@@ -55,7 +58,9 @@ std::shared_ptr<THint> TMainGame::FindHint_Move(int r1, int c1, int r2, int c2) 
 
 void TMainGame::CHECK_MOVES() {
   if (tempHint) return;
-  tempHint = FindHint();
+  // A swap that needs a chained chip cannot be made: a board whose only
+  // matches are chained would never move again, so it is cleared too.
+  tempHint = FindHint(true);
   if (!tempHint) Shuffle();
 }
 
