@@ -311,7 +311,9 @@ void TMainGame::_updateTilesOver() {
       TTile* tile = tileAt(r, c);
       if (!tile) continue;
       if (tile->update()) over = tile;
-      if (tile->isHappening()) nothingHappens = 0;
+      // A cell about to be refilled counts as moving too: right after a
+      // shuffle the empty board must not be taken for a board without moves.
+      if (tile->isHappening() || (tile->isCreator && !tile->chip) || tile->CheckFall()) nothingHappens = 0;
       if (tile->id > 1) ++tilesCount;
     }
   }

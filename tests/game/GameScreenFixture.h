@@ -136,9 +136,9 @@ class GameScreenFixture : public testing_support::GameFixture {
     for (int i = 0; i < n; ++i) frame(drawToo);
   }
   // Frames until nothing on the board moves (at most the given number).
-  void settle(int limit = 600) {
+  void settle(int limit = 600, bool drawToo = false) {
     for (int i = 0; i < limit; ++i) {
-      frame();
+      frame(drawToo);
       if (game->pairsList.count() == 0 && restingBoard()) return;
     }
   }
