@@ -87,8 +87,8 @@ oXoooooXo
 oXoooooXo
 oXXXXXXXo
 cCooooocC"""),
-    # 9: seven kinds, holes in the middle column and chained marked tiles.
-    dict(kinds=7, goals={4: 15}, map="""
+    # 9: holes in the middle column, chained marked tiles and a bigger goal.
+    dict(kinds=6, goals={4: 20}, map="""
 oooo.oooo
 oXXo.oXXo
 oXoXoXoXo
@@ -99,7 +99,7 @@ oXoXcXoXo
 oXXo.oXXo
 cCoo.ooCc"""),
     # 10: the full board: marks, chains and two goals.
-    dict(kinds=7, goals={6: 18, 7: 18}, map="""
+    dict(kinds=6, goals={5: 32, 6: 32}, map="""
 .ooooooo.
 oXXXXXXXo
 oXooXooXo
