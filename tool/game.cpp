@@ -257,15 +257,15 @@ int runShot(const ToolArgs& args) {
   AutoPlayer::Options bo;
   bo.stopAfterMoves = o.moves;
   AutoPlayer bot(headless(), *game, bo);
-  // Counting starts once the K-th move has been made (at once for K = 0).
-  int countdown = -1;
+  // Frames are counted once the K-th move has been made (at once for K = 0).
+  int startFrame = -1;
   bool saved = false;
   platform::PixelBuffer picture;
+  auto& graphics = headless().headlessGraphics();
   bot.afterStep = [&](int) {
     if (saved) return;
-    if (countdown < 0 && bot.moves >= o.moves) countdown = o.frames + (o.moves > 0 ? 3 : 0);
-    if (countdown < 0) return;
-    if (countdown-- > 0) return;
+    if (startFrame < 0 && bot.moves >= o.moves) startFrame = graphics.framesPresented() + (o.moves > 0 ? 3 : 0);
+    if (startFrame < 0 || graphics.framesPresented() - startFrame < o.frames) return;
     // The frame shown last is gone by now (each frame starts cleared): draw it again.
     TEkran* shown = game;
     if (bot.inSummary && levelSummary) shown = levelSummary;
