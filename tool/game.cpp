@@ -1,8 +1,11 @@
 // Level designers' commands around the game screen: try one swap, let the
 // bot play a level, take a picture of the game, play a level in a window.
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -21,6 +24,7 @@
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "platform/sdl/SdlPlatform.h"
 #include "progress/TLevelSummary.h"
 #include "progress/TProfile.h"
 
@@ -289,5 +293,53 @@ int runShot(const ToolArgs& args) {
   return 0;
 }
 ToolCommand shotCommand("shot", "shot FILE OUT.png [--seed N] [--frames F] [--moves K]", runShot);
+
+int runPlay(const ToolArgs& args) {
+  const char* usage = "play FILE [--quest-level Q] [--cash C]";
+  PlayOptions o;
+  for (size_t i = 0; i < args.size(); ++i) {
+    int v = 0;
+    if (args[i] == "--quest-level" && i + 1 < args.size() && parseInt(args[i + 1], v) && v >= 0) {
+      o.questLevel = v;
+      ++i;
+    } else if (args[i] == "--cash" && i + 1 < args.size() && parseInt(args[i + 1], v) && v >= 0) {
+      o.cash = v;
+      ++i;
+    } else if (args[i].rfind("--", 0) != 0 && o.file.empty()) {
+      o.file = args[i];
+    } else {
+      return toolUsage(usage);
+    }
+  }
+  if (o.file.empty()) return toolUsage(usage);
+  // The level path is taken before the working folder moves to the executable's.
+  o.file = platform::absolutePath(o.file);
+
+  static std::unique_ptr<platform::SdlPlatform> sdl = platform::SdlPlatform::create();
+  if (!sdl) return 1;
+  platform::install(sdl.get());
+  std::error_code ec;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) platform::changeFolder(exe.parent_path().string());
+  // Settings and the throw-away profile stay in a scratch folder, never the player's.
+  std::string scratchFolder = "/tmp/marrowstone-play-XXXXXX";
+  if (!::mkdtemp(scratchFolder.data())) return 1;
+  dataPath = scratchFolder + "/" + gameName;
+  platform::createFolders(dataPath + "/data");
+  platform::rng().seed(static_cast<std::uint32_t>(platform::sys().millisecs()));
+  platform::gfx().openDisplay(1024, 768, false);
+  platform::gfx().setTitle("Marrowstone - " + o.file);
+  cheats = 1;  // the developer keys help when trying a level
+  scratch::setupGameScreen();
+  scratch::useScratchProfile(o.questLevel > 0 ? o.questLevel : questLevelOf(o.file), o.cash);
+  if (!scratch::loadLevel(o.file)) return 1;
+  int code = mainGame->mainLoop();
+  const TLevel& level = *mainGame->level;
+  std::printf("%s clock=%s score=%d\n", code == 102 || code == 3 ? "won" : "left", clockText(level).c_str(),
+              level.score);
+  std::filesystem::remove_all(scratchFolder, ec);
+  return 0;
+}
+ToolCommand playCommand("play", "play FILE [--quest-level Q] [--cash C]", runPlay);
 
 }  // namespace
