@@ -160,6 +160,7 @@ struct PlayOptions {
   int moves = 0;
   int questLevel = 0;
   int cash = 0;
+  int powerUp = -1;
 };
 
 // Quest level of a file named like the quest's own levels, else 1.
@@ -233,7 +234,7 @@ int runAutoplay(const ToolArgs& args) {
 ToolCommand autoplayCommand("autoplay", "autoplay FILE [--seed N] [--power-ups] [--max-moves M]", runAutoplay);
 
 int runShot(const ToolArgs& args) {
-  const char* usage = "shot FILE OUT.png [--seed N] [--frames F] [--moves K]";
+  const char* usage = "shot FILE OUT.png [--seed N] [--frames F] [--moves K] [--power-up B]";
   PlayOptions o;
   for (size_t i = 0; i < args.size(); ++i) {
     int v = 0;
@@ -246,6 +247,9 @@ int runShot(const ToolArgs& args) {
     } else if (args[i] == "--moves" && i + 1 < args.size() && parseInt(args[i + 1], v) && v >= 0) {
       o.moves = v;
       ++i;
+    } else if (args[i] == "--power-up" && i + 1 < args.size() && parseInt(args[i + 1], v) && v >= 0 && v < 4) {
+      o.powerUp = v;
+      ++i;
     } else if (args[i].rfind("--", 0) != 0 && o.file.empty()) {
       o.file = args[i];
     } else if (args[i].rfind("--", 0) != 0 && o.out.empty()) {
@@ -255,6 +259,11 @@ int runShot(const ToolArgs& args) {
     }
   }
   if (o.file.empty() || o.out.empty()) return toolUsage(usage);
+  // A power-up is bought and paid from the scratch profile's cash, on a quest level that shows it.
+  if (o.powerUp >= 0) {
+    o.cash = 100000;
+    o.questLevel = 100;
+  }
   RecordingGame* game = nullptr;
   if (!startHeadlessRun(o, game)) return 1;
 
@@ -264,11 +273,22 @@ int runShot(const ToolArgs& args) {
   // Frames are counted once the K-th move has been made (at once for K = 0).
   int startFrame = -1;
   bool saved = false;
+  bool pressed = false;
   platform::PixelBuffer picture;
   auto& graphics = headless().headlessGraphics();
   bot.afterStep = [&](int) {
     if (saved) return;
-    if (startFrame < 0 && bot.moves >= o.moves) startFrame = graphics.framesPresented() + (o.moves > 0 ? 3 : 0);
+    bool won = game->state == TMainGame::kStateWin;
+    if (o.powerUp >= 0 && !pressed && bot.moves >= o.moves && game->state == TMainGame::kStateNormal &&
+        game->fade == 0 && bot.boardAtRest()) {
+      bot.pressPowerUp(o.powerUp);
+      pressed = true;
+      startFrame = graphics.framesPresented() + 5;
+    }
+    // With the button pressed, the mouse moves over the board to show what the power-up would hit.
+    if (pressed && graphics.framesPresented() >= startFrame - 1) headless().setMouse(512, 396);
+    if (startFrame < 0 && o.powerUp < 0 && (bot.moves >= o.moves || won))
+      startFrame = graphics.framesPresented() + (o.moves > 0 && !won ? 3 : 0);
     if (startFrame < 0 || graphics.framesPresented() - startFrame < o.frames) return;
     // The frame shown last is gone by now (each frame starts cleared): draw it again.
     TEkran* shown = game;
@@ -292,7 +312,7 @@ int runShot(const ToolArgs& args) {
   }
   return 0;
 }
-ToolCommand shotCommand("shot", "shot FILE OUT.png [--seed N] [--frames F] [--moves K]", runShot);
+ToolCommand shotCommand("shot", "shot FILE OUT.png [--seed N] [--frames F] [--moves K] [--power-up B]", runShot);
 
 int runPlay(const ToolArgs& args) {
   const char* usage = "play FILE [--quest-level Q] [--cash C]";

@@ -341,6 +341,17 @@ bool AutoPlayer::_tryPowerUp() {
   return false;
 }
 
+void AutoPlayer::pressPowerUp(int i) {
+  TPowerUp* button = game_.powerUp[i].get();
+  if (!button || !currentProfile) return;
+  float bx = static_cast<float>(button->x + button->width() / 2);
+  float by = static_cast<float>(button->y + button->height() / 2);
+  if (!currentProfile->unlockedPowerUp[i]) _queuePress(bx, by);
+  _queuePress(bx, by);
+  ++powerUpsUsed;
+  ++moves;
+}
+
 void AutoPlayer::_giveUp() {
   gaveUp = true;
   game_.fade = 1;

@@ -41,6 +41,10 @@ class AutoPlayer {
   // One turn (called at the start of every frame).
   void step(int pollCount);
 
+  // Clicks power-up button i (buying it first when it is locked); the
+  // profile must hold the cash. Its waiting mode then stays on.
+  void pressPowerUp(int i);
+
   // Every swap the player could start now, best first.
   std::vector<Move> rankMoves() const;
   // The board is at rest: nothing falls, swaps, explodes or waits to be refilled.
