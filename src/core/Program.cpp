@@ -19,6 +19,7 @@
 #include "platform/Platform.h"
 #include "platform/Random.h"
 #include "progress/TLevelSummary.h"
+#include "progress/TProfile.h"
 #include "screens/TOptions.h"
 
 namespace {
@@ -42,6 +43,20 @@ void setWindowIcon() {
 void routeScreens() {
   Control::route(1, [] { return startScreen->mainLoop(); });
   Control::route(2, [] { return mainGame->mainLoop(); });
+  // Quest steps are the current player's; without one there is no quest to
+  // step through, and the main menu is the way on.
+  const auto quest = [](int (TProfile::*step)()) {
+    return [step] {
+      if (!currentProfile) {
+        line("No player profile for a quest step; going to the main menu");
+        return 1;
+      }
+      return (currentProfile->*step)();
+    };
+  };
+  Control::route(101, quest(&TProfile::QUEST_StartNew));
+  Control::route(102, quest(&TProfile::QUEST_NextLevel));
+  Control::route(104, quest(&TProfile::QUEST_Continue));
 }
 
 }  // namespace

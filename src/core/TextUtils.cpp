@@ -1,5 +1,7 @@
 #include "core/TextUtils.h"
 
+#include "platform/Utf8.h"
+
 #include <locale.h>
 #include <wctype.h>
 
@@ -78,21 +80,7 @@ std::string codepointSlice(std::string_view s, std::size_t first, std::size_t co
 
 std::string codepointToUtf8(char32_t cp) {
   std::string out;
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
+  platform::appendUtf8(out, cp);
   return out;
 }
 
