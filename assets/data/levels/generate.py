@@ -14,7 +14,7 @@ LEVELS = [
     dict(kinds=5, goals={}, map="""
 oooooo
 oooooo
-XXXXXX
+oooooo
 XXXXXX
 oooooo
 oooooo"""),
@@ -29,15 +29,15 @@ oXoXoXo
 ooooooo"""),
     # 3: first holes: the corners are cut away.
     dict(kinds=5, goals={}, map="""
-.oooooo.
+.oXooXo.
 ooXXXXoo
-oXXooXXo
-oXooooXo
+oXXXXXXo
+oXoXXoXo
 oXXooXXo
 ooXXXXoo
-.oooooo."""),
+.oXooXo."""),
     # 4: the first goal: pumpkins to collect.
-    dict(kinds=6, goals={2: 12}, map="""
+    dict(kinds=6, goals={2: 18}, map="""
 oooooooo
 oXXooXXo
 oXXooXXo
@@ -66,8 +66,8 @@ ooXooXoo
 ooXXXXoo
 oooooooo
 cCcooCcC"""),
-    # 7: a wider board split by two pillars, chained above them.
-    dict(kinds=6, goals={}, map="""
+    # 7: a wider board split by two pillars, chained above them, and a few pumpkins to collect.
+    dict(kinds=6, goals={2: 10}, map="""
 ooooCoooo
 oXXX.XXXo
 oXoX.XoXo
@@ -77,7 +77,7 @@ oXXXcXXXo
 oXoX.XoXo
 cXXX.XXXc"""),
     # 8: a big board with a frame of marked tiles, a hole in the middle and a collection goal.
-    dict(kinds=6, goals={1: 18}, map="""
+    dict(kinds=6, goals={1: 24}, map="""
 ooooooooo
 oXXXXXXXo
 oXoooooXo
@@ -87,8 +87,8 @@ oXoooooXo
 oXoooooXo
 oXXXXXXXo
 cCooooocC"""),
-    # 9: holes in the middle column, chained marked tiles and a bigger goal.
-    dict(kinds=6, goals={4: 20}, map="""
+    # 9: holes in the middle column, chained marked tiles and a long goal over five kinds.
+    dict(kinds=5, goals={4: 64}, map="""
 oooo.oooo
 oXXo.oXXo
 oXoXoXoXo
@@ -99,7 +99,7 @@ oXoXcXoXo
 oXXo.oXXo
 cCoo.ooCc"""),
     # 10: the full board: marks, chains and two goals.
-    dict(kinds=6, goals={5: 32, 6: 32}, map="""
+    dict(kinds=6, goals={5: 48, 6: 48}, map="""
 .ooooooo.
 oXXXXXXXo
 oXooXooXo
