@@ -111,11 +111,13 @@ int runSwap(const ToolArgs& args) {
   if (args.size() != 5 || !parseInt(args[1], r1) || !parseInt(args[2], c1) || !parseInt(args[3], r2) ||
       !parseInt(args[4], c2))
     return toolUsage(usage);
+  // The level path is taken before the working folder moves to the executable's.
+  const std::string file = platform::absolutePath(args[0]);
   headless();
   RecordingGame& game = useRecordingGame();
   LoadChips();
   scratch::useScratchProfile(1, 0);
-  auto level = scratch::loadLevel(args[0]);
+  auto level = scratch::loadLevel(file);
   if (!level) return 1;
   game.SetData(level);
   delta = 1.0f;
@@ -211,6 +213,7 @@ int runAutoplay(const ToolArgs& args) {
     }
   }
   if (o.file.empty()) return toolUsage(usage);
+  o.file = platform::absolutePath(o.file);
   // Enough cash to try the power-ups when they are allowed.
   if (o.powerUps) o.cash = 100000;
   RecordingGame* game = nullptr;
@@ -259,6 +262,8 @@ int runShot(const ToolArgs& args) {
     }
   }
   if (o.file.empty() || o.out.empty()) return toolUsage(usage);
+  o.file = platform::absolutePath(o.file);
+  o.out = platform::absolutePath(o.out);
   // A power-up is bought and paid from the scratch profile's cash, on a quest level that shows it.
   if (o.powerUp >= 0) {
     o.cash = 100000;
