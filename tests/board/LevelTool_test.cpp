@@ -2,7 +2,6 @@
 // them: from any folder, with paths relative to it.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <string>
@@ -11,39 +10,20 @@
 #include "board/BoardFixture.h"
 #include "gui/PictureFile.h"
 #include "platform/Files.h"
+#include "support/ToolRunner.h"
 
 namespace board_test {
 namespace {
 
-struct Result {
-  int code = -1;
-  std::string out, err;
-};
+using Result = testing_support::ToolResult;
 
 class LevelTool : public testing::Test {
  protected:
   void SetUp() override {
-    tool_ = std::string(MARROWSTONE_BIN_DIR) + "/marrowstone-tool";
-    if (platform::fileType(tool_) != platform::FileType::File) GTEST_SKIP() << "marrowstone-tool is not built";
+    if (testing_support::builtTool().empty()) GTEST_SKIP() << "marrowstone-tool is not built";
   }
 
-  static std::string quoted(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-  }
-
-  Result run(const std::vector<std::string>& args) {
-    std::string cmd = "cd " + quoted(dir_.path()) + " && " + quoted(tool_);
-    for (const auto& a : args) cmd += " " + quoted(a);
-    cmd += " > out.log 2> err.log";
-    Result r;
-    const int status = std::system(cmd.c_str());
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.out = platform::readText(dir_.file("out.log")).value_or("?");
-    r.err = platform::readText(dir_.file("err.log")).value_or("?");
-    return r;
-  }
+  Result run(const std::vector<std::string>& args) { return testing_support::runTool(dir_.path(), args); }
 
   // The report after any diagnostic lines: its last six lines.
   static std::string report(const std::string& out) {
@@ -55,7 +35,6 @@ class LevelTool : public testing::Test {
     return out.substr(at + 1);
   }
 
-  std::string tool_;
   testing_support::TempFolder dir_;
 };
 

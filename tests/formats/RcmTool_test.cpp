@@ -2,7 +2,6 @@
 // level designer would run them.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,45 +9,20 @@
 #include <vector>
 
 #include "platform/Files.h"
+#include "support/ToolRunner.h"
 #include "support/HeadlessPlatformFixture.h"
 
 namespace {
 
-struct Result {
-  int code = -1;
-  std::string out, err;
-};
+using Result = testing_support::ToolResult;
 
 class ToolCommands : public testing::Test {
  protected:
   void SetUp() override {
-    tool_ = std::string(MARROWSTONE_BIN_DIR) + "/marrowstone-tool";
-    if (platform::fileType(tool_) != platform::FileType::File) GTEST_SKIP() << "marrowstone-tool is not built";
+    if (testing_support::builtTool().empty()) GTEST_SKIP() << "marrowstone-tool is not built";
   }
 
-  // The bytes the tool printed (UTF-8), without any decoding.
-  static std::string raw(const std::string& path) {
-    auto b = platform::readBytes(path);
-    return b ? std::string(b->begin(), b->end()) : "?";
-  }
-
-  static std::string quoted(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-  }
-
-  Result run(const std::vector<std::string>& args) {
-    std::string cmd = "cd " + quoted(dir_.path()) + " && " + quoted(tool_);
-    for (const auto& a : args) cmd += " " + quoted(a);
-    cmd += " > out.log 2> err.log";
-    Result r;
-    const int status = std::system(cmd.c_str());
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.out = raw(dir_.file("out.log"));
-    r.err = raw(dir_.file("err.log"));
-    return r;
-  }
+  Result run(const std::vector<std::string>& args) { return testing_support::runTool(dir_.path(), args); }
   void write(const std::string& name, const std::string& text) {
     ASSERT_TRUE(platform::writeText(dir_.file(name), text));
   }
@@ -56,7 +30,6 @@ class ToolCommands : public testing::Test {
     return platform::readBytes(dir_.file(name)).value_or(std::vector<unsigned char>{});
   }
 
-  std::string tool_;
   testing_support::TempFolder dir_;
 };
 
