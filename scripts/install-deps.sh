@@ -12,6 +12,7 @@ packages=(
   sox libsox-fmt-all vorbis-tools
   fonts-cherrybomb fonts-leckerli-one fonts-comic-neue
   xvfb xauth
+  desktop-file-utils appstream
 )
 
 if [ "$(id -u)" -eq 0 ]; then

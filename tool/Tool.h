@@ -17,6 +17,15 @@ struct ToolCommand {
   int (*run)(const ToolArgs&);
 };
 
+// The explanation behind "marrowstone-tool COMMAND --help": what the command
+// is for and one example (tool/help.cpp).
+struct ToolHelp {
+  const char* name;
+  const char* text;
+  const char* example;
+};
+const ToolHelp* findToolHelp(const char* name);
+
 // Prints "usage: marrowstone-tool " + usage on stderr and returns 2.
 int toolUsage(const char* usage);
 
