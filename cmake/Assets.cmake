@@ -27,6 +27,9 @@ endfunction()
 # to either redraws everything that uses them.
 set(MARROWSTONE_PICTURE_DRIVER "${ASSETS_DIR}/tools/picture.py")
 file(GLOB MARROWSTONE_STYLE_FILES CONFIGURE_DEPENDS "${ASSETS_DIR}/style/*.py" "${ASSETS_DIR}/style/*.svg")
+# The cast's character sheets: a picture that shows a character lists
+# DEPENDS ${MARROWSTONE_CAST_FILES}, so it is redrawn when the cast changes.
+file(GLOB MARROWSTONE_CAST_FILES CONFIGURE_DEPENDS "${ASSETS_DIR}/cast/*.py")
 
 # marrowstone_copy_assets(FROM <dir under assets/> TO <dir under game/> FILES a.txt b/c.txt ...)
 # Copies plain data files unchanged, one rule per file.

@@ -19,6 +19,8 @@ sys.dont_write_bytecode = True
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "style"))
+# The cast's character sheets, for every picture that shows a character.
+sys.path.insert(0, os.path.join(HERE, "..", "cast"))
 sys.path.insert(0, HERE)
 
 
