@@ -16,7 +16,13 @@ figure(who, pose="stand", expression=None, x=0, y=0, scale=1.0, facing=1,
     top left either way. uid keeps the gradient ids of several figures
     in one document apart (it defaults to a fresh one per call). shadow
     draws the soft contact shadow on the ground; item=False leaves the
-    character's signature item out of its hands.
+    character's signature item out of its hands; glow scales the light
+    around the lantern and the potion (0 for none).
+
+prop(name, x=0, y=0, scale=1.0, facing=1, uid=None, glow=1.0) -> (defs, body)
+    A character's item on its own, as if held by a hand at (x, y): "lantern"
+    (hangs below the point), "mug", "duster", "potion", "pitchfork",
+    "basket", "jack".
 
 standalone(who, pose, expression=None, width=None, height=None, scale=1.0,
            facing=1, foot=None) -> SVG text
@@ -88,6 +94,7 @@ class Pen:
         self.f = 1 if facing >= 0 else -1
         self.defs = []
         self.grads = {}
+        self.glow_scale = 1.0
 
     def xy(self, p):
         return "%.2f,%.2f" % (p[0] * self.f, p[1])
@@ -481,7 +488,8 @@ def _draw(pen, b, pose_name, expr, with_item):
 def _lantern(pen, hand, b, pose, j):
     x, y = hand
     top = y + 4
-    glow = '<circle cx="%.2f" cy="%.2f" r="46" fill="%s"/>' % (x * pen.f, top + 24, pen.glow(s.AMBER, 0.55))
+    glow = '<circle cx="%.2f" cy="%.2f" r="%.2f" fill="%s"/>' % (x * pen.f, top + 24, 46 * pen.glow_scale,
+                                                                 pen.glow(s.AMBER, 0.55))
     frame = s.darker("#6a4a2a", 0.1)
     behind = glow
     behind += pen.line((("M", (x - 6, top + 6)), ("Q", (x, top - 12), (x + 6, top + 6))), s.INK, OL * 2.6)
@@ -530,7 +538,8 @@ def _duster(pen, hand, b, pose, j):
 
 def _potion(pen, hand, b, pose, j):
     x, y = hand
-    glow = '<circle cx="%.2f" cy="%.2f" r="30" fill="%s"/>' % (x * pen.f, y - 14, pen.glow(s.TOXIC, 0.5))
+    glow = '<circle cx="%.2f" cy="%.2f" r="%.2f" fill="%s"/>' % (x * pen.f, y - 14, 30 * pen.glow_scale,
+                                                                 pen.glow(s.TOXIC, 0.5))
     out = glow
     out += pen.shape((("M", (x - 3, y - 30)), ("L", (x + 3, y - 30)), ("L", (x + 3, y - 22)), ("Q", (x + 13, y - 16), (x + 12, y - 6)),
                       ("Q", (x + 11, y + 4), (x, y + 4)), ("Q", (x - 11, y + 4), (x - 12, y - 6)), ("Q", (x - 13, y - 16), (x - 3, y - 22)),
@@ -1004,7 +1013,8 @@ def height(who):
     return b.leg + b.torso + b.neck + ry * 0.86 + ry * top
 
 
-def figure(who, pose="stand", expression=None, x=0.0, y=0.0, scale=1.0, facing=1, uid=None, shadow=True, item=True):
+def figure(who, pose="stand", expression=None, x=0.0, y=0.0, scale=1.0, facing=1, uid=None, shadow=True, item=True,
+           glow=1.0):
     """SVG (defs, body) of one character standing on (x, y); see the module docstring."""
     if who not in CAST:
         raise ValueError("unknown character %r (known: %s)" % (who, ", ".join(WHO)))
@@ -1016,6 +1026,7 @@ def figure(who, pose="stand", expression=None, x=0.0, y=0.0, scale=1.0, facing=1
     b = CAST[who]
     uid = uid or "c%d" % next(_uids)
     pen = Pen(uid, facing)
+    pen.glow_scale = glow
     body, j = _draw(pen, b, pose, expr, item)
     ground = ""
     if shadow:
@@ -1024,6 +1035,20 @@ def figure(who, pose="stand", expression=None, x=0.0, y=0.0, scale=1.0, facing=1
         ground = '<ellipse cx="0" cy="0" rx="%.1f" ry="%.1f" fill="%s"/>' % (w * (1 - j["lift"] / 80.0), 7, gid)
     out = '<g transform="translate(%.2f %.2f) scale(%.4f)">%s%s</g>' % (x, y, scale, ground, body)
     return "".join(pen.defs), out
+
+
+PROPS = {"lantern": _lantern, "mug": _mug, "duster": _duster, "potion": _potion, "pitchfork": _pitchfork,
+         "basket": _basket, "jack": _jack}
+
+
+def prop(name, x=0.0, y=0.0, scale=1.0, facing=1, uid=None, glow=1.0, pose="stand"):
+    """SVG (defs, body) of a character's item on its own, as if held by a hand at (x, y)."""
+    if name not in PROPS:
+        raise ValueError("unknown prop %r (known: %s)" % (name, ", ".join(PROPS)))
+    pen = Pen(uid or "p%d" % next(_uids), facing)
+    pen.glow_scale = glow
+    behind, front = PROPS[name](pen, (0.0, 0.0), CAST["hero"], pose, {})
+    return "".join(pen.defs), '<g transform="translate(%.2f %.2f) scale(%.4f)">%s%s</g>' % (x, y, scale, behind, front)
 
 
 def standalone(who, pose="stand", expression=None, width=None, height_px=None, scale=1.0, facing=1, foot=None,

@@ -5,7 +5,8 @@ usage: picture.py SCRIPT NAME OUT.png [GAME_DIR]
 
 A picture script is a Python file with a dict PICTURES mapping names to
 functions. A function returns either SVG text (rendered by rsvg-convert at
-the size the SVG states) or a PIL image. It may take one argument, the game
+the size the SVG states) or a PIL image; an OUT name ending in .jpg is
+written as JPEG. It may take one argument, the game
 folder being built, to reach pictures or the font built before it.
 """
 import importlib.util
@@ -22,6 +23,9 @@ sys.path.insert(0, os.path.join(HERE, "..", "style"))
 # The cast's character sheets, for every picture that shows a character.
 sys.path.insert(0, os.path.join(HERE, "..", "cast"))
 sys.path.insert(0, HERE)
+
+
+JPEG_QUALITY = 88
 
 
 def load(script):
@@ -58,6 +62,13 @@ def main():
         render_svg(picture, tmp)
     else:
         picture.save(tmp, "PNG", optimize=False)
+    if out.lower().endswith((".jpg", ".jpeg")):
+        # Full-screen paintings ship as JPEG: a tenth of the PNG's size.
+        from PIL import Image
+        painted = Image.open(tmp).convert("RGB")
+        os.remove(tmp)
+        tmp = out + ".tmp.jpg"
+        painted.save(tmp, "JPEG", quality=JPEG_QUALITY, optimize=True, progressive=False, subsampling=0)
     os.replace(tmp, out)
 
 
