@@ -1,0 +1,12 @@
+# The front door's pictures: the studio splash, the loading screen with its
+# bar and the game's logo, the main menu's painting, figures, panels and
+# buttons, and the champions table's panel. The figures come from the cast,
+# the paintings borrow the places' pieces from the backgrounds.
+set(_front_door_depends ${MARROWSTONE_CAST_FILES} "${ASSETS_DIR}/backgrounds/backgrounds.py")
+
+marrowstone_pictures(SCRIPT gui/loadingScreen/pictures.py DEPENDS ${_front_door_depends} "${MARROWSTONE_FONT}" PICTURES
+  splash gfx/branding/splash0.jpg
+  background gfx/gui/loadingScreen/background.jpg
+  bar0 gfx/gui/loadingScreen/bar0.png
+  bar1 gfx/gui/loadingScreen/bar1.png
+  logo gfx/gui/loadingScreen/en/logo.png)
