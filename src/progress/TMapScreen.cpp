@@ -1,0 +1,276 @@
+#include "progress/TMapScreen.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "board/TLevel.h"
+#include "board/TMainGame.h"
+#include "core/Globals.h"
+#include "core/Program.h"
+#include "core/TMouse.h"
+#include "core/TextUtils.h"
+#include "formats/TRCMFile.h"
+#include "formats/TTxtFile.h"
+#include "gui/PictureFile.h"
+#include "gui/TGui.h"
+#include "progress/TProfile.h"
+#include "screens/TShowLevels.h"
+#include "screens/TTutorial.h"
+
+namespace {
+
+// More markers than this in a levels file is damage, not a quest.
+constexpr int kMaxMarkers = 10000;
+
+void line(const std::string& text) {
+  std::printf("%s\n", text.c_str());
+  std::fflush(stdout);
+}
+
+float sinDeg(float degrees) { return std::sin(degrees * 3.14159265358979f / 180.0f); }
+float cosDeg(float degrees) { return std::cos(degrees * 3.14159265358979f / 180.0f); }
+
+platform::ImagePtr loadPicture(const std::string& relPath) {
+  auto img = LoadPicture(gameDir + relPath, platform::kImageDefault);
+  if (!img) line("Missing picture: " + gameDir + relPath);
+  return img;
+}
+
+// The highest marker that is shown and can be picked.
+int reachedLevel() { return currentProfile ? currentProfile->CountMaxLevelNumber() : 0; }
+
+}  // namespace
+
+std::vector<std::shared_ptr<TLevelPoint>> LoadLevelPoints(const std::string& path) {
+  std::vector<std::shared_ptr<TLevelPoint>> points;
+  auto file = loadRCMFile(path);
+  int count = static_cast<int>(file->getFloat("levels::i"));
+  if (count > kMaxMarkers) {
+    line(path + ": " + std::to_string(count) + " markers is too many, only " + std::to_string(kMaxMarkers) +
+         " are read");
+    count = kMaxMarkers;
+  }
+  for (int k = 1; k <= count; ++k) {
+    const std::string key = "levels::level" + std::to_string(k);
+    auto point = std::make_shared<TLevelPoint>();
+    point->n = k;
+    point->imgN = static_cast<int>(file->getFloat(key, 0));
+    point->x = static_cast<int>(file->getFloat(key, 1));
+    point->y = static_cast<int>(file->getFloat(key, 2));
+    if (point->imgN != 0 && point->imgN != 1) {
+      line(path + ": " + key + " has marker kind " + std::to_string(point->imgN) + ", drawn as a level marker");
+      point->imgN = 0;
+    }
+    points.push_back(point);
+  }
+  return points;
+}
+
+void TMapScreen::setup() {
+  auto table = loadTxtFile(gameDir + "txt/#LANG#/options.txt");
+  txtLevel = getTxt(table, 24);
+  txtPlay = getTxt(table, 23);
+  levels = LoadLevelPoints(gameDir + "data/levels.txt");
+  smallFont = GetFont(gameDir + "gfx/fonts/font1.ttf", 10);
+  image[0] = loadPicture("gfx/gui/mapScreen/backDark.jpg");
+  image[1] = loadPicture("gfx/gui/mapScreen/back.jpg");
+  panel = loadPicture("gfx/gui/mapScreen/panel.png");
+  arrow = loadPicture("gfx/gui/mapScreen/arrow.png");
+  if (arrow) arrow->midHandle();
+  overPanel = loadPicture("gfx/gui/mapScreen/overPanel.png");
+  overFont = GetFont(gameDir + "gfx/fonts/font1.ttf", 24);
+
+  const char* const kinds[2] = {"level", "stage"};
+  for (int kind = 0; kind < 2; ++kind) {
+    for (int look = 0; look < 2; ++look) {
+      auto img = loadPicture(std::string("gfx/gui/mapScreen/") + kinds[kind] + "Img" + std::to_string(look) + ".png");
+      if (img) {
+        if (kind == 0)
+          img->midHandle();
+        else
+          img->setHandle(10, 29);
+      }
+      pointImages[kind][look] = img;
+    }
+  }
+  pointerImage = loadPicture("gfx/point.png");
+  gui = CreateGui(gameDir + "gfx/gui/mapScreen/" + lang + "/mapScreen.gui");
+}
+
+void TMapScreen::prepare() {
+  fade = 1;
+  dFade = 0;
+  alpha = 1;
+  dAlpha = 1;
+  wynik = 0;
+  tipShowed = 0;
+  overLevel = nullptr;
+  if (currentProfile) {
+    currentProfile->actScreen = 4;
+    currentProfile->CountMaxLevelNumber();
+    actImage = currentProfile->questLevelId > 21 ? 1 : 0;
+  } else {
+    actImage = 0;
+  }
+  saveAll();
+  _prepareDelta();
+}
+
+int TMapScreen::mainloop() {
+  prepare();
+  return _runLoop();
+}
+
+void TMapScreen::_handleClicks() {
+  // Once the map is leaving, its buttons no longer change where it goes.
+  if (!gui || dFade != 0) return;
+  if (gui->clickedItem("CONTINUE")) goContinue();
+  if (gui->clickedItem("HELP")) goHelp();
+  if (gui->clickedItem("MENU")) goMenu();
+}
+
+void TMapScreen::goMenu() {
+  wynik = 1;
+  dFade = 1;
+}
+
+void TMapScreen::goHelp() {
+  if (tutorialScreen) tutorialScreen->mainloop(this, 8, 0);
+}
+
+void TMapScreen::goContinue() {
+  if (currentProfile) {
+    TProfile& p = *currentProfile;
+    // After replaying an older level the level in hand is not the one the
+    // quest goes on with: that one starts fresh from its file.
+    if (p.questLevelId != p.highestLevel || !p.questLevel) {
+      p.questLevelId = p.highestLevel;
+      p.QUEST_LoadActLevel();
+    }
+    if (mainGame) mainGame->SetData(p.questLevel);
+  }
+  wynik = 103;
+  dFade = 1;
+}
+
+void TMapScreen::PlayLevel(TLevelPoint& point) {
+  if (!showLevels) return;
+  const int chosen = showLevels->mainloop(point.n);
+  if (chosen == 0) return;
+  fade = 1;
+  dFade = 1;
+  if (currentProfile) {
+    currentProfile->questLevelId = chosen;
+    currentProfile->QUEST_LoadActLevel();
+    if (mainGame) mainGame->SetData(currentProfile->questLevel);
+  }
+  wynik = 2;
+}
+
+void TMapScreen::_updateLevelsPick() {
+  overLevel = nullptr;
+  if (!mouse) return;
+  const int reached = reachedLevel();
+  for (const auto& point : levels) {
+    if (point->isOver(mouse->x, mouse->y)) overLevel = point.get();
+    if (point->n == reached) break;
+  }
+  if (mouse->leftPressed && overLevel && dFade == 0) PlayLevel(*overLevel);
+}
+
+void TMapScreen::update() {
+  updateGlobal();
+  _updateGui();
+  _updateLevelsPick();
+  _updateAlpha();
+  _updateFade();
+  if (currentProfile && currentProfile->questLevelId == 1 && currentProfile->highestLevel == 1 && fade == 0 &&
+      dFade == 0 && tipShowed == 0) {
+    tipShowed = 1;
+    if (tutorialScreen) tutorialScreen->mainloop(this, 8, 0);
+  }
+}
+
+void TMapScreen::_drawBack() {
+  auto& g = platform::gfx();
+  g.setColor(255, 255, 255);
+  g.setRotation(0);
+  g.setBlend(platform::Blend::Alpha);
+  g.setScale(1, 1);
+  g.setAlpha(1);
+  if (image[actImage]) g.drawImage(*image[actImage], 0, 0);
+  if (panel) g.drawImage(*panel, 0, static_cast<float>(768 - panel->height()));
+}
+
+float TMapScreen::CountArrowJump() {
+  approach(ap, dap, 0.05f * delta);
+  if (ap == dap) dap = dap == 0 ? 1.0f : 0.0f;
+  return -20 * sinDeg(90 * ap);
+}
+
+void TMapScreen::_drawLevels() {
+  auto& g = platform::gfx();
+  const int reached = reachedLevel();
+  const int highest = currentProfile ? currentProfile->highestLevel : 0;
+  int ax = 0, ay = 0;
+  for (const auto& point : levels) {
+    point->draw(point->n == highest, point.get() == overLevel);
+    if (point->n == reached) {
+      ax = point->x;
+      ay = point->y;
+      break;
+    }
+  }
+  g.setColor(255, 255, 255);
+  g.setScale(0.8f + 0.2f * cosDeg(90 * ap), 0.5f + 0.5f * sinDeg(90 * ap));
+  const float jump = CountArrowJump();
+  if (arrow) g.drawImage(*arrow, static_cast<float>(ax), ay - 50 + jump);
+  g.setScale(1, 1);
+  if (overLevel) _drawOverLevelPopUp();
+}
+
+std::string TMapScreen::overLabel(int n) const { return trimControls(txtPlay + " " + std::to_string(n)); }
+
+void TMapScreen::overPanelPosition(int markerX, int markerY, int w, int h, int& left, int& top) {
+  left = markerX - w / 2;
+  if (left < 0) left = 0;
+  top = markerY - 40;
+  if (top < 0) top = 0;
+  if (left + w > 1024) left = 1024 - w;
+  if (top + h > 680) top = 680 - h;
+}
+
+void TMapScreen::_drawOverLevelPopUp() {
+  auto& g = platform::gfx();
+  const std::string text = overLabel(overLevel->n);
+  const int w = overPanel ? overPanel->width() : 0;
+  const int h = overPanel ? overPanel->height() : 0;
+  int left = 0, top = 0;
+  overPanelPosition(overLevel->x, overLevel->y, w, h, left, top);
+  g.setColor(255, 255, 255);
+  g.setAlpha(1);
+  g.setBlend(platform::Blend::Alpha);
+  g.setScale(1, 1);
+  g.setRotation(0);
+  if (overPanel) {
+    // The plate is placed by its top-left corner whatever its handle.
+    g.drawImage(*overPanel, left + overPanel->handleX, top + overPanel->handleY);
+  }
+  SetImageFont(overFont);
+  const float tx = static_cast<float>(left + w / 2 - TextWidth(text) / 2);
+  const float ty = static_cast<float>(top + h / 2);
+  g.setColor(0, 0, 0);
+  DrawText(text, tx - 1, ty - 11);
+  DrawText(text, tx + 1, ty - 11);
+  DrawText(text, tx - 1, ty - 9);
+  DrawText(text, tx + 1, ty - 9);
+  g.setColor(255, 255, 255);
+  DrawText(text, tx, ty - 10);
+}
+
+void TMapScreen::draw() {
+  _drawBack();
+  _drawLevels();
+  _drawGui();
+  _drawFade();
+}

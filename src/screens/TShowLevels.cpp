@@ -1,0 +1,122 @@
+#include "screens/TShowLevels.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "board/TMainGame.h"
+#include "core/Globals.h"
+#include "gui/PictureFile.h"
+#include "gui/TGui.h"
+#include "progress/TMapScreen.h"
+
+namespace {
+
+float sinDeg(float degrees) { return std::sin(degrees * 3.14159265358979f / 180.0f); }
+
+}  // namespace
+
+void TShowLevels::setup() {
+  font = GetFont(gameDir + "gfx/fonts/font1.ttf", 32);
+  gui = CreateGui(gameDir + "gfx/gui/showLevels/" + lang + "/showLevels.gui");
+  panel = LoadPicture(gameDir + "gfx/gui/showLevels/panel.png", platform::kImageDefault);
+  if (panel) {
+    panel->setHandle(static_cast<float>(panel->width() / 2), static_cast<float>(panel->height() + 200));
+  } else {
+    std::printf("Missing picture: %sgfx/gui/showLevels/panel.png\n", gameDir.c_str());
+    std::fflush(stdout);
+  }
+}
+
+float TShowLevels::_panelHeight() const { return panel ? static_cast<float>(panel->height()) : 0.0f; }
+
+float TShowLevels::CountY() const {
+  const float h = _panelHeight();
+  return h - sinDeg(90 * showPer) * h;
+}
+
+void TShowLevels::prepare(int n) {
+  showPer = 0;
+  dShowPer = 1;
+  mini = CreateLevelMini(gameDir + "data/levels/level-" + std::to_string(n) + ".txt");
+  numerLevelu = n;
+  fade = 0;
+  dFade = 0;
+  _prepareDelta();
+}
+
+int TShowLevels::mainloop(int n) {
+  prepare(n);
+  for (;;) {
+    platform::gfx().cls();
+    update();
+    draw();
+    flipScreen();
+    // Only the fully raised panel answers, and only until a fade begins.
+    if (fade == 0 && showPer == 1 && gui) {
+      if (gui->clickedItem("BACK")) goBack();
+      if (gui->clickedItem("PLAY")) goPlay();
+    }
+    if (showPer == 0 && dShowPer == 0) break;
+    if (fade == 1 && dFade == 1) break;
+  }
+  return numerLevelu;
+}
+
+void TShowLevels::goBack() {
+  numerLevelu = 0;
+  dShowPer = 0;
+}
+
+void TShowLevels::goPlay() { dFade = 1; }
+
+void TShowLevels::_updateShow() { approach(showPer, dShowPer, 0.05f * delta); }
+
+void TShowLevels::update() {
+  updateGlobal();
+  _updateShow();
+  _updateGui();
+  _updateFade();
+  if (gui) gui->VectorMe(0, _panelHeight(), sinDeg(90 * showPer));
+}
+
+void TShowLevels::_drawBack() {
+  if (mapScreen) mapScreen->draw();
+}
+
+void TShowLevels::_drawPanel() {
+  auto& g = platform::gfx();
+  g.setColor(255, 255, 255);
+  g.setScale(1, 1);
+  g.setRotation(0);
+  g.setBlend(platform::Blend::Alpha);
+  g.setAlpha(1);
+  const float h = _panelHeight();
+  if (panel) g.drawImage(*panel, 512, (h + 768) - sinDeg(90 * showPer) * h);
+
+  SetImageFont(font);
+  const std::string caption = this->caption();
+  const float x = static_cast<float>(512 - TextWidth(caption) / 2);
+  const float y = 130 + CountY();
+  if (mainGame) {
+    mainGame->_drawMyText(caption, x, y, 0, 255, 255);
+  } else {
+    g.setColor(0, 0, 0);
+    for (float ox : {-1.0f, 1.0f})
+      for (float oy : {-1.0f, 1.0f}) DrawText(caption, x + ox, y + oy);
+    g.setColor(0, 255, 255);
+    DrawText(caption, x, y);
+  }
+  g.setColor(255, 255, 255);
+  if (mini) mini->draw(512, static_cast<int>(324 + CountY()));
+}
+
+std::string TShowLevels::caption() const {
+  return (mapScreen ? mapScreen->txtLevel : std::string()) + " " + std::to_string(numerLevelu);
+}
+
+void TShowLevels::draw() {
+  _drawBack();
+  _drawPanel();
+  _drawGui();
+  _drawFade();
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The level browser: over the still map a panel rises with the level's
+// number and a half-size picture of its board; BACK lowers it again, PLAY
+// fades to black and hands the level number to the map.
+
+#include <memory>
+#include <string>
+
+#include "core/TEkran.h"
+#include "gui/ImageFont.h"
+#include "platform/Platform.h"
+#include "screens/TLevelMini.h"
+
+class TShowLevels : public TEkran {
+ public:
+  platform::ImagePtr panel;          // handle at (width / 2, height + 200)
+  float showPer = 0, dShowPer = 0;   // 0 lowered .. 1 fully up
+  std::shared_ptr<TLevelMini> mini;  // the level shown
+  FontPtr font;                      // the caption, 32 pixels
+  int numerLevelu = 0;               // the level shown; 0 after BACK
+
+  // The font, GUI and panel; once, while the game loads.
+  void setup() override;
+  // The map behind the browser, drawn but not updated.
+  virtual void _drawBack();
+  // The panel with the caption and the miniature, riding with showPer.
+  virtual void _drawPanel();
+  void draw() override;
+  virtual void _updateShow();
+  void update() override;
+  // How far below its place the panel's content is (panel height when
+  // lowered, 0 when up).
+  virtual float CountY() const;
+  virtual void prepare(int n);
+  // Shows level n; returns n when the player chose PLAY, 0 after BACK.
+  virtual int mainloop(int n);
+  virtual void goBack();
+  virtual void goPlay();
+  // The map's word for a level, a space and the number shown.
+  std::string caption() const;
+
+  float _panelHeight() const;
+};

@@ -1,0 +1,163 @@
+#include "screens/TStoryScreen.h"
+
+#include <cstdio>
+
+#include "audio/TGlobalSnd.h"
+#include "core/Globals.h"
+#include "formats/TFormatedText.h"
+#include "formats/TRCMFile.h"
+#include "formats/TTxtFile.h"
+#include "gui/PictureFile.h"
+#include "gui/TGui.h"
+
+namespace {
+
+constexpr int kToMap = 4;
+
+void line(const std::string& text) {
+  std::printf("%s\n", text.c_str());
+  std::fflush(stdout);
+}
+
+platform::ImagePtr loadPicture(const std::string& relPath) {
+  auto img = LoadPicture(gameDir + relPath, platform::kImageDefault);
+  if (!img) line("Missing picture: " + gameDir + relPath);
+  return img;
+}
+
+}  // namespace
+
+void TStoryScreen::setup() {
+  gui = CreateGui(gameDir + "gfx/gui/storyScreen/" + lang + "/storyScreen.gui");
+  panel = loadPicture("gfx/gui/storyScreen/panel.png");
+  font = GetFont(gameDir + "gfx/fonts/font1.ttf", 32);
+  font2 = GetFont(gameDir + "gfx/fonts/font1.ttf", 42);
+}
+
+void TStoryScreen::LoadStory(int n) {
+  const std::string name = "data/story" + std::to_string(n) + ".txt";
+  auto file = loadRCMFile(StoryPath(n));
+  auto texts = loadTxtFile(gameDir + "txt/#LANG#/story.txt");
+  story = std::make_shared<TStory>();
+  storyNumber = n;
+
+  const std::string end = file->getString("story::atEnd");
+  story->atEnd = StoryEndCode(end);
+  if (story->atEnd == 0) {
+    // End code 0 is the flow's error code: a story with no known end goes
+    // to the map, where the quest can go on.
+    line(name + ": unknown end \"" + end + "\", the map follows the story");
+    story->atEnd = kToMap;
+  }
+
+  const int count = static_cast<int>(file->getFloat("story::i"));
+  auto& g = platform::gfx();
+  for (int k = 1; k <= count; ++k) {
+    const std::string key = "story::part" + std::to_string(k);
+    auto part = std::make_shared<TStoryPart>();
+    part->img = loadPicture(file->getString(key + "::img"));
+    // Drawn once now, so the first frame of the slide does not wait for it.
+    if (part->img) g.drawImage(*part->img, 0, 0);
+    part->spec = static_cast<int>(file->getFloat(key + "::spec"));
+    const std::string text = getTxt(texts, static_cast<int>(file->getFloat(key + "::txt")));
+    if (part->spec != 0)
+      part->text = createFormatedText(text, font2, 600, 0);
+    else
+      part->text = createFormatedText(text, font, 900, 0);
+    story->parts.push_back(part);
+  }
+  if (story->parts.empty()) {
+    line(name + " has no slides, the map follows");
+    story->atEnd = kToMap;
+  }
+  g.cls();
+}
+
+void TStoryScreen::_prepareSelf() {
+  fade = 1;
+  dFade = 0;
+}
+
+void TStoryScreen::_prepareStory() {
+  oldPart = nullptr;
+  newPart = nullptr;
+  if (story && !story->parts.empty()) {
+    newPart = story->parts.front();
+    story->parts.pop_front();
+  }
+  pa = 1;
+}
+
+void TStoryScreen::prepare() {
+  _prepareSelf();
+  _prepareStory();
+  wynik = story ? story->atEnd : kToMap;
+  if (globalSnd) globalSnd->playMyMusic("level-2");
+  _prepareDelta();
+}
+
+int TStoryScreen::mainLoop() {
+  prepare();
+  if (!newPart) {
+    // Nothing to show (no story loaded, or it has been shown already):
+    // going on to where the story would have led keeps the quest moving.
+    line("No story slide to show, going on to screen " + std::to_string(wynik));
+    story = nullptr;
+    return wynik;
+  }
+  const int code = _runLoop();
+  // A story is told once per LoadStory.
+  story = nullptr;
+  oldPart = newPart = nullptr;
+  return code;
+}
+
+void TStoryScreen::_handleClicks() {
+  if (fade == 0 && gui && gui->clickedItem("continue")) goContinue();
+}
+
+void TStoryScreen::goContinue() {
+  if (!story || story->parts.empty()) {
+    dFade = 1;
+    return;
+  }
+  oldPart = newPart;
+  newPart = story->parts.front();
+  story->parts.pop_front();
+  pa = 0;
+}
+
+void TStoryScreen::_updateStory() { approach(pa, 1, 0.05f * delta); }
+
+void TStoryScreen::update() {
+  updateGlobal();
+  _updateFade();
+  _updateStory();
+  _updateGui();
+}
+
+void TStoryScreen::_drawBack() {
+  auto& g = platform::gfx();
+  g.setColor(255, 255, 255);
+  g.setAlpha(1);
+  g.setBlend(platform::Blend::Alpha);
+  g.setRotation(0);
+  g.setScale(1, 1);
+  if (pa < 1 && oldPart) oldPart->draw(1);
+  if (newPart) newPart->draw(pa);
+}
+
+void TStoryScreen::_drawPanel() {
+  if (!panel) return;
+  auto& g = platform::gfx();
+  g.setColor(255, 255, 255);
+  g.setAlpha(1);
+  g.drawImage(*panel, 0, static_cast<float>(768 - panel->height()));
+}
+
+void TStoryScreen::draw() {
+  _drawBack();
+  _drawPanel();
+  _drawGui();
+  _drawFade();
+}

@@ -1,0 +1,212 @@
+#include "screens/TTutorial.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "audio/TGlobalSnd.h"
+#include "board/TMainGame.h"
+#include "core/Globals.h"
+#include "effects/TCaption.h"
+#include "formats/TFormatedText.h"
+#include "formats/TRCMFile.h"
+#include "formats/TTxtFile.h"
+#include "gui/PictureFile.h"
+#include "gui/TGui.h"
+#include "platform/Files.h"
+
+namespace {
+
+void line(const std::string& text) {
+  std::printf("%s\n", text.c_str());
+  std::fflush(stdout);
+}
+
+float sinDeg(float degrees) { return std::sin(degrees * 3.14159265358979f / 180.0f); }
+
+int readInt(TRCMFile& file, const std::string& key, int index = 0) {
+  return static_cast<int>(file.getFloat(key, index));
+}
+
+void setObjectState(TGui& gui, const char* id, int on) {
+  if (TGuiObject* object = gui.GetObject(id)) object->SetState(on, on);
+}
+
+}  // namespace
+
+void TTutorial::setup() {
+  auto file = loadRCMFile(gameDir + "data/tips.txt");
+  auto table = loadTxtFile(gameDir + "txt/#LANG#/tutorial.txt");
+  gui = CreateGui(gameDir + "gfx/gui/tutorial/#LANG#/tutorial.gui");
+  panel = LoadPicture(gameDir + "gfx/gui/tutorial/panel.png", platform::kImageDefault);
+  if (panel)
+    panel->midHandle();
+  else
+    line("Missing picture: " + gameDir + "gfx/gui/tutorial/panel.png");
+  fontTitle = GetFont(gameDir + "gfx/fonts/font1.ttf", 48);
+  font = GetFont(gameDir + "gfx/fonts/font1.ttf", 32);
+  font2 = GetFont(gameDir + "gfx/fonts/font1.ttf", 20);
+
+  tips.clear();
+  const int count = readInt(*file, "tips::i");
+  for (int t = 1; t <= count; ++t) {
+    const std::string key = "tips::tip" + std::to_string(t);
+    auto tip = std::make_shared<TTip>();
+    tip->id = t;
+    tip->title = getTxt(table, readInt(*file, key + "::title"));
+
+    const int images = readInt(*file, key + "::images");
+    for (int k = 1; k <= images; ++k) {
+      const std::string item = key + "::img" + std::to_string(k);
+      const std::string path = file->getString(item, 0);
+      TTipImg img;
+      img.img = LoadPicture(gameDir + path, platform::kImageDefault);
+      img.x = readInt(*file, item, 1);
+      img.y = readInt(*file, item, 2);
+      if (!img.img) {
+        // The tip is still shown, without this picture.
+        line("Tip " + std::to_string(t) + ": missing picture " + gameDir + path);
+        platform::sys().messageBox("img: " + path + "     FILETYPE: " +
+                                   std::to_string(static_cast<int>(platform::fileType(gameDir + path))));
+      }
+      tip->images.push_back(img);
+    }
+
+    const int texts = readInt(*file, key + "::texts");
+    for (int k = 1; k <= texts; ++k) {
+      const std::string item = key + "::txt" + std::to_string(k);
+      TTipText text;
+      text.f = readInt(*file, key + "::txtFont" + std::to_string(k));
+      text.txt = createFormatedText(getTxt(table, readInt(*file, item, 0)), text.f != 0 ? font2 : font,
+                                    readInt(*file, item, 3), 0);
+      text.x = readInt(*file, item, 1);
+      text.y = readInt(*file, item, 2);
+      tip->texts.push_back(text);
+    }
+    tips.push_back(tip);
+  }
+}
+
+std::shared_ptr<TTip> TTutorial::getTipById(int id) const {
+  for (const auto& tip : tips)
+    if (tip->id == id) return tip;
+  return nullptr;
+}
+
+float TTutorial::_panelHeight() const { return panel ? static_cast<float>(panel->height()) : 0.0f; }
+
+float TTutorial::CountY() const {
+  const float h = _panelHeight();
+  return h - h * sinDeg(90 * showPer);
+}
+
+void TTutorial::prepare(TEkran* caller, int id, int browse) {
+  showAll = browse;
+  ekran = caller;
+  dShowPer = 1;
+  showPer = 0;
+  if (gui) {
+    setObjectState(*gui, "PREV", showAll != 0 ? 1 : 0);
+    setObjectState(*gui, "NEXT", showAll != 0 ? 1 : 0);
+  }
+  actTip = getTipById(id);
+  if (globalSnd) globalSnd->playMySound("moveUp");
+}
+
+int TTutorial::mainloop(TEkran* caller, int id, int browse) {
+  prepare(caller, id, browse);
+  for (;;) {
+    platform::gfx().cls();
+    update();
+    draw();
+    flipScreen();
+    if (showPer == 1 && gui) {
+      if (gui->clickedItem("OK")) {
+        dShowPer = 0;
+        if (globalSnd) globalSnd->playMySound("moveDown");
+        // The game held back its start caption while the tip was pending.
+        if (mainGame && ekran == static_cast<TEkran*>(mainGame))
+          mainGame->actCaption = CreateCaption(0, 512, 400, 0, 0);
+      }
+      if (gui->clickedItem("PREV")) goPrev();
+      if (gui->clickedItem("NEXT")) goNext();
+    }
+    if (dShowPer == 0 && showPer != 0 && mainGame) mainGame->_updateCaptions();
+    if (dShowPer == 0 && showPer == 0) break;
+  }
+  ekran = nullptr;
+  return 0;
+}
+
+void TTutorial::goPrev() {
+  int id = (actTip ? actTip->id : 1) - 1;
+  if (id <= 0) id = static_cast<int>(tips.size());
+  actTip = getTipById(id);
+}
+
+void TTutorial::goNext() {
+  int id = (actTip ? actTip->id : 0) + 1;
+  if (id > static_cast<int>(tips.size())) id = 1;
+  actTip = getTipById(id);
+}
+
+void TTutorial::_updateShow() {
+  approach(showPer, dShowPer, 0.05f * delta);
+  if (gui) gui->VectorMe(0, _panelHeight(), sinDeg(90 * showPer));
+}
+
+void TTutorial::update() {
+  updateGlobal();
+  _updateShow();
+  _updateGui();
+}
+
+void TTutorial::_drawMyText(const std::string& text, float x, float y, float r, float g, float b) {
+  auto& gfx = platform::gfx();
+  gfx.setColor(0, 0, 0);
+  DrawText(text, x - 1, y - 1);
+  DrawText(text, x - 1, y + 1);
+  DrawText(text, x + 1, y - 1);
+  DrawText(text, x + 1, y + 1);
+  gfx.setColor(r, g, b);
+  DrawText(text, x, y);
+}
+
+void TTutorial::_drawBack() {
+  if (ekran) ekran->draw();
+  auto& g = platform::gfx();
+  g.setColor(255, 255, 255);
+  g.setScale(1, 1);
+  g.setRotation(0);
+  g.setBlend(platform::Blend::Alpha);
+  g.setAlpha(1);
+}
+
+void TTutorial::_drawPanel() {
+  if (!panel) return;
+  const float h = _panelHeight();
+  platform::gfx().drawImage(*panel, 512, 410 + h - h * sinDeg(90 * showPer));
+}
+
+void TTutorial::_drawTip() {
+  if (!actTip) return;
+  auto& g = platform::gfx();
+  const float cy = CountY();
+  SetImageFont(fontTitle);
+  g.setScale(1, 1);
+  g.setRotation(0);
+  g.setBlend(platform::Blend::Alpha);
+  g.setAlpha(1);
+  _drawMyText(actTip->title, static_cast<float>(512 - TextWidth(actTip->title) / 2), 150 + cy, 255, 255, 0);
+  for (const TTipText& text : actTip->texts)
+    if (text.txt) text.txt->DrawOutLined(text.x, static_cast<int>(text.y + cy), 0, 255, 60);
+  g.setColor(255, 255, 255);
+  for (const TTipImg& img : actTip->images)
+    if (img.img) g.drawImage(*img.img, static_cast<float>(img.x), img.y + cy);
+}
+
+void TTutorial::draw() {
+  _drawBack();
+  _drawPanel();
+  _drawTip();
+  _drawGui();
+}

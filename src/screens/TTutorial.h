@@ -1,0 +1,47 @@
+#pragma once
+// Numbered tips on a panel that slides up over the screen that asked for
+// them: the game screen's tips at the first levels and when a power-up
+// appears, the map's tip, and the help of the options panel, which can
+// browse them all with PREV and NEXT.
+
+#include <memory>
+#include <vector>
+
+#include "core/TEkran.h"
+#include "gui/ImageFont.h"
+#include "platform/Platform.h"
+#include "screens/TTip.h"
+
+class TTutorial : public TEkran {
+ public:
+  TEkran* ekran = nullptr;  // the calling screen, drawn behind the panel
+  std::vector<std::shared_ptr<TTip>> tips;  // file order
+  platform::ImagePtr panel;                 // handle at its centre
+  std::shared_ptr<TTip> actTip;             // the tip on display; null shows an empty panel
+  FontPtr fontTitle, font, font2;           // 48, 32 and 20 pixels
+  float showPer = 0, dShowPer = 0;          // slide of the panel: 0 hidden .. 1 up
+  int showAll = 0;                          // PREV and NEXT browse the tips
+
+  // Reads every tip, its pictures and texts; once, while the game loads.
+  void setup() override;
+  // Outlined text: black at the four diagonal offsets, then the colour.
+  virtual void _drawMyText(const std::string& text, float x, float y, float r, float g, float b);
+  virtual void _drawBack();
+  virtual void _drawPanel();
+  virtual void _drawTip();
+  void draw() override;
+  virtual void _updateShow();
+  void update() override;
+  // How far below its place the panel's content is drawn (panel height
+  // when hidden, 0 when up).
+  virtual float CountY() const;
+  virtual void prepare(TEkran* caller, int id, int browse);
+  // Shows tip id over the calling screen until "OK" has slid it away;
+  // returns 0.
+  virtual int mainloop(TEkran* caller, int id, int browse);
+  virtual void goPrev();
+  virtual void goNext();
+  virtual std::shared_ptr<TTip> getTipById(int id) const;
+
+  float _panelHeight() const;
+};
