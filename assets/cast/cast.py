@@ -436,9 +436,12 @@ def _head(pen, b, j, expr, costume):
         out += pen.shape(cmds, pen.grad(b.skin))
     else:
         out += pen.ellipse(c, r, ry, pen.grad(b.skin))
-        # An ear at the back of the head.
-        ex = c[0] - r * 0.62
-        out += pen.ellipse((ex, c[1] + ry * 0.12), r * 0.17, r * 0.22, pen.grad(b.skin), OL)
+        # An ear on the back edge of the head, the face turned a little away.
+        ex, ey = c[0] - r * 0.86, c[1] + ry * 0.12
+        ear = pen.ellipse((ex, ey), r * 0.15, r * 0.2, pen.grad(b.skin), OL)
+        ear += pen.line((("M", (ex + r * 0.03, ey - r * 0.09)), ("Q", (ex - r * 0.07, ey), (ex + r * 0.03, ey + r * 0.09))),
+                        s.darker(b.skin, 0.3), OL * 0.8)
+        out += ear
     out += costume(pen, b, j, "hair")
     out += pen.hi((c[0] - r * 0.45, c[1] - ry * 0.5), r * 0.22, r * 0.1, 0.45)
     out += _face(pen, b, c, r, expr)

@@ -42,7 +42,7 @@ def expressions():
     defs, body = [], ['<rect width="%d" height="%d" fill="%s"/>' % (w, h, s.NIGHT1)]
     for r, who in enumerate(("hero", "zombie1")):
         for c, e in enumerate(cast.EXPRESSIONS):
-            d, b = cast.figure(who, "stand", e, x=95 + c * 150, y=r * 300 + 560 - 260 * (r == 0), scale=1.3,
+            d, b = cast.figure(who, "stand", e, x=95 + c * 150, y=r * 300 + 290, scale=1.2,
                                item=False)
             defs.append(d)
             body.append(b)
