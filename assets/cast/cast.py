@@ -46,7 +46,13 @@ WHO: "hero"      the plucky hero: pumpkin-orange knit cap with a bobble
 
 POSES: "stand" (standing proud; zombies shamble with arms out), "walk",
        "surprised", "cheer" (jumping, arms up), "scared" (shrinking back,
-       hands up), "wave".
+       hands up), "wave", "run", "point" (pointing the way, the item in the
+       other hand), "sit" (on a seat at anchor(who, "sit", "hip", ...)).
+
+anchor(who, pose="stand", part="head", x=0, y=0, scale=1.0, facing=1) -> (x, y)
+    Where a part ("head", "hip", "hand_f", "hand_b", "foot_f", "foot_b")
+    of a figure placed with the same arguments lands, for hats, props or
+    speech marks placed by a scene.
 EXPRESSIONS: "happy", "proud", "joy", "surprised", "scared", "sad",
        "sleepy"; None picks the pose's own. Zombies keep their goofy
        features under every expression.
@@ -172,6 +178,10 @@ POSES = {
                    back_arm_front=True),
     "wave": dict(arm_f=(125, 168), arm_b=(-18, -8), leg_f=(10, 2), leg_b=(-10, -2), lean=0, lift=0, tilt=6,
                  item_hand="b"),
+    "run": dict(arm_f=(70, 112), arm_b=(-62, -20), leg_f=(62, -4), leg_b=(-38, -84), lean=14, lift=10, tilt=4),
+    "point": dict(arm_f=(96, 92), arm_b=(-22, -10), leg_f=(18, 5), leg_b=(-14, -3), lean=3, lift=0, tilt=-3,
+                  item_hand="b", pointing=True),
+    "sit": dict(arm_f=(22, 78), arm_b=(12, 70), leg_f=(84, 4), leg_b=(80, -2), lean=-2, lift=0, tilt=0),
 }
 # Zombies hold their arms out in front and lean into the shamble.
 ZOMBIE_POSES = {
@@ -180,10 +190,10 @@ ZOMBIE_POSES = {
     "walk": dict(arm_f=(80, 104), arm_b=(70, 86), leg_f=(26, 8), leg_b=(-18, -40), lean=12, lift=0, tilt=14,
                  back_arm_front=True),
 }
-POSE_NAMES = ("stand", "walk", "surprised", "cheer", "scared", "wave")
+POSE_NAMES = ("stand", "walk", "surprised", "cheer", "scared", "wave", "run", "point", "sit")
 EXPRESSIONS = ("happy", "proud", "joy", "surprised", "scared", "sad", "sleepy")
 POSE_EXPRESSION = {"stand": "proud", "walk": "happy", "surprised": "surprised", "cheer": "joy", "scared": "scared",
-                   "wave": "happy"}
+                   "wave": "happy", "run": "happy", "point": "proud", "sit": "happy"}
 
 
 class Body:
@@ -272,10 +282,18 @@ def _hand(pen, b, p, shade):
     return pen.circle(p, b.hand_r, pen.grad(colour)) + pen.hi((p[0] - 2 * pen.f, p[1] - 2.5), 2.2, 1.4, 0.5)
 
 
-def _arm(pen, b, pts, shade):
+def _arm(pen, b, pts, shade, pointing=False):
     colour = b.sleeve or b.shirt
     colour = s.darker(colour, 0.18) if shade else colour
-    return pen.tube(pts, b.arm_w, colour) + _hand(pen, b, pts[2], shade)
+    out = pen.tube(pts, b.arm_w, colour)
+    if pointing:  # one finger out along the forearm
+        (ex, ey), (hx, hy) = pts[1], pts[2]
+        d = math.hypot(hx - ex, hy - ey) or 1.0
+        tip = (hx + (hx - ex) / d * b.hand_r * 1.9, hy + (hy - ey) / d * b.hand_r * 1.9)
+        skin = s.darker(b.skin, 0.12) if shade else b.skin
+        out += pen.line((("M", (hx, hy)), ("L", tip)), s.INK, b.hand_r * 0.8 + 2 * OL)
+        out += pen.line((("M", (hx, hy)), ("L", tip)), skin, b.hand_r * 0.8)
+    return out + _hand(pen, b, pts[2], shade)
 
 
 def _torso(pen, b, j):
@@ -475,7 +493,7 @@ def _draw(pen, b, pose_name, expr, with_item):
     legs = _leg(pen, b, j["leg_b"], True) + _leg(pen, b, j["leg_f"], False) + costume(pen, b, j, "legs")
     torso = _torso(pen, b, j) + costume(pen, b, j, "torso")
     head = _head(pen, b, j, expr, costume)
-    front_arm = (behind if item_hand == "f" else "") + _arm(pen, b, j["arm_f"], False) + \
+    front_arm = (behind if item_hand == "f" else "") + _arm(pen, b, j["arm_f"], False, pose.get("pointing", False)) + \
         (front if item_hand == "f" else "") + costume(pen, b, j, "front")
     if pose.get("back_arm_front"):
         upper = (pen.group(upper_back, lean, hip) + legs +
@@ -1038,6 +1056,25 @@ def figure(who, pose="stand", expression=None, x=0.0, y=0.0, scale=1.0, facing=1
         ground = '<ellipse cx="0" cy="0" rx="%.1f" ry="%.1f" fill="%s"/>' % (w * (1 - j["lift"] / 80.0), 7, gid)
     out = '<g transform="translate(%.2f %.2f) scale(%.4f)">%s%s</g>' % (x, y, scale, ground, body)
     return "".join(pen.defs), out
+
+
+def anchor(who, pose="stand", part="head", x=0.0, y=0.0, scale=1.0, facing=1):
+    """Where a part of a figure placed by figure(who, pose, x=x, y=y, ...) lands:
+    part is "head" (centre), "hip", "hand_f", "hand_b" (near and far hand),
+    "foot_f" or "foot_b". Follows the pose's lean. With pose "sit", "hip"
+    is where the seat goes."""
+    b = CAST[who]
+    p = ZOMBIE_POSES.get(pose) if b.zombie and pose in ZOMBIE_POSES else POSES[pose]
+    j = _joints(b, p)
+    points = {"head": j["head"], "hip": j["hip"], "hand_f": j["arm_f"][2], "hand_b": j["arm_b"][2],
+              "foot_f": j["leg_f"][2], "foot_b": j["leg_b"][2]}
+    if part not in points:
+        raise ValueError("unknown part %r (known: %s)" % (part, ", ".join(points)))
+    pt = points[part]
+    if part not in ("hip", "foot_f", "foot_b"):
+        pt = _rot(pt, j["hip"], p.get("lean", 0))
+    f = 1 if facing >= 0 else -1
+    return (x + pt[0] * f * scale, y + pt[1] * scale)
 
 
 PROPS = {"lantern": _lantern, "mug": _mug, "duster": _duster, "potion": _potion, "pitchfork": _pitchfork,
