@@ -19,8 +19,12 @@
 #include "platform/Platform.h"
 #include "platform/Random.h"
 #include "progress/TLevelSummary.h"
+#include "progress/TMapScreen.h"
 #include "progress/TProfile.h"
 #include "screens/TOptions.h"
+#include "screens/TShowLevels.h"
+#include "screens/TStoryScreen.h"
+#include "screens/TTutorial.h"
 
 namespace {
 
@@ -43,6 +47,8 @@ void setWindowIcon() {
 void routeScreens() {
   Control::route(1, [] { return startScreen->mainLoop(); });
   Control::route(2, [] { return mainGame->mainLoop(); });
+  Control::route(3, [] { return storyScreen->mainLoop(); });
+  Control::route(4, [] { return mapScreen->mainloop(); });
   // Quest steps are the current player's; without one there is no quest to
   // step through, and the main menu is the way on.
   const auto quest = [](int (TProfile::*step)()) {
@@ -57,6 +63,13 @@ void routeScreens() {
   Control::route(101, quest(&TProfile::QUEST_StartNew));
   Control::route(102, quest(&TProfile::QUEST_NextLevel));
   Control::route(104, quest(&TProfile::QUEST_Continue));
+  Control::route(103, [] {
+    if (!currentProfile) {
+      line("No player profile for a quest step; going to the main menu");
+      return 1;
+    }
+    return Control::CHECK_AfterMap(currentProfile->questLevelId, [](int story) { storyScreen->LoadStory(story); });
+  });
 }
 
 }  // namespace
@@ -113,10 +126,22 @@ void createGlobals() {
   startScreen = new TStartScreen();
   mainGame = new TMainGame();
   levelSummary = new TLevelSummary();
+  storyScreen = new TStoryScreen();
+  mapScreen = new TMapScreen();
+  tutorialScreen = new TTutorial();
+  showLevels = new TShowLevels();
 }
 
 void destroyGlobals() {
   // Screens first, in the reverse order of their creation.
+  delete showLevels;
+  showLevels = nullptr;
+  delete tutorialScreen;
+  tutorialScreen = nullptr;
+  delete mapScreen;
+  mapScreen = nullptr;
+  delete storyScreen;
+  storyScreen = nullptr;
   delete levelSummary;
   levelSummary = nullptr;
   delete mainGame;
@@ -151,6 +176,10 @@ void startGame() {
   LoadCaptionImages();
   mainGame->setup();
   levelSummary->setup();
+  storyScreen->setup();
+  tutorialScreen->setup();
+  mapScreen->setup();
+  showLevels->setup();
 }
 
 void runProgram() {
