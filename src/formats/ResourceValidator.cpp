@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <optional>
 #include <sstream>
 
 #include "core/Globals.h"
@@ -83,6 +84,8 @@ const RequiredFile kRequiredFiles[] = {
     {"gfx/gui/profileManager", "gfx/gui/options/panel.png"},
     {"gfx/gui/profileManager", "txt/en/profileManager.txt"},
     {"gfx/gui/mapScreen", "gfx/gui/mapScreen/en/mapScreen.gui"},
+    {"gfx/gui/mapScreen", "gfx/gui/mapScreen/back.jpg"},
+    {"gfx/gui/mapScreen", "gfx/gui/mapScreen/backDark.jpg"},
     {"gfx/gui/mapScreen", "gfx/gui/mapScreen/panel.png"},
     {"gfx/gui/mapScreen", "gfx/gui/mapScreen/arrow.png"},
     {"gfx/gui/mapScreen", "gfx/gui/mapScreen/overPanel.png"},
@@ -112,6 +115,18 @@ const RequiredFile kRequiredFiles[] = {
     {"gfx/gui/storyScreen", "gfx/gui/storyScreen/en/storyScreen.gui"},
     {"gfx/gui/storyScreen", "gfx/gui/storyScreen/panel.png"},
     {"gfx/gui/storyScreen", "txt/en/story.txt"},
+    {"gfx/gui/storyScreen", "data/story1.txt"},
+    {"gfx/gui/storyScreen", "data/story2.txt"},
+    {"gfx/gui/storyScreen", "data/story3.txt"},
+    {"gfx/gui/storyScreen", "data/story4.txt"},
+    {"gfx/gui/storyScreen", "data/story5.txt"},
+    {"gfx/gui/storyScreen", "data/story6.txt"},
+    {"gfx/gui/storyScreen", "data/story7.txt"},
+    {"gfx/gui/storyScreen", "data/story8.txt"},
+    {"gfx/gui/storyScreen", "data/story9.txt"},
+    {"gfx/gui/storyScreen", "data/story10.txt"},
+    {"gfx/gui/storyScreen", "data/story11.txt"},
+    {"gfx/gui/storyScreen", "data/story12.txt"},
     {"gfx/gui/tutorial", "gfx/gui/tutorial/en/tutorial.gui"},
     {"gfx/gui/tutorial", "gfx/gui/tutorial/panel.png"},
     {"gfx/gui/tutorial", "data/tips.txt"},
@@ -143,6 +158,7 @@ const RequiredObjects kRequiredObjects[] = {
     {"gfx/gui/mainMenu/en/mainMenu.gui", "START EXIT SETTINGS PLAYER CHAMPIONS"},
     {"gfx/gui/tutorial/en/tutorial.gui", "OK PREV NEXT"},
     {"gfx/gui/showLevels/en/showLevels.gui", "BACK PLAY"},
+    {"gfx/gui/storyScreen/en/storyScreen.gui", "CONTINUE"},
 };
 
 // Pictures whose size the drawing code relies on.
@@ -525,12 +541,62 @@ void ResourceValidator::checkLevelFile(const std::string& rel) {
   }
 }
 
+namespace {
+
+// The box of a picture's solid pixels, placed with its handle on (x, y).
+struct Box {
+  int left = 0, top = 0, right = 0, bottom = 0;  // right and bottom exclusive
+  bool empty() const { return right <= left || bottom <= top; }
+  bool overlaps(const Box& o) const {
+    return !empty() && !o.empty() && left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+  }
+};
+
+std::optional<Box> solidBox(const std::string& path) {
+  auto pixels = ReadPicture(path);
+  if (!pixels) return std::nullopt;
+  Box box{pixels->width, pixels->height, 0, 0};
+  for (int y = 0; y < pixels->height; ++y)
+    for (int x = 0; x < pixels->width; ++x)
+      if (pixels->at(x, y)[3] != 0) {
+        box.left = std::min(box.left, x);
+        box.top = std::min(box.top, y);
+        box.right = std::max(box.right, x + 1);
+        box.bottom = std::max(box.bottom, y + 1);
+      }
+  return box;
+}
+
+}  // namespace
+
 void ResourceValidator::checkLevelList() {
   const std::string rel = "data/levels.txt";
   if (!isFile(rel)) return;
   auto file = loadData(rel);
   const int n = static_cast<int>(file->getFloat("levels::i"));
   if (n < 1) problem(rel, "levels::i lists no level");
+
+  // The map shows one marker per quest level, so the two lists must agree.
+  int levelFiles = 0;
+  for (const std::string& name : platform::listFiles(full("data/levels")))
+    if (name.rfind("level-", 0) == 0 && endsWith(name, ".txt") && name.find('/') == std::string::npos) ++levelFiles;
+  if (levelFiles != n)
+    problem(rel, "levels::i is " + std::to_string(n) + " but data/levels holds " + std::to_string(levelFiles) +
+                     " level files: the map needs one marker per level");
+
+  // The markers as the map draws them (other markers' look), to find any
+  // that touch one another or hide under the bottom panel.
+  std::optional<Box> looks[2];
+  const char* const kinds[2] = {"level", "stage"};
+  for (int kind = 0; kind < 2; ++kind) {
+    const std::string picture = std::string("gfx/gui/mapScreen/") + kinds[kind] + "Img0.png";
+    if (isFile(picture)) looks[kind] = solidBox(full(picture));
+  }
+  const int handle[2][2] = {{-1, -1}, {10, 29}};  // -1: the picture's centre
+  int panelTop = 768;
+  if (auto panel = ReadPicture(full("gfx/gui/mapScreen/panel.png"))) panelTop = 768 - panel->height;
+
+  std::vector<std::pair<int, Box>> placed;
   for (int k = 1; k <= n; ++k) {
     const std::string key = "levels::level" + std::to_string(k);
     TRCMEntry* e = FindRCMEntry(*file, key);
@@ -544,6 +610,21 @@ void ResourceValidator::checkLevelList() {
     if (x < 0 || x > 1024 || y < 0 || y > 768)
       problem(rel, key + ": marker (" + std::to_string(x) + ", " + std::to_string(y) + ") is off the screen");
     requireFile(rel, "data/levels/level-" + std::to_string(k) + ".txt", key + " needs its level file");
+
+    const int look = kind == 1 ? 1 : 0;
+    if (!looks[look]) continue;
+    auto pixels = ReadPicture(full(std::string("gfx/gui/mapScreen/") + kinds[look] + "Img0.png"));
+    const int hx = handle[look][0] < 0 ? pixels->width / 2 : handle[look][0];
+    const int hy = handle[look][1] < 0 ? pixels->height / 2 : handle[look][1];
+    Box box = *looks[look];
+    box.left += x - hx, box.right += x - hx, box.top += y - hy, box.bottom += y - hy;
+    if (box.bottom > panelTop)
+      problem(rel, key + ": marker (" + std::to_string(x) + ", " + std::to_string(y) + ") reaches under the panel (y " +
+                       std::to_string(panelTop) + ")");
+    for (const auto& [other, otherBox] : placed)
+      if (box.overlaps(otherBox))
+        problem(rel, key + " overlaps levels::level" + std::to_string(other) + " on the map");
+    placed.push_back({k, box});
   }
 }
 
@@ -603,6 +684,9 @@ void ResourceValidator::checkStories() {
       continue;
     const std::string rel = "data/" + name;
     auto file = loadData(rel);
+    const std::string end = file->getString("story::atEnd");
+    if (end != "MAPA" && end != "MAIN_GAME" && end != "CREDITS")
+      problem(rel, "story::atEnd \"" + end + "\" is not MAPA, MAIN_GAME or CREDITS");
     const int k = static_cast<int>(file->getFloat("story::i"));
     if (k < 1) problem(rel, "story::i must be at least 1");
     for (int s = 1; s <= k; ++s) {
@@ -624,16 +708,35 @@ void ResourceValidator::checkTips() {
   auto file = loadData(rel);
   const std::string texts = "txt/#LANG#/tutorial.txt";
   const int n = static_cast<int>(file->getFloat("tips::i"));
+  // The panel is drawn centred on (512, 410); what lies off it floats over
+  // the screen behind.
+  int panelLeft = 0, panelTop = 0, panelRight = 1024, panelBottom = 768;
+  if (auto panel = ReadPicture(full("gfx/gui/tutorial/panel.png"))) {
+    panelLeft = 512 - panel->width / 2, panelRight = panelLeft + panel->width;
+    panelTop = 410 - panel->height / 2, panelBottom = panelTop + panel->height;
+  }
+  auto onPanel = [&](int x, int y) { return x >= panelLeft && x < panelRight && y >= panelTop && y < panelBottom; };
+  // The game screen asks for tips 1 to 7 and the map for tip 8.
+  if (n < 8) problem(rel, "tips::i is " + std::to_string(n) + ", the game shows tips 1 to 8");
   for (int t = 1; t <= n; ++t) {
     const std::string key = "tips::tip" + std::to_string(t);
     requireTextLine(rel + " (" + key + "::title)", texts, static_cast<int>(file->getFloat(key + "::title")));
     const int images = static_cast<int>(file->getFloat(key + "::images"));
     for (int k = 1; k <= images; ++k) {
       const std::string img = file->getString(key + "::img" + std::to_string(k));
+      const std::string item = key + "::img" + std::to_string(k);
       if (img.empty())
-        problem(rel, key + "::img" + std::to_string(k) + " is missing");
+        problem(rel, item + " is missing");
       else
-        requireFile(rel, img, key + "::img" + std::to_string(k));
+        requireFile(rel, img, item);
+      // A quoted path makes the reader take every value of the entry as
+      // quoted text: unquoted numbers after it come out as nonsense.
+      TRCMEntry* e = FindRCMEntry(*file, item);
+      if (!e || e->_value.size() < 3 || !isInteger(e->_value[1]) || !isInteger(e->_value[2]))
+        problem(rel, item + " needs a picture, x and y, written \"path\", \"x\", \"y\"");
+      else if (!onPanel(toInt(e->_value[1]), toInt(e->_value[2])))
+        problem(rel, item + ": position (" + std::to_string(toInt(e->_value[1])) + ", " +
+                         std::to_string(toInt(e->_value[2])) + ") is off the tutorial's panel");
     }
     const int blocks = static_cast<int>(file->getFloat(key + "::texts"));
     for (int k = 1; k <= blocks; ++k) {
@@ -644,6 +747,9 @@ void ResourceValidator::checkTips() {
         continue;
       }
       requireTextLine(rel + " (" + item + ")", texts, toInt(e->_value[0]));
+      if (!onPanel(toInt(e->_value[1]), toInt(e->_value[2])))
+        problem(rel, item + ": position (" + std::to_string(toInt(e->_value[1])) + ", " +
+                         std::to_string(toInt(e->_value[2])) + ") is off the tutorial's panel");
     }
   }
 }

@@ -200,16 +200,53 @@ TEST_F(ResourceValidatorTest, StoriesAndTipsNameExistingPicturesAndTextLines) {
         "story {\n atEnd = \"MAPA\"\n i = 2\n part1 {\n img = \"gfx/chips/chip1.png\"\n txt = 1\n }\n"
         " part2 {\n img = \"gfx/story/missing.png\"\n txt = 2\n }\n}\n");
   write("data/tips.txt",
-        "tips {\n i = 1\n tip1 {\n title = 1\n images = 1\n img1 = \"gfx/tips/swap.png\", 10, 20\n texts = 1\n"
+        "tips {\n i = 1\n tip1 {\n title = 1\n images = 1\n img1 = \"gfx/tips/swap.png\", \"10\", \"20\"\n texts = 1\n"
         " txt1 = 5, 10, 20, 300\n }\n}\n");
   auto problems = validate();
+  EXPECT_TRUE(reported(problems, "data/tips.txt", {"tips::i is 1, the game shows tips 1 to 8"})) << joined(problems);
   EXPECT_TRUE(reported(problems, "data/story3.txt", {"story::part2::img", "gfx/story/missing.png"}))
       << joined(problems);
   EXPECT_TRUE(reported(problems, "data/story3.txt (story::part2::txt)", {"line 2 of \"txt/en/story.txt\""}))
       << joined(problems);
   EXPECT_TRUE(reported(problems, "data/tips.txt", {"tips::tip1::img1", "gfx/tips/swap.png"})) << joined(problems);
   EXPECT_TRUE(reported(problems, "data/tips.txt (tips::tip1::txt1)", {"line 5"})) << joined(problems);
-  EXPECT_EQ(problems.size(), 4u) << joined(problems);
+  EXPECT_EQ(problems.size(), 5u) << joined(problems);
+}
+
+TEST_F(ResourceValidatorTest, StoryEndsAndTipPositionsMustBeUsable) {
+  write("txt/en/story.txt", "Once upon a night\n");
+  write("txt/en/tutorial.txt", "Swap\n");
+  write("data/story12.txt",
+        "story {\n atEnd = \"HOME\"\n i = 1\n part1 {\n img = \"gfx/chips/chip1.png\"\n txt = 1\n }\n}\n");
+  std::string tips = "tips {\n i = 8\n";
+  for (int t = 1; t <= 8; ++t) tips += " tip" + std::to_string(t) + " {\n title = 1\n }\n";
+  // Unquoted numbers after a quoted path, and a text block off the panel.
+  tips.insert(tips.size() - 3, " images = 1\n img1 = \"gfx/chips/chip2.png\", 40, 300\n texts = 1\n txt1 = 1, 2000, 300, 300\n");
+  write("data/tips.txt", tips + "}\n");
+  auto problems = validate();
+  EXPECT_TRUE(reported(problems, "data/story12.txt", {"story::atEnd \"HOME\" is not MAPA, MAIN_GAME or CREDITS"}))
+      << joined(problems);
+  EXPECT_TRUE(reported(problems, "data/tips.txt", {"tips::tip8::img1 needs a picture, x and y"})) << joined(problems);
+  EXPECT_TRUE(reported(problems, "data/tips.txt", {"tips::tip8::txt1: position (2000, 300) is off the tutorial's panel"}))
+      << joined(problems);
+  EXPECT_EQ(problems.size(), 3u) << joined(problems);
+}
+
+TEST_F(ResourceValidatorTest, MapMarkersMatchTheLevelsAndStayApartAndAbovePanel) {
+  write("data/levels/level-2.txt", level("1, 1, 1", "1, 0, 2", "1, 2, 3", "2, 0, 1"));
+  writePicture("gfx/gui/mapScreen/levelImg0.png");  // 4 x 4, handle at its centre
+  writePicture("gfx/gui/mapScreen/stageImg0.png");  // 4 x 4, handle at (10, 29)
+  platform::savePng(solidPixels(1024, 100, Rgba{0, 0, 0, 255}), game + "gfx/gui/mapScreen/panel.png");
+  // Level 1 (a stage) and level 2 touch; level 3 has no file; the one file
+  // too few is named too.
+  write("data/levels.txt", "levels {\n i = 3\n level1 = 1, 110, 329\n level2 = 0, 101, 301\n level3 = 0, 500, 700\n}\n");
+  auto problems = validate();
+  EXPECT_TRUE(reported(problems, "data/levels.txt", {"levels::i is 3 but data/levels holds 2 level files"}))
+      << joined(problems);
+  EXPECT_TRUE(reported(problems, "data/levels.txt", {"levels::level2 overlaps levels::level1"})) << joined(problems);
+  EXPECT_TRUE(reported(problems, "data/levels.txt", {"levels::level3: marker (500, 700) reaches under the panel (y 668)"}))
+      << joined(problems);
+  EXPECT_TRUE(reported(problems, "data/levels.txt", {"levels::level3 needs its level file"})) << joined(problems);
 }
 
 // The folder the build makes is checked by the same rules it is shipped with.
