@@ -160,7 +160,12 @@ def background():
         front += ('<g transform="rotate(%d %d %d)"><path d="M%d,%d V%d A%d,%d 0 0 1 %d,%d V%d Z" fill="#2a2a48" '
                   'stroke="#07081a" stroke-width="3"/></g>' % (tilt, gx + gw // 2, gy, gx, gy + 40, gy - gh + gw // 2, gw // 2,
                                                                 gw // 2, gx + gw, gy - gh + gw // 2, gy + 40))
-        front += '<ellipse cx="%d" cy="%d" rx="%d" ry="10" fill="%s"/>' % (gx + gw // 2, gy + 30, gw, grass)
+        # The dug-up earth heaped in front of the grave.
+        mx = gx + gw // 2
+        front += ('<path d="M%d,%d Q%d,%d %d,%d Z" fill="#1c1a34" stroke="#07081a" stroke-width="3"/>'
+                  % (mx - gw, gy + 44, mx, gy + 2, mx + gw, gy + 44))
+        front += '<path d="M%d,%d Q%d,%d %d,%d" fill="none" stroke="#3a3866" stroke-width="2.5" opacity="0.8"/>' % (
+            mx - gw * 0.6, gy + 30, mx - gw * 0.2, gy + 17, mx + gw * 0.2, gy + 19)
     body += z0 + z2 + front + hero
     return s.svg(W, H, bg.finish(body, s.BONE).replace('url(#calm)', 'url(#vignette)'), defs)
 
