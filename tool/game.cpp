@@ -225,6 +225,8 @@ int runAutoplay(const ToolArgs& args) {
   AutoPlayer bot(headless(), *game, bo);
   bot.attach();
   game->lightDrawing = true;
+  // Nothing is looked at: no pixel needs drawing.
+  headless().headlessGraphics().setDrawingEnabled(false);
   game->mainLoop();
   headless().headlessSystem().clearPollHooks();
 
