@@ -51,6 +51,12 @@ const ToolHelp kHelp[] = {
      "Plays a level headless for a while (--frames, or --moves made by the bot) and saves the game\n"
      "screen; --power-up B shows power-up B waiting for its target.",
      "marrowstone-tool shot game/data/levels/level-5.txt level-5.png --moves 4 --frames 30"},
+    {"quest-report",
+     "The bot plays quest levels A..B (all that are there by default) for seeds 1..N and prints one\n"
+     "line per level: size, chip kinds, marks, chains and goals, the bot's moves (median/min/max), the\n"
+     "median clock, the runs won, and the median cash of a player who buys nothing, counted from level\n"
+     "A; --power-ups lets the bot buy and use power-ups from that cash. Exits 1 unless every run was won.",
+     "marrowstone-tool quest-report build/bin/game --seeds 3 --from 11 --to 20"},
     {"play",
      "Opens a level in a window with a throw-away profile and the developer keys, for trying a level\n"
      "while designing it. Nothing of the player's is touched.",
