@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev liblua5.1-0-dev libpng-dev libjpeg-dev zlib1g-dev
   libfreetype-dev libvorbis-dev libogg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  librsvg2-bin python3 python3-pil python3-numpy python3-fonttools
+  librsvg2-bin python3 python3-pil python3-numpy python3-fonttools python3-scipy
   sox libsox-fmt-all vorbis-tools
   fonts-cherrybomb fonts-leckerli-one fonts-comic-neue
   xvfb xauth
