@@ -29,3 +29,8 @@ if(MARROWSTONE_TESTS)
   add_test(NAME map_marker_layout
     COMMAND ${PYTHON_FOR_ASSETS} "${_map_dir}/road.py" check "${GAME_DIR}")
 endif()
+
+# The panels that rise over the map (the level browser) and over any screen
+# (the tutorial's tips).
+marrowstone_pictures(SCRIPT gui/showLevels/pictures.py PICTURES panel gfx/gui/showLevels/panel.png)
+marrowstone_pictures(SCRIPT gui/tutorial/pictures.py PICTURES panel gfx/gui/tutorial/panel.png)

@@ -399,9 +399,14 @@ def _marker_disc(cx, cy, r, face, rim, gid, glow=None):
 
 def _skull_emblem(cx, cy, k, colour):
     """A tiny skull on the marker face: the quest's sign."""
-    return ('<path d="M%g,%g a%g,%g 0 1 1 %g,0 v%g h-%g z" fill="%s"/>' % (cx - 3.2 * k, cy + 1.2 * k, 3.2 * k, 3.0 * k, 6.4 * k, 1.6 * k, 6.4 * k, colour) +
+    return ('<g stroke="%s" stroke-width="%g" stroke-linejoin="round">' % (s.INK, 0.55 * k) +
+            '<path d="%s" fill="%s"/>' % (s.rounded_rect(cx - 2.1 * k, cy + 0.6 * k, 4.2 * k, 2.6 * k, 0.8 * k), colour) +
+            '<circle cx="%g" cy="%g" r="%g" fill="%s"/></g>' % (cx, cy - 0.7 * k, 3.3 * k, colour) +
+            '<rect x="%g" y="%g" width="%g" height="%g" fill="%s"/>' % (cx - 1.7 * k, cy + 0.9 * k, 3.4 * k, 1.2 * k, colour) +
             '<circle cx="%g" cy="%g" r="%g" fill="%s"/><circle cx="%g" cy="%g" r="%g" fill="%s"/>' % (
-                cx - 1.3 * k, cy - 0.1 * k, 0.95 * k, s.INK, cx + 1.3 * k, cy - 0.1 * k, 0.95 * k, s.INK))
+                cx - 1.3 * k, cy - 0.6 * k, 1.0 * k, s.INK, cx + 1.3 * k, cy - 0.6 * k, 1.0 * k, s.INK) +
+            '<path d="M%g,%g v%g M%g,%g v%g" stroke="%s" stroke-width="%g"/>' % (
+                cx - 0.7 * k, cy + 2.0 * k, 1.2 * k, cx + 0.7 * k, cy + 2.0 * k, 1.2 * k, s.INK, 0.45 * k))
 
 
 def level_img(variant):
@@ -410,10 +415,10 @@ def level_img(variant):
         c = w / 2.0
         if variant == 0:
             defs, body = _marker_disc(c, c, 10.5, "#c9a15a", s.BONE, "lv0")
-            body += _skull_emblem(c, c, 1.25, s.darker(s.BONE, 0.05))
+            body += _skull_emblem(c, c - 0.5, 1.3, s.BONE)
         else:
             defs, body = _marker_disc(c, c, 10.5, "#3fd23a", s.BONE, "lv1", glow=s.TOXIC)
-            body += _skull_emblem(c, c, 1.25, "#ffffff")
+            body += _skull_emblem(c, c - 0.5, 1.3, "#ffffff")
         return s.svg(w, h, body, defs)
     return draw
 
@@ -435,7 +440,7 @@ def stage_img(variant):
         body += s.shape(d, "url(#pen)", 1.4)
         body += '</g>'
         body += '<path d="M%g,%g Q%g,%g %g,%g" stroke="#ffffff" stroke-width="1.2" fill="none" opacity="0.6"/>' % (ax + 2, ay + 2.5, ax + 12, ay + 2, ax + 24, ay + 5)
-        body += _skull_emblem(hx + 12, hy - 21.5, 1.15, s.BONE if variant == 0 else "#ffffff")
+        body += _skull_emblem(hx + 12, hy - 22, 1.1, s.BONE if variant == 0 else "#ffffff")
         disc_defs, disc = _marker_disc(hx, hy, 10, "#b0452a" if variant == 0 else "#3fd23a", s.BONE, "st%d" % variant,
                                        glow=s.TOXIC if variant else None)
         body += disc
