@@ -30,7 +30,5 @@ if(MARROWSTONE_TESTS)
     COMMAND ${PYTHON_FOR_ASSETS} "${_map_dir}/road.py" check "${GAME_DIR}")
 endif()
 
-# The panels that rise over the map (the level browser) and over any screen
-# (the tutorial's tips).
+# The level browser's panel, which rises over the map.
 marrowstone_pictures(SCRIPT gui/showLevels/pictures.py PICTURES panel gfx/gui/showLevels/panel.png)
-marrowstone_pictures(SCRIPT gui/tutorial/pictures.py PICTURES panel gfx/gui/tutorial/panel.png)

@@ -427,20 +427,19 @@ def stage_img(variant):
     def draw():
         w, h, hx, hy = road.STAGE_IMG
         flag = s.PUMPKIN if variant == 0 else s.TOXIC
-        defs = s.linear_gradient("pen", [(0, s.lighter(flag, 0.3)), (1, s.darker(flag, 0.25))]) + s.shadow_filter("penSh", 0.7)
-        pen = road.PENNANT
-        # The pennant waves: its edges are drawn as gentle curves.
-        (ax, ay), (bx, by), (nx, ny), (ex, ey), (cx, cy) = [(hx + dx, hy + dy) for dx, dy in pen]
-        # A swallow-tailed banner whose long edges wave a little.
-        d = "M%g,%g Q%g,%g %g,%g L%g,%g L%g,%g Q%g,%g %g,%g Z" % (
-            ax, ay, (ax + bx) / 2, ay - 2.5, bx, by, nx, ny, ex, ey, (ax + ex) / 2, cy + 1.5, cx, cy)
+        defs = s.linear_gradient("pen", [(0, s.lighter(flag, 0.3)), (1, s.darker(flag, 0.25))], 0, 0, 1, 1) + s.shadow_filter("penSh", 0.7)
+        # A swallow-tailed banner hanging from the pole, its free edge waving a little.
+        (ax, ay), (bx, by), (nx, ny), (ex, ey), (cx, cy) = [(hx + dx, hy + dy) for dx, dy in road.PENNANT]
+        d = "M%g,%g L%g,%g Q%g,%g %g,%g L%g,%g L%g,%g Z" % (ax, ay, bx, by, bx + 1.5, (by + ny) / 2, nx, ny, ex, ey, cx, cy)
+        top = ay - 1.5
         body = '<g filter="url(#penSh)">'
-        body += '<path d="M%g,%g V%g" stroke="%s" stroke-width="3.4" stroke-linecap="round"/>' % (hx, hy - 4, ay - 1, s.INK)
-        body += '<path d="M%g,%g V%g" stroke="%s" stroke-width="1.6" stroke-linecap="round"/>' % (hx, hy - 4, ay - 1, "#8a6a4a")
+        body += '<path d="M%g,%g V%g" stroke="%s" stroke-width="3.4" stroke-linecap="round"/>' % (hx, hy - 4, top, s.INK)
+        body += '<path d="M%g,%g V%g" stroke="%s" stroke-width="1.6" stroke-linecap="round"/>' % (hx, hy - 4, top, "#8a6a4a")
         body += s.shape(d, "url(#pen)", 1.4)
+        body += '<circle cx="%g" cy="%g" r="2.2" fill="%s" stroke="%s" stroke-width="1"/>' % (hx, top, s.AMBER, s.INK)
         body += '</g>'
-        body += '<path d="M%g,%g Q%g,%g %g,%g" stroke="#ffffff" stroke-width="1.2" fill="none" opacity="0.6"/>' % (ax + 2, ay + 2.5, ax + 12, ay + 2, ax + 24, ay + 5)
-        body += _skull_emblem(hx + 12, hy - 22, 1.1, s.BONE if variant == 0 else "#ffffff")
+        body += '<path d="M%g,%g H%g" stroke="#ffffff" stroke-width="1.2" opacity="0.6"/>' % (ax + 2, ay + 2.2, bx - 3)
+        body += _skull_emblem((ax + bx) / 2 + 0.5, ay + 7, 1.05, s.BONE if variant == 0 else "#ffffff")
         disc_defs, disc = _marker_disc(hx, hy, 10, "#b0452a" if variant == 0 else "#3fd23a", s.BONE, "st%d" % variant,
                                        glow=s.TOXIC if variant else None)
         body += disc

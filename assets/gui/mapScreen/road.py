@@ -149,7 +149,7 @@ def layout():
 
 
 # The stage marker's pennant, relative to its handle (the middle of its disc).
-PENNANT = ((1, -29), (37, -27), (29, -21.5), (37, -16), (1, -14))
+PENNANT = ((1, -27), (19, -27), (19, -11), (10, -15.5), (1, -11))
 LEVEL_DISC, STAGE_DISC = 11.5, 10.5
 
 
@@ -171,8 +171,22 @@ def pennant_distance(stage_xy, px, py):
     return min(_seg_dist(px, py, ax, ay, bx, by) for (ax, ay), (bx, by) in zip(poly, poly[1:] + poly[:1]))
 
 
+def picture_box(m):
+    """The whole picture of a marker on the map (the game's checks count every pixel that is not clear)."""
+    w, h, hx, hy = STAGE_IMG if m[1] else LEVEL_IMG
+    return (m[2] - hx, m[3] - hy, m[2] - hx + w, m[3] - hy + h)
+
+
+def boxes_overlap(a, b):
+    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+
 def _pennant_clear(ms):
-    """True when no pennant comes within a pixel of another marker's disc."""
+    """True when no pennant comes near another marker's disc and no two marker pictures overlap."""
+    for i, a in enumerate(ms):
+        for b in ms[i + 1:]:
+            if boxes_overlap(picture_box(a), picture_box(b)):
+                return False
     for s in ms:
         if s[1] != 1:
             continue
@@ -212,7 +226,7 @@ def write_levels(path, level_dir=None):
 
 # Marker pictures, as the map draws them: (width, height, handle x, handle y).
 LEVEL_IMG = (26, 26, 13, 13)
-STAGE_IMG = (50, 44, 10, 29)
+STAGE_IMG = (32, 42, 10, 29)
 OVER_PANEL = (190, 34)
 HOVER_SCALE = 1.25
 
@@ -252,6 +266,8 @@ def check(game_dir=None):
             min_gap = min(min_gap, gap)
             if gap < 6:
                 problems.append("levels %d and %d: markers %.1f px apart" % (a[0], b[0], d))
+            if boxes_overlap(picture_box(a), picture_box(b)):
+                problems.append("levels %d and %d: marker pictures overlap" % (a[0], b[0]))
     for s in ms:
         for o in ms:
             if s[1] == 1 and o is not s and pennant_distance((s[2], s[3]), o[2], o[3]) < disc[o[1]] + 0.5:
