@@ -32,3 +32,20 @@ endif()
 
 # The level browser's panel, which rises over the map.
 marrowstone_pictures(SCRIPT gui/showLevels/pictures.py PICTURES panel gfx/gui/showLevels/panel.png)
+
+# The tutorial: its panel, the eight tips (data and texts) and their
+# pictures, drawn from the game's own chips, slabs, buttons and markers and
+# the cast's hero, so the tips follow the board's art when it changes.
+marrowstone_pictures(SCRIPT gui/tutorial/pictures.py PICTURES panel gfx/gui/tutorial/panel.png)
+set(_tip_pictures "")
+foreach(name tip1_swap tip1_match tip2_before tip2_arrow tip2_after tip3_chained tip3_broken
+             tip4_button tip4_effect tip5_button tip5_effect tip6_button tip6_effect tip7_button tip7_effect tip8_map)
+  list(APPEND _tip_pictures ${name} gfx/tutorial/${name}.png)
+endforeach()
+marrowstone_pictures(SCRIPT gui/tutorial/tips.py
+  DEPENDS "${ASSETS_DIR}/gfx/chips.py" "${ASSETS_DIR}/gfx/tiles.py" "${ASSETS_DIR}/gui/mainGame/pictures.py"
+          "${_map_dir}/pictures.py" "${_map_dir}/scenery.py" "${_map_dir}/road.py" "${ASSETS_DIR}/cast/cast.py"
+          "${MARROWSTONE_FONT}" "${GAME_DIR}/txt/en/options.txt"
+  PICTURES ${_tip_pictures})
+marrowstone_copy_assets(FROM data TO data FILES tips.txt)
+marrowstone_copy_assets(FROM txt/en TO txt/en FILES tutorial.txt)
