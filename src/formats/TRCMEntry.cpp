@@ -4,7 +4,11 @@
 #include <stdlib.h>
 
 #include <climits>
+#include <cstdio>
 #include <string>
+#include <vector>
+
+#include "core/TextUtils.h"
 
 namespace {
 
@@ -17,11 +21,72 @@ std::size_t skipBlanks(const std::string& t) {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// A number entry's value as the writer puts it into the file.
+// A number entry's value as the writer puts it into the file: whole
+// numbers as integers, others as the number the text starts with, so that
+// the text always reads back as a number and blanks or junk read with it
+// are not written again (they would grow the file at every save).
 std::string numberText(const std::string& value) {
   const int asInt = readIntPrefix(value);
   if (static_cast<float>(asInt) == readFloatPrefix(value)) return std::to_string(asInt);
-  return value;
+  const std::size_t start = skipBlanks(value);
+  std::size_t i = start;
+  if (i < value.size() && (value[i] == '+' || value[i] == '-')) ++i;
+  std::size_t digits = 0;
+  while (i < value.size() && isDigit(value[i])) ++i, ++digits;
+  if (i < value.size() && value[i] == '.') {
+    ++i;
+    while (i < value.size() && isDigit(value[i])) ++i, ++digits;
+  }
+  if (i < value.size() && (value[i] == 'e' || value[i] == 'E')) {
+    std::size_t j = i + 1;
+    if (j < value.size() && (value[j] == '+' || value[j] == '-')) ++j;
+    if (j < value.size() && isDigit(value[j])) {
+      while (j < value.size() && isDigit(value[j])) ++j;
+      i = j;
+    }
+  }
+  std::string number = value.substr(start, i - start);
+  if (!number.empty() && number[0] == '+') number.erase(0, 1);
+  // ".5" would read back as a string entry.
+  if (!number.empty() && number[0] == '.') number.insert(0, "0");
+  if (number.size() > 1 && number[0] == '-' && number[1] == '.') number.insert(1, "0");
+  return number;
+}
+
+// The entry line as written, without checking that it reads back.
+std::string plainLine(const std::string& id, const std::vector<std::string>& values, int type) {
+  std::string out = id + " = ";
+  if (values.empty()) return out + (type == TYPE_STRING ? "\"\"" : "0");
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (i > 0) out += ", ";
+    if (type == TYPE_STRING)
+      out += "\"" + values[i] + "\"";
+    else
+      out += numberText(values[i]);
+  }
+  return out;
+}
+
+// True when the reader gives back exactly this entry from its line: the
+// line keeps quotes paired, has no brace outside quotes and no line end,
+// and parses to the same key, type and values.
+bool readsBack(const std::string& line, const std::string& id, const std::vector<std::string>& values, int type) {
+  bool quoted = false;
+  for (char c : line) {
+    if (c == '\n') return false;
+    if (c == '"') quoted = !quoted;
+    if (!quoted && (c == '{' || c == '}')) return false;
+  }
+  if (quoted) return false;
+  const TRCMEntry back = parseEntryLine(configTrim(line));
+  if (back._id != id || back._type != type) return false;
+  const std::size_t n = values.empty() ? 1 : values.size();
+  if (back._value.size() != n) return false;
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::string v = values.empty() ? std::string() : values[i];
+    if (type == TYPE_STRING ? back._value[i] != v : numberText(back._value[i]) != numberText(v)) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -76,19 +141,49 @@ int readIntPrefix(const std::string& text) {
   return static_cast<int>(v);
 }
 
-std::string TRCMEntry::toTxt() {
-  std::string out = _id + " = ";
-  for (std::size_t i = 0; i < _value.size(); ++i) {
-    if (i > 0) out += ", ";
-    if (_type == TYPE_STRING) {
-      out += "\"" + _value[i] + "\"";
-    } else {
-      std::string t = numberText(_value[i]);
-      out += t.empty() ? "0" : t;
+std::string configTrim(const std::string& text) {
+  std::string t = trimControls(text);
+  for (char& c : t)
+    if (c == '*') c = '0';
+  return t;
+}
+
+std::string cleanConfigName(const std::string& name) {
+  std::string out;
+  out.reserve(name.size());
+  for (char c : name) {
+    switch (c) {
+      case '"': out += '\''; break;
+      case '=': out += '-'; break;
+      case '{': out += '('; break;
+      case '}': out += ')'; break;
+      case '\n': out += ' '; break;
+      default: out += c; break;
     }
-    if (i == 0 && _value[0].empty()) _value[0].assign(1, '0');
   }
-  return out;
+  return configTrim(out);
+}
+
+std::string TRCMEntry::toTxt() {
+  const std::string line = plainLine(_id, _value, _type);
+  if (readsBack(line, _id, _value, _type)) return line;
+  // The model holds text the format cannot carry (a quote, "=", a line end
+  // in a value; blanks or braces around a key). Writing it as it is would
+  // read back as something else and could take the rest of the file with
+  // it, so the characters are replaced in the file; the model stays.
+  std::vector<std::string> values = _value;
+  for (auto& v : values) {
+    for (char& c : v) {
+      if (c == '"') c = '\'';
+      else if (c == '=') c = '-';
+      else if (c == '\n') c = ' ';
+      else if (c == '*') c = '0';
+    }
+  }
+  const std::string id = cleanConfigName(_id);
+  std::fprintf(stderr, "Configuration entry '%s' holds characters the file cannot keep; they are written replaced\n",
+               id.c_str());
+  return plainLine(id, values, _type);
 }
 
 void TRCMEntry::setValue(const std::string& text, int index) {

@@ -10,6 +10,8 @@ namespace {
 // Groups nested deeper than this are a damaged file, not a real one.
 constexpr int kMaxDepth = 1000;
 
+struct TooDeep {};
+
 // Pieces of text between separators; one empty piece at the end is dropped.
 std::vector<std::string> splitDroppingLast(const std::string& text, const std::string& sep) {
   std::vector<std::string> pieces;
@@ -46,9 +48,30 @@ std::vector<std::string> splitValues(const std::string& text) {
   return pieces;
 }
 
-struct TooDeep {};
-
 }  // namespace
+
+TRCMEntry parseEntryLine(const std::string& line) {
+  TRCMEntry entry;
+  const auto parts = splitDroppingLast(line, "=");
+  entry._id = parts.empty() ? "" : configTrim(parts[0]);
+  const std::string valueText = parts.size() > 1 ? parts[1] : "";
+
+  const std::string trimmed = configTrim(valueText);
+  const bool number = !trimmed.empty() && ((trimmed[0] >= '0' && trimmed[0] <= '9') || trimmed[0] == '-');
+  entry._type = number ? TYPE_NUMBER : TYPE_STRING;
+
+  for (const auto& piece : splitValues(valueText)) {
+    if (number) {
+      entry._value.push_back(piece);
+    } else {
+      // A string piece is a blank, a quote, the text and a quote.
+      const std::size_t n = codepointCount(piece);
+      entry._value.push_back(n < 4 ? "" : codepointSlice(piece, 2, n - 3));
+    }
+  }
+  if (entry._value.empty()) entry._value.push_back("");
+  return entry;
+}
 
 TRCMFile::TRCMFile() : _grupa(std::make_unique<TRCMGroup>()) {}
 
@@ -131,14 +154,35 @@ std::unique_ptr<TRCMGroup> TRCMFile::readRange(const std::string& text, std::siz
   group->_id = name;
   std::string nameBuf, entryBuf;
   bool equals = false;
+  // Braces between double quotes are text, exactly as the brace check
+  // counts them; reading and checking agree, so every group that is opened
+  // is closed and no text is read twice.
+  bool quoted = false;
   for (std::size_t i = begin; i < end; ++i) {
     const char c = text[i];
+    if (quoted) {
+      if (c == '"') quoted = false;
+      if (c == '\n' && equals) {
+        group->_listaWpisow.push_back(readEntry(myTrim(entryBuf)));
+        nameBuf.clear();
+        entryBuf.clear();
+        equals = false;
+        continue;
+      }
+      if (c == '\n') continue;
+      if (c == '=') equals = true;
+      nameBuf += c;
+      entryBuf += c;
+      continue;
+    }
     switch (c) {
       case '{': {
         // The child sees the rest of this group's text but its last character.
         const std::size_t childEnd = end > i + 1 ? end - 1 : i + 1;
         auto child = readRange(text, i + 1, childEnd, myTrim(nameBuf), depth + 1);
-        i += static_cast<std::size_t>(child->_pos);
+        // A child that ran out of text without its "}" took all of it.
+        const std::size_t used = child->_pos > 0 ? static_cast<std::size_t>(child->_pos) : childEnd - (i + 1);
+        i += used;
         group->_listaGrup.push_back(std::move(child));
         nameBuf.clear();
         break;
@@ -155,6 +199,11 @@ std::unique_ptr<TRCMGroup> TRCMFile::readRange(const std::string& text, std::siz
           equals = false;
         }
         break;
+      case '"':
+        quoted = true;
+        nameBuf += c;
+        entryBuf += c;
+        break;
       case '=':
         equals = true;
         [[fallthrough]];
@@ -167,34 +216,10 @@ std::unique_ptr<TRCMGroup> TRCMFile::readRange(const std::string& text, std::siz
   return group;
 }
 
-std::string TRCMFile::myTrim(const std::string& text) const {
-  std::string t = trimControls(text);
-  for (char& c : t)
-    if (c == '*') c = '0';
-  return t;
-}
+std::string TRCMFile::myTrim(const std::string& text) const { return configTrim(text); }
 
 std::unique_ptr<TRCMEntry> TRCMFile::readEntry(const std::string& line) {
-  auto entry = std::make_unique<TRCMEntry>();
-  const auto parts = splitDroppingLast(line, "=");
-  entry->_id = parts.empty() ? "" : myTrim(parts[0]);
-  const std::string valueText = parts.size() > 1 ? parts[1] : "";
-
-  const std::string trimmed = myTrim(valueText);
-  const bool number = !trimmed.empty() && ((trimmed[0] >= '0' && trimmed[0] <= '9') || trimmed[0] == '-');
-  entry->_type = number ? TYPE_NUMBER : TYPE_STRING;
-
-  for (const auto& piece : splitValues(valueText)) {
-    if (number) {
-      entry->_value.push_back(piece);
-    } else {
-      // A string piece is a blank, a quote, the text and a quote.
-      const std::size_t n = codepointCount(piece);
-      entry->_value.push_back(n < 4 ? "" : codepointSlice(piece, 2, n - 3));
-    }
-  }
-  if (entry->_value.empty()) entry->_value.push_back("");
-  return entry;
+  return std::make_unique<TRCMEntry>(parseEntryLine(line));
 }
 
 std::vector<std::string> TRCMFile::splitKeyPath(const std::string& keyPath) {

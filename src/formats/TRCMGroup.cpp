@@ -5,12 +5,17 @@
 #include "core/TextUtils.h"
 
 std::string TRCMGroup::save(const std::string& indent) {
-  std::string out;
-  if (!_id.empty()) out += indent + _id + " {\n";
+  // Every group gets its braces, a nameless one too: without them its
+  // entries would be read as its parent's.
+  std::string name = cleanConfigName(_id);
+  if (name != _id)
+    std::fprintf(stderr, "Configuration group '%s' holds characters the file cannot keep; they are written replaced\n",
+                 name.c_str());
+  std::string out = indent + name + " {\n";
   if (_listaWpisow.empty()) out += "\n";
   for (auto& e : _listaWpisow) out += indent + "\t" + e->toTxt() + "\n";
   for (auto& g : _listaGrup) out += g->save(indent + "\t");
-  if (!_id.empty()) out += indent + "}\n\n";
+  out += indent + "}\n\n";
   return out;
 }
 

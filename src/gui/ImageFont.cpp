@@ -21,6 +21,9 @@ namespace {
 const char* const kSystemFallback = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 constexpr int kAtlasWidth = 512;
 constexpr int kPad = 2;  // transparent border around each glyph so filtering never bleeds
+// Glyphs that would grow the atlas beyond this are drawn as nothing: only
+// texts in a script with thousands of distinct characters get there.
+constexpr int kMaxAtlasHeight = 8192;
 
 FT_Library freeType() {
   static FT_Library lib = [] {
@@ -218,10 +221,13 @@ class ImageFont {
       shelfX_ = 0;
       shelfH_ = 0;
     }
+    h = std::min(h, kMaxAtlasHeight - 2 * kPad);
     int need = shelfY_ + h + 2 * kPad;
+    if (need > kMaxAtlasHeight) return;
     if (need > atlas_.height) {
       int nh = atlas_.height;
       while (nh < need) nh *= 2;
+      nh = std::min(nh, kMaxAtlasHeight);
       platform::PixelBuffer bigger(kAtlasWidth, nh);
       std::memcpy(bigger.rgba.data(), atlas_.rgba.data(), atlas_.rgba.size());
       atlas_ = std::move(bigger);
@@ -281,10 +287,12 @@ void DrawText(const std::string& text, float x, float y) { activeFont().draw(tex
 int TextWidth(const std::string& text) { return activeFont().width(text); }
 int TextHeight(const std::string&) { return activeFont().lineHeight(); }
 
-FontPtr LoadImageFont(const std::string& path, int size) { return ImageFont::fromFile(path, std::max(1, size)); }
+FontPtr LoadImageFont(const std::string& path, int size) {
+  return ImageFont::fromFile(path, std::clamp(size, 1, kMaxFontSize));
+}
 
 FontPtr FallbackFont(int size) {
-  size = std::max(1, size);
+  size = std::clamp(size, 1, kMaxFontSize);
   FontPtr f = ImageFont::fromFile(kSystemFallback, size);
   return f ? f : ImageFont::boxes(size);
 }
@@ -292,6 +300,7 @@ FontPtr FallbackFont(int size) {
 int FontGlyphsRasterised(const FontPtr& font) { return font ? font->rasterised() : 0; }
 
 FontPtr GetFont(const std::string& url, int size) {
+  size = std::clamp(size, 1, kMaxFontSize);
   for (const auto& entry : fontCache.items()) {
     if (entry->size == size && SameNoCase(entry->url, url)) return entry->font;
   }

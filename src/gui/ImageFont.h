@@ -23,6 +23,11 @@ int TextWidth(const std::string& text);
 // The current font's line height: the same for every text.
 int TextHeight(const std::string& text);
 
+// Pixel sizes are held to 1..kMaxFontSize: the largest title text is far
+// below it, and a glyph atlas for a size from a damaged file could take
+// gigabytes.
+constexpr int kMaxFontSize = 256;
+
 // Cached font by path (compared without regard to case) and pixel size.
 // A missing file gives a diagnostic line and a visible built-in fallback.
 FontPtr GetFont(const std::string& url, int size);

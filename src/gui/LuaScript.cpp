@@ -1,6 +1,7 @@
 #include "gui/LuaScript.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 extern "C" {
 #include <lauxlib.h>
@@ -30,6 +31,39 @@ void openSafeLibraries(lua_State* L) {
   }
 }
 
+// A GUI script sets up a few values once; one that runs for longer or
+// takes more memory than this is broken and must not stall or exhaust the
+// game.
+constexpr int kHookEvery = 1000;               // instructions between checks
+constexpr long kInstructionBudget = 20000000;  // about a tenth of a second
+constexpr size_t kMemoryCap = size_t{32} << 20;
+
+struct Limits {
+  size_t used = 0;
+  long instructions = 0;
+};
+
+void* limitedAlloc(void* ud, void* ptr, size_t oldSize, size_t newSize) {
+  auto* limits = static_cast<Limits*>(ud);
+  if (newSize == 0) {
+    std::free(ptr);
+    limits->used -= oldSize;
+    return nullptr;
+  }
+  if (newSize > oldSize && limits->used - oldSize + newSize > kMemoryCap) return nullptr;
+  void* grown = std::realloc(ptr, newSize);
+  if (grown) limits->used = limits->used - oldSize + newSize;
+  return grown;
+}
+
+void countInstructions(lua_State* L, lua_Debug*) {
+  void* ud = nullptr;
+  lua_getallocf(L, &ud);
+  auto* limits = static_cast<Limits*>(ud);
+  limits->instructions += kHookEvery;
+  if (limits->instructions > kInstructionBudget) luaL_error(L, "the script runs too long and was stopped");
+}
+
 std::string popError(lua_State* L) {
   const char* msg = lua_tostring(L, -1);
   std::string text = msg ? msg : "unknown error";
@@ -41,17 +75,21 @@ std::string popError(lua_State* L) {
 
 LuaScript::~LuaScript() {
   if (L_) lua_close(L_);
+  delete static_cast<Limits*>(limits_);
 }
 
 std::shared_ptr<LuaScript> LuaScript::run(const std::string& source, const std::string& name) {
   std::shared_ptr<LuaScript> script(new LuaScript());
-  script->L_ = luaL_newstate();
+  auto* limits = new Limits();
+  script->limits_ = limits;
+  script->L_ = lua_newstate(limitedAlloc, limits);
   lua_State* L = script->L_;
   if (!L) {
     GuiError("Lua script '" + name + "': out of memory");
     return script;
   }
   openSafeLibraries(L);
+  lua_sethook(L, countInstructions, LUA_MASKCOUNT, kHookEvery);
   std::fflush(stdout);
   std::string chunk = "@" + name;
   if (luaL_loadbuffer(L, source.data(), source.size(), chunk.c_str()) != 0 || lua_pcall(L, 0, 0, 0) != 0) {

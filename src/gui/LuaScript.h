@@ -11,7 +11,8 @@ class LuaScript {
  public:
   ~LuaScript();
   // Compiles and runs the source, then calls "start" without arguments.
-  // Errors are reported as diagnostic lines; the instance is returned even
+  // A script that runs too long or takes too much memory is stopped with
+  // an error. Errors are reported as diagnostic lines; the instance is returned even
   // then, so that the GUI keeps loading.
   static std::shared_ptr<LuaScript> run(const std::string& source, const std::string& name);
   lua_State* state() const { return L_; }
@@ -19,4 +20,5 @@ class LuaScript {
  private:
   LuaScript() = default;
   lua_State* L_ = nullptr;
+  void* limits_ = nullptr;  // memory and instruction counts, owned
 };

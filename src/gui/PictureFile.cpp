@@ -12,13 +12,27 @@
 
 namespace {
 
+// The game's largest picture is a full-screen background; a header that
+// declares far more is damaged, and its pixels would be allocated before
+// decoding finds out.
+constexpr unsigned kMaxSide = 8192;
+constexpr unsigned long long kMaxPixels = 4096ull * 4096ull;
+
+bool sensibleSize(unsigned w, unsigned h) {
+  return w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide && static_cast<unsigned long long>(w) * h <= kMaxPixels;
+}
+
 std::optional<platform::PixelBuffer> decodePng(const std::vector<unsigned char>& bytes) {
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return std::nullopt;
   image.format = PNG_FORMAT_RGBA;
-  if (image.width == 0 || image.height == 0 || image.width > 16384 || image.height > 16384) {
+  // Deflate packs at most about 1032 bytes into one, and every row holds at
+  // least a filter byte and one bit per pixel: a file too small to hold
+  // the declared picture is refused before its pixels are allocated.
+  const unsigned long long leastRaw = static_cast<unsigned long long>(image.height) * (1 + (image.width + 7) / 8);
+  if (!sensibleSize(image.width, image.height) || bytes.size() * 1100ull < leastRaw) {
     png_image_free(&image);
     return std::nullopt;
   }
@@ -56,9 +70,14 @@ std::optional<platform::PixelBuffer> decodeJpeg(const std::vector<unsigned char>
   jpeg_create_decompress(&info);
   jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&info, TRUE);
+  // Progressive pictures get whole-picture buffers at the start.
+  if (!sensibleSize(info.image_width, info.image_height)) {
+    jpeg_destroy_decompress(&info);
+    return std::nullopt;
+  }
   info.out_color_space = JCS_RGB;
   jpeg_start_decompress(&info);
-  if (info.output_width == 0 || info.output_height == 0 || info.output_width > 16384 || info.output_height > 16384) {
+  if (!sensibleSize(info.output_width, info.output_height)) {
     jpeg_destroy_decompress(&info);
     return std::nullopt;
   }

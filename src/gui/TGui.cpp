@@ -5,6 +5,7 @@
 
 #include "audio/TGlobalSnd.h"
 #include "core/Globals.h"
+#include "effects/Motion.h"
 #include "formats/TTxtFile.h"
 #include "gui/ImageFont.h"
 #include "gui/LuaScript.h"
@@ -99,13 +100,18 @@ std::string GetObjectTextData(const std::string& value) {
 void GetObjectFontData(const std::string& value, FontPtr& font) {
   std::vector<std::string> parts = SplitString(value, "|");
   if (parts.size() < 2) return;
-  font = GetFont(parts[0], GuiInteger(parts[1]));
+  int size = GuiInteger(parts[1]);
+  if (size > kMaxFontSize) {
+    GuiError("Font size " + std::to_string(size) + " is too large, drawn at " + std::to_string(kMaxFontSize) + "!");
+    size = kMaxFontSize;
+  }
+  font = GetFont(parts[0], size);
 }
 
 }  // namespace
 
 float GuiNumber(const std::string& text) { return static_cast<float>(parseDecimal(text, true)); }
-int GuiInteger(const std::string& text) { return static_cast<int>(parseDecimal(text, false)); }
+int GuiInteger(const std::string& text) { return motion::Int(parseDecimal(text, false)); }
 
 // ---------------------------------------------------------------------------
 // Reading
@@ -172,6 +178,22 @@ void TGui::AddToken() {
 }
 
 std::shared_ptr<TGuiEntryList> TGui::readEntrys() {
+  // Real files nest a state block inside an object; thousands of levels are
+  // a damaged file that would exhaust the stack.
+  constexpr int kMaxNesting = 64;
+  if (nesting >= kMaxNesting) {
+    GuiError("Blocks nested more than " + std::to_string(kMaxNesting) + " deep" +
+             (tokens.empty() ? std::string() : " in line " + std::to_string(tokens.front().line)) + "!");
+    tokens.clear();
+    return nullptr;
+  }
+  ++nesting;
+  auto list = readEntrysHere();
+  --nesting;
+  return list;
+}
+
+std::shared_ptr<TGuiEntryList> TGui::readEntrysHere() {
   auto list = std::make_shared<TGuiEntryList>();
   enum { Name, Equals, Value } state = Name;
   std::string name;

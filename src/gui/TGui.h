@@ -40,7 +40,8 @@ class TGui {
   void LoadFromText(const std::string& text);
   void parseTokens(const std::string& text);
   void AddToken();
-  std::shared_ptr<TGuiEntryList> readEntrys();
+  std::shared_ptr<TGuiEntryList> readEntrys();  // null on errors and for too deep nesting
+  int nesting = 0;
   void readObjects();
   void addObject();
   void addPropClass();
@@ -69,6 +70,9 @@ class TGui {
   void VectorMe(float dx, float dy, float t);
   void setLuaUpdate(int v) { mustUpdateLua = v; }
   void printObjects() const;
+
+ private:
+  std::shared_ptr<TGuiEntryList> readEntrysHere();
 };
 using TGuiPtr = std::shared_ptr<TGui>;
 

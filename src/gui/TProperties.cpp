@@ -1,5 +1,7 @@
 #include "gui/TProperties.h"
 
+#include "effects/Motion.h"
+
 #include "platform/Platform.h"
 
 namespace {
@@ -61,6 +63,6 @@ void SetScaleLerp(const TScale& s1, const TScale& s2, float t) {
 }
 
 void SetColorRGB(const TRGB& c) {
-  platform::gfx().setColor(static_cast<float>(static_cast<int>(c.r)), static_cast<float>(static_cast<int>(c.g)),
-                           static_cast<float>(static_cast<int>(c.b)));
+  platform::gfx().setColor(static_cast<float>(motion::Int(c.r)), static_cast<float>(motion::Int(c.g)),
+                           static_cast<float>(motion::Int(c.b)));
 }

@@ -1,7 +1,9 @@
 #include "platform/Files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <png.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +11,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -63,16 +66,50 @@ std::string folderOf(const std::string& path) {
 
 bool removeFile(const std::string& path) { return !path.empty() && std::remove(path.c_str()) == 0; }
 
+bool isRegularFile(const std::string& path) {
+  struct stat st;
+  return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 std::optional<std::vector<unsigned char>> readBytes(const std::string& path) {
   if (fileType(path) != FileType::File) return std::nullopt;
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return std::nullopt;
+  // Opened without blocking and checked on the open descriptor: a pipe put
+  // in place of a data file would hang the open, a device such as
+  // /dev/zero would never end.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return std::nullopt;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    std::fprintf(stderr, "Not a regular file, not read: %s\n", path.c_str());
+    return std::nullopt;
+  }
+  if (st.st_size > static_cast<off_t>(kMaxReadBytes)) {
+    ::close(fd);
+    std::fprintf(stderr, "File larger than %zu MB, not read: %s\n", kMaxReadBytes >> 20, path.c_str());
+    return std::nullopt;
+  }
   std::vector<unsigned char> bytes;
+  bytes.reserve(static_cast<size_t>(st.st_size));
   unsigned char buf[65536];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.insert(bytes.end(), buf, buf + n);
-  const bool failed = std::ferror(f) != 0;
-  std::fclose(f);
+  bool failed = false;
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      failed = true;
+      break;
+    }
+    if (n == 0) break;
+    // A file that grows while it is read is still held to the cap.
+    if (bytes.size() + static_cast<size_t>(n) > kMaxReadBytes) {
+      ::close(fd);
+      std::fprintf(stderr, "File larger than %zu MB, not read: %s\n", kMaxReadBytes >> 20, path.c_str());
+      return std::nullopt;
+    }
+    bytes.insert(bytes.end(), buf, buf + n);
+  }
+  ::close(fd);
   if (failed) return std::nullopt;
   return bytes;
 }
@@ -170,6 +207,36 @@ std::optional<std::string> readText(const std::string& path) {
 
 bool writeText(const std::string& path, const std::string& utf8) { return writeBytes(path, encodeText(utf8)); }
 
+namespace {
+
+// Removes temporary files that saves of the same file left behind when
+// their process was killed mid-write. A temporary file whose process still
+// runs may belong to a save in progress and stays.
+void removeStaleTemporaries(const std::string& folder, const std::string& name) {
+  const std::string prefix = "." + name + ".tmp-";
+  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (!dir) return;
+  std::vector<std::string> stale;
+  while (dirent* e = ::readdir(dir)) {
+    const std::string entry = e->d_name;
+    if (entry.compare(0, prefix.size(), prefix) != 0) continue;
+    const std::string rest = entry.substr(prefix.size());
+    char* end = nullptr;
+    const long pid = std::strtol(rest.c_str(), &end, 10);
+    if (end == rest.c_str() || *end != '-' || pid <= 0) continue;
+    if (pid == ::getpid()) continue;
+    if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+    stale.push_back(entry);
+  }
+  ::closedir(dir);
+  for (const auto& entry : stale) {
+    const std::string full = folder.empty() ? entry : (folder == "/" ? folder : folder + "/") + entry;
+    ::unlink(full.c_str());
+  }
+}
+
+}  // namespace
+
 bool writeBytes(const std::string& path, const std::vector<unsigned char>& bytes) {
   if (path.empty() || path.back() == '/') return false;
   if (fileType(path) == FileType::Folder) return false;
@@ -181,6 +248,7 @@ bool writeBytes(const std::string& path, const std::vector<unsigned char>& bytes
   const std::string name = folder.empty() ? path : path.substr(folder.size() + (folder == "/" ? 0 : 1));
   const std::string temp = (folder.empty() ? std::string() : (folder == "/" ? folder : folder + "/")) + "." + name +
                            ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+  removeStaleTemporaries(folder, name);
 
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return false;

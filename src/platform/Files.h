@@ -19,6 +19,12 @@ std::string absolutePath(const std::string& path);
 std::string folderOf(const std::string& path);  // "" for a bare name
 bool removeFile(const std::string& path);
 
+// Data files larger than this are damaged or not data files at all.
+constexpr size_t kMaxReadBytes = size_t{64} << 20;
+// A regular file (not a folder, pipe or device).
+bool isRegularFile(const std::string& path);
+// The whole file; nullopt (with a diagnostic line for these two) when it is
+// not a regular file or larger than kMaxReadBytes.
 std::optional<std::vector<unsigned char>> readBytes(const std::string& path);
 // Every file below a folder, as paths relative to it ("a/b.png"), sorted;
 // empty when the folder does not exist.

@@ -80,7 +80,7 @@ int NullAudio::measureLengthMs(const std::string& path) {
 }
 
 SoundPtr NullAudio::loadSound(const std::string& path, bool loop) {
-  if (fileType(path) != FileType::File) return nullptr;
+  if (!isRegularFile(path)) return nullptr;
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) return nullptr;
   std::fclose(f);

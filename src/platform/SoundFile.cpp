@@ -7,20 +7,17 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "platform/Files.h"
+
 namespace platform {
 
 namespace {
 
 bool readBytes(const std::string& path, std::vector<unsigned char>& bytes) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return false;
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return false;
-  unsigned char chunk[65536];
-  for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;) bytes.insert(bytes.end(), chunk, chunk + n);
-  bool ok = !std::ferror(f);
-  std::fclose(f);
-  return ok;
+  auto read = platform::readBytes(path);
+  if (!read) return false;
+  bytes = std::move(*read);
+  return true;
 }
 
 bool startsWith(const std::vector<unsigned char>& b, const char* magic, size_t at = 0) {

@@ -66,7 +66,9 @@ TEST_F(ToolCommands, SettersAndResaveWriteWhatTheGameWrites) {
 
   write("two.txt", "g {\n\ta = 2.5\n}\n");
   EXPECT_EQ(run({"rcm", "resave", "two.txt", "again.txt"}).code, 0);
-  EXPECT_EQ(platform::readText(dir_.file("again.txt")).value_or(""), "g {\n\ta =  2.5\n}\n\n");
+  EXPECT_EQ(platform::readText(dir_.file("again.txt")).value_or(""), "g {\n\ta = 2.5\n}\n\n");
+  EXPECT_EQ(run({"rcm", "resave", "again.txt", "third.txt"}).code, 0);
+  EXPECT_EQ(bytes("third.txt"), bytes("again.txt"));
   EXPECT_EQ(run({"rcm", "resave", "nothing.txt", "empty.txt"}).code, 0);
   EXPECT_EQ(platform::fileType(dir_.file("empty.txt")), platform::FileType::File);
   EXPECT_TRUE(bytes("empty.txt").empty());

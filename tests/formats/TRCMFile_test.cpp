@@ -165,6 +165,20 @@ TEST(RCMReading, DamagedTextNeverCrashesOrHangs) {
   EXPECT_EQ(out.rfind("Napotkano problem : ", 0), 0u) << out;
   EXPECT_TRUE(deep->_grupa->_listaGrup.empty());
 
+  // Braces between quotes are hidden from the brace check and, the same
+  // way, from the reader: a value full of them reads in one pass.
+  CaptureStdout();
+  auto hidden = parse("a {\n\tk = \"" + std::string(60, '{') + "\"\n\tafter = 1\n}\n");
+  EXPECT_EQ(GetCapturedStdout(), "");
+  EXPECT_EQ(hidden->getString("a::k"), std::string(60, '{'));
+  EXPECT_EQ(hidden->getFloat("a::after"), 1.0f);
+
+  // A stray quote hides the rest from the check, which then refuses the file.
+  CaptureStdout();
+  auto stray = parse("a {\n\tk = \"x\n" + std::string(30, '{') + "\n}\n" + std::string(30, '}') + "\n");
+  GetCapturedStdout();
+  stray->saveToText();
+
   // Moderate nesting is fine.
   auto nested = parse("a {\nb {\nc {\nd {\n\tk = 4\n}\n}\n}\n}\n");
   EXPECT_EQ(nested->getFloat("a::b::c::d::k"), 4.0f);
@@ -181,7 +195,17 @@ TEST(RCMWriting, SettingsFileIsWrittenExactly) {
 
 TEST(RCMWriting, NumbersAreWrittenAsIntegersOnlyWhenTheyAreWhole) {
   auto f = parse("g {\n\ta = 2.5\n\tb = 3.0\n\tc = 1, 2.5, 3.7\n\td = -0\n}\n");
-  EXPECT_EQ(f->saveToText(), "g {\n\ta =  2.5\n\tb = 3\n\tc = 1,  2.5,  3.7\n\td = 0\n}\n\n");
+  // Fractions are written without the blank they were read with, so a
+  // file read and saved again keeps its size.
+  EXPECT_EQ(f->saveToText(), "g {\n\ta = 2.5\n\tb = 3\n\tc = 1, 2.5, 3.7\n\td = 0\n}\n\n");
+  EXPECT_EQ(parse(f->saveToText())->saveToText(), f->saveToText());
+
+  // What follows a number on its line is not written again; a fraction
+  // without a leading digit gets one, so that it still reads as a number.
+  auto junk = parse("g {\n\ta = 2.5abc\n\tb = -.5\n\tc = 1e999\n}\n");
+  junk->setString("g::d", " +.25");
+  junk->getGroup({"g", ""})->getEntry("d")->_type = TYPE_NUMBER;
+  EXPECT_EQ(junk->saveToText(), "g {\n\ta = 2.5\n\tb = -0.5\n\tc = 1e999\n\td = 0.25\n}\n\n");
 
   auto g = createRCMFile();
   g->setFloat("g::half", 0.5f);
@@ -191,12 +215,82 @@ TEST(RCMWriting, NumbersAreWrittenAsIntegersOnlyWhenTheyAreWhole) {
   EXPECT_EQ(g->saveToText(), "g {\n\thalf = 0.500000000\n\tthird = 0.300000012\n\tbig = 16777216\n}\n\n");
 }
 
-TEST(RCMWriting, EmptyFirstStringValueTurnsIntoZeroOnSave) {
+TEST(RCMWriting, SavingLeavesTheModelAsItIs) {
   auto f = createRCMFile();
   f->setString("p::name", "");
   EXPECT_EQ(f->saveToText(), "p {\n\tname = \"\"\n}\n\n");
-  EXPECT_EQ(f->getString("p::name"), "0");
-  EXPECT_EQ(f->saveToText(), "p {\n\tname = \"0\"\n}\n\n");
+  EXPECT_EQ(f->getString("p::name"), "");
+  EXPECT_EQ(f->saveToText(), "p {\n\tname = \"\"\n}\n\n");
+  EXPECT_EQ(parse(f->saveToText())->getString("p::name"), "");
+}
+
+// Values and names the format cannot carry as they are: what each reads
+// back as after a save, and the entries around it must survive.
+TEST(RCMWriting, EveryValueReadsBackAndTakesNothingWithIt) {
+  struct Case {
+    std::string value;
+    std::string readBack;
+  } cases[] = {
+      {"Bob}", "Bob}"},
+      {"{a {b", "{a {b"},
+      {"BG1\"city", "BG1'city"},
+      {"\"", "'"},
+      {"a = b", "a - b"},
+      {"two\nlines", "two lines"},
+      {"2*3", "203"},
+      {"a\", \"b", "a', 'b"},
+      {"", ""},
+      {" padded ", " padded "},
+      {"żółw 日本", "żółw 日本"},
+  };
+  for (const auto& c : cases) {
+    auto f = createRCMFile();
+    f->setString("top::before", "1");
+    f->setString("top::value", c.value);
+    f->setString("top::after", "2");
+    f->setFloat("top::sub::n", 3);
+    const std::string text = f->saveToText();
+    EXPECT_EQ(f->saveToText(), text) << c.value;  // saving twice writes the same bytes
+    EXPECT_EQ(f->getString("top::value"), c.value);  // the model is left alone
+
+    testing::internal::CaptureStdout();
+    auto back = parse(text);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << c.value;
+    EXPECT_EQ(back->getString("top::value"), c.readBack) << c.value;
+    EXPECT_EQ(back->getString("top::before"), "1") << c.value;
+    EXPECT_EQ(back->getString("top::after"), "2") << c.value;
+    EXPECT_EQ(back->getFloat("top::sub::n"), 3.0f) << c.value;
+    EXPECT_EQ(back->saveToText(), parse(back->saveToText())->saveToText()) << c.value;
+  }
+}
+
+TEST(RCMWriting, EveryNameReadsBack) {
+  struct Case {
+    std::string group, key;
+    std::string path;  // where the value is found after a save and a load
+  } cases[] = {
+      {"top", "", "top::::v"},               // a group without a name keeps its braces
+      {"a\"b", "k", "a'b::k::v"},
+      {" spaced ", "k", "spaced::k::v"},
+      {"br{a}ces", "k", "br(a)ces::k::v"},
+      {"x=y", "k", "x-y::k::v"},
+      {"top", "star*", "top::star0::v"},
+  };
+  for (const auto& c : cases) {
+    auto f = createRCMFile();
+    f->getGroupSet({c.group, c.key, ""})->setStringEntry("v", "value", 0);
+    f->setString("other::k", "kept");
+    const std::string text = f->saveToText();
+    auto back = parse(text);
+    EXPECT_EQ(back->getString(c.path), "value") << text;
+    EXPECT_EQ(back->getString("other::k"), "kept") << text;
+    EXPECT_EQ(back->saveToText(), parse(back->saveToText())->saveToText()) << text;
+  }
+  auto f = createRCMFile();
+  f->setString("g::\"key", "v");
+  f->setString("g::ok", "w");
+  EXPECT_EQ(parse(f->saveToText())->getString("g::'key"), "v");
+  EXPECT_EQ(parse(f->saveToText())->getString("g::ok"), "w");
 }
 
 TEST(RCMWriting, SettersCreateGroupsAndKeepTypes) {

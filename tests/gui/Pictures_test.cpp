@@ -2,6 +2,7 @@
 // cache, and the two messages for missing files.
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 #include <jpeglib.h>
 
 #include <cstdio>
@@ -93,6 +94,39 @@ TEST_F(Pictures, DamagedFilesAreRefusedNotCrashed) {
       {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R'},
   };
   for (const auto& bytes : bad) EXPECT_FALSE(DecodePicture(bytes)) << bytes.size();
+}
+
+// A small valid PNG whose header then claims another size.
+std::vector<unsigned char> pngDeclaring(const std::string& folder, unsigned w, unsigned h) {
+  platform::PixelBuffer px(1, 1);
+  EXPECT_TRUE(platform::savePng(px, folder + "/one.png"));
+  auto bytes = *platform::readBytes(folder + "/one.png");
+  for (int i = 0; i < 4; ++i) {
+    bytes[16 + i] = static_cast<unsigned char>(w >> (24 - 8 * i));
+    bytes[20 + i] = static_cast<unsigned char>(h >> (24 - 8 * i));
+  }
+  const uLong crc = crc32(0, bytes.data() + 12, 17);
+  for (int i = 0; i < 4; ++i) bytes[29 + i] = static_cast<unsigned char>(crc >> (24 - 8 * i));
+  return bytes;
+}
+
+TEST_F(Pictures, HugeDeclaredSizesAreRefusedBeforeAllocating) {
+  // A file of a few dozen bytes cannot hold 16000 x 16000 pixels; nor is a
+  // picture that large one of the game's.
+  for (auto [w, h] : {std::pair{16000u, 16000u}, {8193u, 1u}, {5000u, 5000u}, {3000u, 3000u}}) {
+    auto bytes = pngDeclaring(tempDir(), w, h);
+    EXPECT_LT(bytes.size(), 100u);
+    EXPECT_FALSE(DecodePicture(bytes)) << w << " x " << h;
+  }
+  // The same file with its true size decodes.
+  auto same = pngDeclaring(tempDir(), 1, 1);
+  EXPECT_TRUE(DecodePicture(same));
+  // A large picture of one colour compresses very well and is still read.
+  platform::PixelBuffer wide(2048, 1024);
+  ASSERT_TRUE(platform::savePng(wide, tempDir() + "/wide.png"));
+  auto read = ReadPicture(tempDir() + "/wide.png");
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->width, 2048);
 }
 
 TEST_F(Pictures, AtlasListsAndTheCache) {

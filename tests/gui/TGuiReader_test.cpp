@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "GuiTestSupport.h"
 #include "gui/TImg.h"
 #include "gui/TextCase.h"
@@ -286,6 +288,45 @@ TEST_F(GuiReader, LuaScriptRunsStartOnceAndErrorsAreDiagnostics) {
   // Too few tokens after the keyword: ignored.
   load("OBJECT a {\n}\nLUASCRIPT ok.lua\n}\n");
   EXPECT_EQ(output, "");
+}
+
+TEST_F(GuiReader, DamagedFilesEndInBoundedTimeAndMemory) {
+  // Numbers beyond every range are held at its end instead of overflowing.
+  auto big = load("OBJECT a {\n RGB = \"99999999999 -99999999999 1e400\"\n FONT = " +
+                  fontSpec(100000) + "\n}\n");
+  ASSERT_EQ(big->objects.size(), 1u);
+  EXPECT_EQ(big->objects[0]->standardProps->rgb->r, static_cast<float>(INT_MAX));
+  EXPECT_EQ(big->objects[0]->standardProps->rgb->g, static_cast<float>(INT_MIN));
+  EXPECT_EQ(big->objects[0]->standardProps->rgb->b, 1.0f);
+  EXPECT_EQ(outputLines(), (Lines{"ERROR: Font size 100000 is too large, drawn at 256!"}));
+  EXPECT_NE(big->objects[0]->standardProps->font, nullptr);
+  big->draw();
+
+  // Blocks nested thousands deep end with a line, not a stack overflow.
+  std::string deep = "OBJECT a {\n";
+  for (int i = 0; i < 25000; ++i) deep += "S {\n";
+  for (int i = 0; i < 25001; ++i) deep += "}\n";
+  deep += "OBJECT b {\n}\n";
+  auto nested = load(deep);
+  ASSERT_FALSE(outputLines().empty());
+  EXPECT_EQ(outputLines()[0], "ERROR: Blocks nested more than 64 deep in line 66!");
+  EXPECT_TRUE(nested->objects.empty());
+  // Real files nest a few levels.
+  auto fine = load("OBJECT a {\n OVER {\n  RGB = 1\n }\n}\n");
+  EXPECT_EQ(output, "");
+  EXPECT_EQ(fine->objects.size(), 1u);
+}
+
+TEST_F(GuiReader, LuaScriptsThatNeverEndOrGrowAreStopped) {
+  writeFile("loop.lua", "function start()\n  while true do end\nend\n");
+  writeFile("grow.lua", "function start()\n  local s = 'x'\n  while true do s = s .. s end\nend\n");
+  writeFile("table.lua", "function start()\n  t = {}\n  for i = 1, 1e9 do t[i] = i end\nend\n");
+  for (const char* script : {"loop.lua", "grow.lua", "table.lua"}) {
+    auto gui = load(std::string("LUASCRIPT ") + script + "\nOBJECT a {\n}\n");
+    ASSERT_EQ(outputLines().size(), 1u) << script;
+    EXPECT_EQ(outputLines()[0].rfind("ERROR: Lua script '" + std::string(script) + "': ", 0), 0u) << output;
+    EXPECT_EQ(gui->objects.size(), 1u);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <png.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -125,6 +127,58 @@ TEST_F(FilesTest, FailedWriteLeavesTheOldFileWhole) {
   int entries = 0;
   for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(tempDir())) ++entries;
   EXPECT_EQ(entries, 1) << "the temporary file was left behind";
+}
+
+TEST_F(FilesTest, OnlyRegularFilesOfSaneSizeAreRead) {
+  // A pipe would block the open, /dev/zero would never end, a huge file
+  // would take all memory: each is refused at once with a line.
+  const std::string fifo = tempDir() + "/settings.txt";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string zero = tempDir() + "/level.txt";
+  std::filesystem::create_symlink("/dev/zero", zero);
+  const std::string huge = tempDir() + "/huge.txt";
+  {
+    std::FILE* f = std::fopen(huge.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    std::filesystem::resize_file(huge, platform::kMaxReadBytes + 1);  // sparse: nothing is written
+  }
+  const std::string fine = tempDir() + "/fine.txt";
+  ASSERT_TRUE(platform::writeText(fine, "ok"));
+  const std::string linked = tempDir() + "/linked.txt";
+  std::filesystem::create_symlink(fine, linked);
+
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(platform::readBytes(fifo));
+  EXPECT_FALSE(platform::readText(zero));
+  EXPECT_FALSE(platform::readBytes(huge));
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("Not a regular file, not read: " + fifo), std::string::npos) << err;
+  EXPECT_NE(err.find("Not a regular file, not read: " + zero), std::string::npos) << err;
+  EXPECT_NE(err.find("File larger than 64 MB, not read: " + huge), std::string::npos) << err;
+  EXPECT_EQ(platform::readText(linked), "ok");  // a link to a regular file is fine
+  EXPECT_FALSE(platform::isRegularFile(fifo));
+  EXPECT_TRUE(platform::isRegularFile(linked));
+}
+
+TEST_F(FilesTest, TemporaryFilesOfKilledSavesGoAtTheNextSave) {
+  const std::string path = tempDir() + "/profile.dat";
+  ASSERT_TRUE(platform::writeText(path, "old"));
+  // A process that has ended, as a killed save's would have.
+  const pid_t gone = ::fork();
+  ASSERT_GE(gone, 0);
+  if (gone == 0) ::_exit(0);
+  ::waitpid(gone, nullptr, 0);
+  const std::string stale = tempDir() + "/.profile.dat.tmp-" + std::to_string(gone) + "-3";
+  const std::string running = tempDir() + "/.profile.dat.tmp-" + std::to_string(::getppid()) + "-0";
+  const std::string otherFile = tempDir() + "/.other.dat.tmp-" + std::to_string(gone) + "-0";
+  for (const auto& p : {stale, running, otherFile}) ASSERT_TRUE(platform::writeText(p, "half"));
+
+  ASSERT_TRUE(platform::writeText(path, "new"));
+  EXPECT_EQ(platform::readText(path), "new");
+  EXPECT_FALSE(std::filesystem::exists(stale));
+  EXPECT_TRUE(std::filesystem::exists(running));    // may be a save in progress
+  EXPECT_TRUE(std::filesystem::exists(otherFile));  // another file's save cleans it
 }
 
 TEST_F(FilesTest, WritesThatCannotHappenFail) {
