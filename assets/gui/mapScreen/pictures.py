@@ -146,7 +146,8 @@ def road_svg():
     for k, piece in enumerate(pieces):
         d = _path(piece)
         c = ROAD[k]
-        out += '<path d="%s" fill="none" stroke="%s" stroke-width="24" stroke-linecap="butt" stroke-linejoin="round"/>' % (d, c)
+        cap = "round" if k in (0, len(pieces) - 1) else "butt"  # the road's two ends are rounded
+        out += '<path d="%s" fill="none" stroke="%s" stroke-width="24" stroke-linecap="%s" stroke-linejoin="round"/>' % (d, c, cap)
     out += '<path d="%s" fill="none" stroke="#ffffff" stroke-width="24" opacity="0.10" stroke-linecap="round" stroke-linejoin="round" transform="translate(-1 -2)" clip-path="url(#roadClip)"/>' % whole
     for k, piece in enumerate(pieces):
         d = _path(piece)
@@ -225,6 +226,30 @@ class Layout:
         return "".join(t for _, t in sorted(self.items, key=lambda it: it[0]))
 
 
+# (who, pose, feet x, feet y, facing) of the figures on the map.
+CAST_ON_MAP = (
+    ("hero", "point", 168, 607, 1),
+    ("bartender", "stand", 638, 611, 1),
+    ("keeper", "wave", 770, 482, -1),
+    ("zombie1", "walk", 262, 481, 1),
+    ("zombie2", "stand", 332, 346, -1),
+    ("witch", "stand", 610, 224, 1),
+    ("zombie0", "walk", 418, 224, -1),
+    ("villager1", "wave", 566, 96, 1),
+    ("villager2", "stand", 868, 96, -1),
+)
+MAP_FIGURE_SCALE = 0.19
+
+
+def cast_figure(who, pose, x, y, facing):
+    """(svg, bbox) of one character of the cast standing at (x, y) on the map."""
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "cast"))
+    import cast
+    defs, body = cast.figure(who, pose, x=x, y=y, scale=MAP_FIGURE_SCALE, facing=facing, uid="map" + who, glow=0.6)
+    h = cast.height(who) * MAP_FIGURE_SCALE
+    return "<defs>%s</defs>%s" % (defs, body), (x - h * 0.35, y - h, x + h * 0.35, y + 2)
+
+
 def scenery_svg():
     lay = Layout()
     rnd = random.Random(1234)
@@ -235,6 +260,11 @@ def scenery_svg():
         # may stand close behind the road.
         lay.put(piece, base)
 
+    # The cast along the way, small as on a map: the hero setting off from
+    # the city, the people of each place, and the shambling crowd.
+    for who, pose, x, y, facing in CAST_ON_MAP:
+        piece = cast_figure(who, pose, x, y, facing)
+        lay.put(piece, y)
     # Landmarks, by hand, in the pockets the road leaves.
     fixed(sc.bar_building(712, 611), 611)
     fixed(sc.thrift_shop(700, 483), 483)
