@@ -33,3 +33,9 @@ int toolUsage(const char* usage);
 // anything, and changes into the folder of the executable (where "game/"
 // lies). Safe to call more than once.
 void toolUseHeadless();
+
+// shot-level on the quest's own files: a map list (the map with its markers,
+// reached up to level `at` or all), a story (slide `at`, from 1), a tips
+// file (tip `at`), or with `mini` a level file in the level browser. Returns
+// the exit code, or -1 when the file is none of these (a plain level file).
+int shotQuestFile(const std::string& file, const std::string& out, bool mini, int at);

@@ -2,6 +2,7 @@
 // (size, layout, creators, goals), resaving it, and a picture of its board.
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "Tool.h"
@@ -15,7 +16,7 @@
 namespace {
 
 const char* const kLevelUsage = "level FILE [--resave OUT]";
-const char* const kShotUsage = "shot-level FILE OUT.png";
+const char* const kShotUsage = "shot-level FILE OUT.png [--mini] [--at N]";
 
 // Paths given on the command line are relative to where the tool was
 // started, not to the resource folder it moves into.
@@ -74,9 +75,24 @@ void drawBoard(TLevel& level) {
 }
 
 int runShotLevel(const ToolArgs& args) {
-  if (args.size() != 2) return toolUsage(kShotUsage);
+  if (args.size() < 2) return toolUsage(kShotUsage);
+  bool mini = false;
+  int at = 0;
+  for (std::size_t i = 2; i < args.size(); ++i) {
+    if (args[i] == "--mini") {
+      mini = true;
+    } else if (args[i] == "--at" && i + 1 < args.size()) {
+      char* end = nullptr;
+      at = static_cast<int>(std::strtol(args[++i].c_str(), &end, 10));
+      if (*end != '\0' || at < 1) return toolUsage(kShotUsage);
+    } else {
+      return toolUsage(kShotUsage);
+    }
+  }
   const std::string file = fromStartFolder(args[0]);
   const std::string out = fromStartFolder(args[1]);
+  // The map list, stories and tips are drawn as their screens show them.
+  if (const int code = shotQuestFile(file, out, mini, at); code >= 0) return code;
   toolUseHeadless();
   LoadChips();
   LoadTileImages();

@@ -35,11 +35,15 @@ void TStoryScreen::setup() {
 }
 
 void TStoryScreen::LoadStory(int n) {
-  const std::string name = "data/story" + std::to_string(n) + ".txt";
-  auto file = loadRCMFile(StoryPath(n));
+  LoadStoryFile(StoryPath(n), "data/story" + std::to_string(n) + ".txt");
+  storyNumber = n;
+}
+
+void TStoryScreen::LoadStoryFile(const std::string& path, const std::string& name) {
+  auto file = loadRCMFile(path);
   auto texts = loadTxtFile(gameDir + "txt/#LANG#/story.txt");
   story = std::make_shared<TStory>();
-  storyNumber = n;
+  storyNumber = 0;
 
   const std::string end = file->getString("story::atEnd");
   story->atEnd = StoryEndCode(end);

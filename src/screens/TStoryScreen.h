@@ -5,6 +5,7 @@
 // story file names (the map, the game or the credits).
 
 #include <memory>
+#include <string>
 
 #include "core/TEkran.h"
 #include "gui/ImageFont.h"
@@ -27,6 +28,9 @@ class TStoryScreen : public TEkran {
   // that cannot be shown (no slide, an unknown end) gets a diagnostic line
   // and leads to the map.
   virtual void LoadStory(int n);
+  // The same for a story file named by its whole path; `name` is how
+  // diagnostics call it.
+  void LoadStoryFile(const std::string& path, const std::string& name);
   virtual void _drawBack();
   virtual void _drawPanel();
   void draw() override;

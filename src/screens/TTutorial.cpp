@@ -34,8 +34,6 @@ void setObjectState(TGui& gui, const char* id, int on) {
 }  // namespace
 
 void TTutorial::setup() {
-  auto file = loadRCMFile(gameDir + "data/tips.txt");
-  auto table = loadTxtFile(gameDir + "txt/#LANG#/tutorial.txt");
   gui = CreateGui(gameDir + "gfx/gui/tutorial/#LANG#/tutorial.gui");
   panel = LoadPicture(gameDir + "gfx/gui/tutorial/panel.png", platform::kImageDefault);
   if (panel)
@@ -45,7 +43,12 @@ void TTutorial::setup() {
   fontTitle = GetFont(gameDir + "gfx/fonts/font1.ttf", 48);
   font = GetFont(gameDir + "gfx/fonts/font1.ttf", 32);
   font2 = GetFont(gameDir + "gfx/fonts/font1.ttf", 20);
+  LoadTips(gameDir + "data/tips.txt");
+}
 
+void TTutorial::LoadTips(const std::string& path) {
+  auto file = loadRCMFile(path);
+  auto table = loadTxtFile(gameDir + "txt/#LANG#/tutorial.txt");
   tips.clear();
   const int count = readInt(*file, "tips::i");
   for (int t = 1; t <= count; ++t) {

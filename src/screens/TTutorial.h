@@ -5,6 +5,7 @@
 // browse them all with PREV and NEXT.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/TEkran.h"
@@ -24,6 +25,9 @@ class TTutorial : public TEkran {
 
   // Reads every tip, its pictures and texts; once, while the game loads.
   void setup() override;
+  // Replaces the tips with those of a tips file (its pictures and texts
+  // named as in the game's folder).
+  void LoadTips(const std::string& path);
   // Outlined text: black at the four diagonal offsets, then the colour.
   virtual void _drawMyText(const std::string& text, float x, float y, float r, float g, float b);
   virtual void _drawBack();
