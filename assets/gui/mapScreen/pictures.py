@@ -410,7 +410,36 @@ def back_dark():
     cover = np.clip(t * (0.78 + 0.3 * cloud), 0, 0.93)[..., None]
     cloud_colour = (rgb("#151430") * (1 - cloud[..., None]) + rgb("#3a3768") * cloud[..., None])
     img = img * (1 - cover) + cloud_colour * cover
+    img = composite(img, render_svg(cloud_puffs(t)))
     return to_image(img)
+
+
+def cloud_puffs(cover):
+    """Cloud banks drifting over the hidden part of the map: flat-bottomed heaps, lit from the top left."""
+    rnd = random.Random(77)
+    defs = (s.linear_gradient("cloudFace", [(0, "#55518e"), (0.5, "#34316a"), (1, "#1f1d44")]) +
+            '<filter id="cloudSoft" x="-20%" y="-20%" width="140%" height="140%"><feGaussianBlur stdDeviation="3"/></filter>')
+    body = ""
+    placed = 0
+    for _ in range(4000):
+        if placed >= 46:
+            break
+        x, y = rnd.uniform(-40, W + 40), rnd.uniform(20, road.PANEL_TOP - 40)
+        c = cover[int(min(H - 1, max(0, y))), int(min(W - 1, max(0, x)))]
+        if c < 0.85:
+            continue
+        # A heap: humps of falling size on a flat base.
+        width = rnd.uniform(120, 220)
+        n = rnd.randint(4, 6)
+        humps = ""
+        for k in range(n):
+            t_ = (k + 0.5) / n
+            r = width / n * rnd.uniform(0.75, 1.05) * (1.25 - abs(t_ - 0.4))
+            humps += '<circle cx="%.1f" cy="%.1f" r="%.1f"/>' % (x - width / 2 + width * t_, y - r * 0.35, r)
+        humps += '<rect x="%.1f" y="%.1f" width="%.1f" height="%.1f" rx="10"/>' % (x - width / 2 - 6, y - 14, width + 12, 16)
+        body += '<g fill="url(#cloudFace)" opacity="%.2f" filter="url(#cloudSoft)">%s</g>' % (rnd.uniform(0.45, 0.7), humps)
+        placed += 1
+    return s.svg(W, H, body, defs)
 
 
 # --- the small pictures of the map screen -----------------------------------
