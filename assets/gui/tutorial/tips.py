@@ -288,10 +288,13 @@ def tip3_broken():
 def power_button(n, locked=False):
     """The power-up's button as it stands under the board, with the glove clicking it."""
     img = canvas(150, 150)
-    paste_centred(img, art("powerUp", n), 70, 70)
+    paste_centred(img, art("powerUp", n), 66, 76)
     if locked:
-        paste_centred(img, art("lock"), 70, 60)
-    overlay(img, glove(100, 86, angle=-30, scale=0.8, press=True), ARROW_DEFS)
+        # Unlocked once with cash: the padlock springs off the button.
+        lock = art("lock").rotate(-25, resample=Image.BICUBIC, expand=True)
+        paste_centred(img, lock, 124, 28, 0.62)
+        overlay(img, arrow(88, 50, 112, 32, bend=-3, width=4, head=8) + sparkle(140, 10, 6) + sparkle(104, 8, 5), ARROW_DEFS)
+    overlay(img, glove(96, 92, angle=-30, scale=0.8, press=True), ARROW_DEFS)
     return img
 
 
@@ -449,7 +452,7 @@ PICTURES = {
     "tip2_after": tip2_after,
     "tip3_chained": tip3_chained,
     "tip3_broken": tip3_broken,
-    "tip4_button": lambda: power_button(0, locked=False),
+    "tip4_button": lambda: power_button(0, locked=True),
     "tip4_effect": tip4_effect,
     "tip5_button": lambda: power_button(1),
     "tip5_effect": tip5_effect,
