@@ -1,9 +1,9 @@
 # The game screen's content: quest levels, power-up data, the texts of the
 # game screen, the level summary and the options panel, and their pictures.
-set(_game_levels "")
-foreach(n RANGE 1 10)
-  list(APPEND _game_levels "level-${n}.txt")
-endforeach()
+# The quest's levels are written by data/levels/generate.py from the stage
+# maps; every level file there is part of the game.
+file(GLOB _game_levels RELATIVE "${ASSETS_DIR}/data/levels" CONFIGURE_DEPENDS
+  "${ASSETS_DIR}/data/levels/level-*.txt")
 marrowstone_copy_assets(FROM data/levels TO data/levels FILES ${_game_levels})
 marrowstone_copy_assets(FROM data TO data FILES PowerUpsData.txt)
 marrowstone_copy_assets(FROM txt/en TO txt/en FILES game.txt powerUps.txt summary.txt options.txt)

@@ -23,6 +23,7 @@ import os
 import random
 import re
 import sys
+import zlib
 
 # The board must fit between the top panel and the power-up buttons.
 MAX_ROWS = 10
@@ -91,6 +92,17 @@ def read_maps(folder):
     return levels
 
 
+def in_line(rows, r, c):
+    """Whether (r, c) lies in a straight run of three or more tiles."""
+    def run(dr, dc):
+        n, rr, cc = 0, r + dr, c + dc
+        while 0 <= rr < len(rows) and 0 <= cc < len(rows[0]) and TILE[rows[rr][cc]] != 0:
+            n, rr, cc = n + 1, rr + dr, cc + dc
+        return n
+
+    return run(0, 1) + run(0, -1) >= 2 or run(1, 0) + run(-1, 0) >= 2
+
+
 def check(levels):
     problems = []
     layouts = {}
@@ -107,6 +119,11 @@ def check(levels):
         for k in spec["goals"]:
             if not 1 <= k <= spec["kinds"]:
                 problems.append("%s: a goal for kind %d, which does not appear" % (where, k))
+        # A marked tile out of every line of three can never be matched.
+        for r, line in enumerate(rows):
+            for c, ch in enumerate(line):
+                if TILE[ch] == 2 and not in_line(rows, r, c):
+                    problems.append("%s: the marked tile at row %d, column %d lies in no line of three" % (where, r, c))
         layout = tuple("".join(str(TILE[ch]) for ch in r) for r in rows)
         if layout in layouts:
             problems.append("%s: same tile layout as level %d" % (where, layouts[layout]))
@@ -177,7 +194,10 @@ def level_text(n, spec):
     tiles = [[TILE[ch] for ch in l] for l in lines]
     chained = [[1 if ch in "cC" else 0 for ch in l] for l in lines]
     bombs = [[1 if ch in "bB" else 0 for ch in l] for l in lines]
-    chips = deal(tiles, chained, bombs, spec["kinds"], random.Random(1000 + n))
+    # The opening chips depend on the map alone, so that moving a level to
+    # another place in the quest keeps its board.
+    seed = 1000 + n if n <= 10 else zlib.crc32("\n".join(lines).encode())
+    chips = deal(tiles, chained, bombs, spec["kinds"], random.Random(seed))
     ids = list(range(1, spec["kinds"] + 1))
     goals = [spec["goals"].get(k, 0) for k in ids]
     marked = sum(1 for row in tiles for t in row if t > 1)
