@@ -1,0 +1,187 @@
+"""The slides of the twelve stories, 1024 x 768 each.
+
+Every slide is the place of its stage (the same art as the level's
+background, framed wide or close), the hero and the characters of the scene
+from the cast, and the props of the moment. Slides of one story share the
+place and change the framing from one to the next: wide, close, reaction.
+
+The paragraphs are in txt/en/story.txt and the story files name these
+pictures; this file only draws.
+"""
+import math
+
+import people
+import props as P
+import scene
+import style as s
+from people import Cast
+
+HERO_SKIN = "#f2c29a"
+
+
+def finish(back, c, band=0.62):
+    defs, body = c.svg()
+    return scene.compose(back, scene.layer(body, defs), band=band)
+
+
+def motion(x0, y0, x1, y1, colour=s.BONE, n=3, gap=10, opacity=0.6):
+    """Speed lines trailing behind something that moves."""
+    dx, dy = x1 - x0, y1 - y0
+    length = math.hypot(dx, dy) or 1
+    nx, ny = -dy / length, dx / length
+    body = ""
+    for k in range(n):
+        o = (k - (n - 1) / 2) * gap
+        body += '<path d="M%g,%g L%g,%g" stroke="%s" stroke-width="3" stroke-linecap="round" opacity="%g"/>' % (
+            x0 + nx * o, y0 + ny * o, x1 + nx * o, y1 + ny * o, colour, opacity)
+    return body
+
+
+# ---------------------------------------------------------------- story 1
+def story1_1():
+    """Wide: dusk in the street; a crow drops the letter at the hero's feet."""
+    back = scene.backdrop("city")
+    c = Cast()
+    c.add(P.pavement(612))
+    c.add(P.lamp_post(120, 640, 300))
+    c.add(P.lamp_post(900, 640, 300))
+    c.fig("hero", "surprised", "surprised", 400, 676, 1.5, 1)
+    c.raw(motion(760, 262, 850, 212))
+    c.add(P.crow(710, 262, 1.2, 0.2, -1))
+    c.raw(motion(600, 330, 660, 290, n=2, gap=14))
+    c.add(P.letter(575, 365, 0.9, -18))
+    return finish(back, c)
+
+
+def story1_2():
+    """Close: the hero reads the letter, eyes wide."""
+    back = scene.backdrop("city", 2.0, (760, 470), blur=3.0)
+    c = Cast()
+    x, y, sc = 690, 870, 3.0
+    c.fig("hero", "hold", "surprised", x, y, sc, -1, item=False)
+    near = people.hand("hero", "hold", "f", x, y, sc, -1)
+    c.add(P.letter(near[0] - 150, near[1] - 40, 0.95, 5, True,
+                   ("Dear,", "the moon is fat,", "the dead are", "restless! Come", "home. Wear a scarf!",
+                    "Love, Aunt Mabel")))
+    c.add(P.held_hand(near[0], near[1], 23, HERO_SKIN))
+    return finish(back, c)
+
+
+def story1_3():
+    """Low and wide: off down the street, watched from the alley."""
+    back = scene.backdrop("city", 1.35, (640, 430))
+    c = Cast()
+    c.add(P.alley(90, 330, 640))
+    c.add(P.pavement(640))
+    c.add(P.dumpster(230, 652, 0.95))
+    for x, y, t in ((150, 470, -8), (250, 415, 6), (300, 520, 0)):
+        c.add(P.eyes(x, y, 9, "#d8ff6a", tilt=t))
+    c.add(P.lamp_post(880, 650, 330))
+    c.fig("hero", "walk", "happy", 620, 700, 2.0, 1)
+    return finish(back, c)
+
+
+# ---------------------------------------------------------------- story 2
+def story2_1():
+    """Wide: Main Street jammed with zombies; the hero at the kerb."""
+    back = scene.backdrop("city", 1.1, (512, 330))
+    c = Cast()
+    c.add(P.road(560, 800))
+    c.add(P.crossing(560, 580, 780))
+    c.add(P.traffic_light(930, 700, 170, "red"))
+    night = ("#2a2350", 0.55)
+    crowd = [("zombie0", 330, 600, 0.62, -1), ("zombie2", 420, 596, 0.6, 1), ("zombie1", 520, 602, 0.62, -1),
+             ("zombie0", 640, 598, 0.6, 1), ("zombie2", 740, 604, 0.62, -1), ("zombie1", 840, 600, 0.6, -1)]
+    for who, x, y, sc, f in crowd:
+        c.fig(who, "walk", None, x, y, sc, f, tone=night)
+    mid = [("zombie1", 380, 650, 0.95, 1), ("zombie2", 560, 660, 0.95, -1), ("zombie0", 720, 648, 0.95, -1)]
+    for who, x, y, sc, f in mid:
+        c.fig(who, "walk", None, x, y, sc, f, tone=("#2a2350", 0.22))
+    c.fig("zombie0", "stand", None, 470, 740, 1.35, -1)
+    c.fig("zombie1", "walk", None, 790, 752, 1.35, -1)
+    c.fig("hero", "surprised", "surprised", 150, 730, 1.6, 1)
+    return finish(back, c)
+
+
+def story2_2(game_dir):
+    """Close: the hero shows the trick, three of a kind in a row."""
+    back = scene.backdrop("city", 1.8, (512, 560), blur=2.5)
+    c = Cast()
+    c.fig("hero", "wave", "happy", 230, 870, 3.0, 1)
+    c.fig("zombie1", "stand", "surprised", 840, 850, 2.5, -1)
+    for k in range(3):
+        c.add(P.chip(game_dir, 2, 420 + k * 96, 420, 88, "#ffb347"))
+    d, g = P.lin([(0, "#ffffff", 0.0), (0.5, "#ffe9a8", 0.8), (1, "#ffffff", 0.0)], 0, 0, 1, 0)
+    c.raw('<rect x="370" y="416" width="292" height="8" rx="4" fill="%s"/>' % g, d)
+    return finish(back, c)
+
+
+def story2_3():
+    """Reaction: three zombies gulp as the hero cracks a knuckle."""
+    back = scene.backdrop("city", 1.5, (800, 420))
+    c = Cast()
+    c.add(P.pavement(640))
+    for who, x, sc in (("zombie2", 560, 2.0), ("zombie0", 730, 1.9), ("zombie1", 905, 2.0)):
+        c.fig(who, "scared", "scared", x, 790, sc, -1)
+    hx, hy, hr, _ = people.head("zombie0", "scared", 730, 790, 1.9, -1)
+    c.add(P.speech_marks(hx + hr + 14, hy + 10, 1.0))
+    hx, hy, hr, _ = people.head("zombie1", "scared", 905, 790, 2.0, -1)
+    c.add(P.sweat(hx + hr * 0.2, hy - hr * 1.15, 1.3))
+    c.fig("hero", "hold", "proud", 190, 880, 3.0, 1, item=False)
+    hx, hy = people.hand("hero", "hold", "f", 190, 880, 3.0, 1)
+    c.add(P.knuckle_stars(hx + 8, hy - 10, 1.3))
+    return finish(back, c)
+
+# ---------------------------------------------------------------- story 3
+def story3_1():
+    """Wide: the Rusty Lantern, every stool taken by a zombie."""
+    back = scene.backdrop("bar")
+    c = Cast()
+    c.fig("bartender", "stand", "sad", 800, 640, 1.5, -1)
+    c.add(P.counter(-20, 1044, 540, face_h=260))
+    seat = 610
+    for who, x, sc, f in (("zombie2", 200, 1.2, 1), ("zombie0", 400, 1.2, 1), ("zombie1", 600, 1.2, 1)):
+        c.add(P.stool(x, seat, 150))
+        c.fig(who, "sit", None, x, seat + people.seat_offset(who, sc), sc, f, shadow=False)
+    c.fig("hero", "surprised", "surprised", 930, 720, 1.3, -1)
+    return finish(back, c)
+
+
+def story3_2():
+    """Close: the bartender slides a fizzing mug across the counter."""
+    back = scene.backdrop("bar", 1.8, (560, 300), blur=2.5)
+    c = Cast()
+    c.fig("bartender", "hold", "happy", 770, 820, 2.5, -1, item=False)
+    c.add(P.counter(-20, 1044, 600, depth=34, face_h=200))
+    c.raw(motion(580, 560, 700, 560, colour="#ffe9a8", n=3, gap=14))
+    c.add(P.mug(500, 612, 1.2))
+    c.fig("hero", "surprised", "joy", 170, 960, 2.7, 1, item=False)
+    return finish(back, c)
+
+
+def story3_3(game_dir):
+    """Reaction: a hiccup bubble, a conga line round the pool table."""
+    back = scene.backdrop("bar", 1.35, (300, 420))
+    c = Cast()
+    line = (("zombie1", 170, 610, 1.2), ("zombie2", 340, 600, 1.2), ("zombie0", 500, 606, 1.2))
+    for who, x, y, sc in line:
+        c.fig(who, "walk", "joy", x, y, sc, 1)
+    hx, hy, hr, _ = people.head("zombie1", "walk", 170, 610, 1.2, 1)
+    c.add(P.bubble(hx + hr * 1.3, hy - hr * 1.9, 40))
+    c.add(P.bubble(hx + hr * 0.8, hy - hr * 1.0, 14))
+    c.add(P.pool_table(360, 560, 460, 80))
+    c.fig("hero", "stand", "proud", 850, 830, 2.4, -1)
+    return finish(back, c)
+
+
+PICTURES = {
+    "story1_1": story1_1,
+    "story1_2": story1_2,
+    "story1_3": story1_3,
+    "story2_1": story2_1,
+    "story2_2": story2_2,
+    "story2_3": story2_3,
+    "story3_1": story3_1,
+    "story3_2": story3_2,
+    "story3_3": story3_3,
+}

@@ -1,0 +1,26 @@
+# The twelve picture stories between the stages of the quest: the story
+# files, their text table, the slides (painted from the places' backgrounds
+# and the cast) and the story screen's panel.
+set(_story_files "")
+foreach(n RANGE 1 12)
+  list(APPEND _story_files "story${n}.txt")
+endforeach()
+marrowstone_copy_assets(FROM data TO data FILES ${_story_files})
+marrowstone_copy_assets(FROM txt/en TO txt/en FILES story.txt)
+
+marrowstone_pictures(SCRIPT stories/panel.py PICTURES panel gfx/gui/storyScreen/panel.png)
+
+# Slides per story, in order; each is drawn by stories/slides.py.
+set(_story_slide_counts 3 3 3 3 3 3 2 3 2 3 3 3)
+set(_slides "")
+set(n 0)
+foreach(count ${_story_slide_counts})
+  math(EXPR n "${n} + 1")
+  foreach(k RANGE 1 ${count})
+    list(APPEND _slides "story${n}_${k}" "gfx/stories/story${n}_${k}.jpg")
+  endforeach()
+endforeach()
+file(GLOB _story_pieces CONFIGURE_DEPENDS "${ASSETS_DIR}/stories/*.py" "${ASSETS_DIR}/cast/*.py")
+marrowstone_pictures(SCRIPT stories/slides.py
+  DEPENDS ${_story_pieces} "${ASSETS_DIR}/backgrounds/backgrounds.py"
+  PICTURES ${_slides})
