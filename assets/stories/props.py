@@ -305,3 +305,255 @@ def pool_table(x, y, w=420, h=110):
         body += '<circle cx="%g" cy="%g" r="9" fill="%s" stroke="%s" stroke-width="2"/>' % (x + bx, y + by, colours[k], s.INK)
         body += '<circle cx="%g" cy="%g" r="2.5" fill="#fff" opacity="0.8"/>' % (x + bx - 3, y + by - 3)
     return d1 + d2, body
+
+
+# --------------------------------------------------------- the thrift store
+def boa(cx, cy, r, colour="#ff7ac8"):
+    """A feather boa round a neck: cx, cy and r are the head's centre and radius."""
+    d1, g = grad(colour)
+    body = ""
+    # Puffs along a loop under the chin and a tail hanging down the front.
+    pts = []
+    for k in range(9):
+        a = math.radians(200 - k * 22)
+        pts.append((cx + math.cos(a) * r * 1.0, cy + r * 0.95 + math.sin(a) * -r * 0.25))
+    for k in range(5):
+        pts.append((cx + r * 0.55 + math.sin(k) * r * 0.12, cy + r * 1.15 + k * r * 0.28))
+    for k, (px, py) in enumerate(pts):
+        rr = r * (0.2 if k < 9 else 0.17)
+        body += '<circle cx="%g" cy="%g" r="%g" fill="%s" stroke="%s" stroke-width="1.8"/>' % (px, py, rr, g, s.INK)
+    for k, (px, py) in enumerate(pts):
+        rr = r * 0.08
+        body += '<circle cx="%g" cy="%g" r="%g" fill="#ffffff" opacity="0.5"/>' % (px - rr, py - rr, rr)
+    return d1, body
+
+
+def lady_hat(cx, cy, r, colour="#6ac0b0", flower="#ff7ac8"):
+    """A wide summer hat with a flower, sat on a head (centre, radius)."""
+    d1, g = grad(colour)
+    top = cy - r * 0.85
+    body = shape("M%g,%g Q%g,%g %g,%g Q%g,%g %g,%g Z" % (cx - r * 1.7, top + 6, cx, top - 16, cx + r * 1.7, top + 6, cx,
+                                                     top + 22, cx - r * 1.7, top + 6), g)
+    body += shape("M%g,%g Q%g,%g %g,%g Q%g,%g %g,%g Z" % (cx - r * 0.75, top + 4, cx - r * 0.7, top - r * 0.9, cx, top - r * 0.9,
+                                                     cx + r * 0.7, top - r * 0.9, cx + r * 0.75, top + 4), g)
+    body += '<path d="M%g,%g Q%g,%g %g,%g" stroke="%s" stroke-width="7" fill="none"/>' % (
+        cx - r * 0.74, top - 4, cx, top + 2, cx + r * 0.74, top - 4, s.PUMPKIN)
+    for a in range(0, 360, 72):
+        px, py = cx + r * 0.5 + math.cos(math.radians(a)) * 9, top - 10 + math.sin(math.radians(a)) * 9
+        body += '<circle cx="%g" cy="%g" r="8" fill="%s" stroke="%s" stroke-width="1.8"/>' % (px, py, flower, s.INK)
+    body += '<circle cx="%g" cy="%g" r="5.5" fill="%s" stroke="%s" stroke-width="1.6"/>' % (cx + r * 0.5, top - 10, s.AMBER, s.INK)
+    return d1, body
+
+
+def lampshade(cx, cy, r, colour="#d89a5a"):
+    """A fringed lampshade worn as a hat."""
+    d1, g = lin([(0, s.lighter(colour, 0.3)), (1, s.darker(colour, 0.2))], 0, 0, 1, 0)
+    top = cy - r * 1.55
+    body = shape("M%g,%g H%g L%g,%g H%g Z" % (cx - r * 0.45, top, cx + r * 0.45, cx + r * 0.95, cy - r * 0.45, cx - r * 0.95), g)
+    for k in range(13):
+        fx = cx - r * 0.9 + k * r * 0.15
+        body += '<path d="M%g,%g v10" stroke="%s" stroke-width="2.5" stroke-linecap="round"/>' % (fx, cy - r * 0.45, s.PUMPKIN)
+    body += '<path d="M%g,%g H%g" stroke="%s" stroke-width="4"/>' % (cx - r * 0.8, cy - r * 0.7, cx + r * 0.8, s.darker(colour, 0.35))
+    return d1, body
+
+
+def sign(x, y, text, w=200, h=70, rotate=-4, colour=s.BONE, ink="#8a1a2a", size=30):
+    """A hand-lettered card hanging from a string."""
+    d1, g = lin([(0, "#ffffff"), (1, colour)])
+    body = '<path d="M%g,%g L0,%g L%g,%g" stroke="%s" stroke-width="2" fill="none"/>' % (-w * 0.3, -h / 2, -h / 2 - 40, w * 0.3,
+                                                                                       -h / 2, s.INK)
+    body += shape("M%g,%g H%g V%g H%g Z" % (-w / 2, -h / 2, w / 2, h / 2, -w / 2), g)
+    body += ('<text x="0" y="%g" text-anchor="middle" font-family="Cherry Bomb" font-size="%d" fill="%s">%s</text>'
+             % (size * 0.35, size, ink, text))
+    return d1, group(body, x, y, 1.0, rotate)
+
+
+def coat(x, top, length=230, colour="#7a6a4a", tweed=True, collar_gap=False):
+    """A coat on a hanger, hanging from a rail at `top`."""
+    d1, g = lin([(0, s.lighter(colour, 0.15)), (1, s.darker(colour, 0.3))], 0, 0, 1, 0)
+    body = '<path d="M%g,%g q0,-10 8,-10 q8,0 8,8" stroke="#9a8aaa" stroke-width="3" fill="none"/>' % (x - 8, top + 2)
+    body += '<path d="M%g,%g L%g,%g L%g,%g" stroke="#9a8aaa" stroke-width="3" fill="none"/>' % (x - 34, top + 18, x, top + 4,
+                                                                                              x + 34, top + 18)
+    body += shape("M%g,%g Q%g,%g %g,%g L%g,%g H%g L%g,%g Q%g,%g %g,%g Z" % (
+        x - 14, top + 10, x - 40, top + 12, x - 44, top + 30, x - 50, top + length, x + 50, x + 44, top + 30, x + 40,
+        top + 12, x + 14, top + 10), g)
+    if tweed:
+        for k in range(6):
+            yy = top + 40 + k * 30
+            body += '<path d="M%g,%g H%g" stroke="%s" stroke-width="1.5" opacity="0.45"/>' % (x - 44, yy, x + 44, s.darker(colour, 0.4))
+        for k in range(-2, 3):
+            body += '<path d="M%g,%g V%g" stroke="%s" stroke-width="1.5" opacity="0.35"/>' % (x + k * 18, top + 30, top + length - 6,
+                                                                                       s.darker(colour, 0.4))
+    # Lapels and buttons.
+    body += shape("M%g,%g L%g,%g L%g,%g Z M%g,%g L%g,%g L%g,%g Z" % (
+        x - 14, top + 10, x - 2, top + 70, x - 26, top + 40, x + 14, top + 10, x + 2, top + 70, x + 26, top + 40),
+        s.darker(colour, 0.2), 2)
+    for k in range(3):
+        body += '<circle cx="%g" cy="%g" r="4" fill="%s" stroke="%s" stroke-width="1.5"/>' % (x, top + 90 + k * 36, "#3a2a1a", s.INK)
+    return d1, body
+
+
+def rail(x0, x1, y):
+    return "", ('<rect x="%g" y="%g" width="%g" height="7" rx="3" fill="#7a6a8a" stroke="%s" stroke-width="2"/>'
+                % (x0, y, x1 - x0, s.INK))
+
+
+def shock(cx, top, scale=1.0, colour=s.BONE):
+    """Three strokes bursting up from a startled head."""
+    body = ""
+    for a in (-35, 0, 35):
+        ca, sa = math.sin(math.radians(a)), -math.cos(math.radians(a))
+        body += '<path d="M%g,%g L%g,%g" stroke="%s" stroke-width="5" stroke-linecap="round"/>' % (
+            ca * 10, sa * 10, ca * 34, sa * 34, colour)
+    return "", group(body, cx, top, scale)
+
+
+# ---------------------------------------------------------------- the suburb
+def treat_bag(x, y, scale=1.0, colour=s.PUMPKIN):
+    """A trick-or-treat bag hanging from a hand at (x, y)."""
+    d1, g = grad(colour)
+    body = '<path d="M-10,0 Q0,-12 10,0" stroke="%s" stroke-width="3" fill="none"/>' % s.INK
+    body += shape("M-16,4 H16 L20,40 Q0,48 -20,40 Z", g)
+    body += ('<path d="M-8,18 l4,-4 l4,4 M2,18 l4,-4 l4,4 M-8,28 q8,6 16,0" stroke="%s" stroke-width="2.4" fill="none" '
+             'stroke-linecap="round"/>' % s.INK)
+    return d1, group(body, x, y, scale)
+
+
+def front_door(x, base, w=230, h=420, colour="#5a2a3a"):
+    """A front door in its frame with a porch light and a bell."""
+    d1, g = lin([(0, s.lighter(colour, 0.15)), (1, s.darker(colour, 0.35))], 0, 0, 1, 0)
+    d2, halo = glow(x + w / 2 + 50, base - h - 10, 160, "#ffe08a", 0.55)
+    body = halo
+    body += shape("M%g,%g V%g H%g V%g Z" % (x - w / 2 - 24, base, base - h - 24, x + w / 2 + 24, base), "#e8dcc0")
+    body += shape("M%g,%g V%g H%g V%g Z" % (x - w / 2, base, base - h, x + w / 2, base), g)
+    for py in (base - h + 30, base - h / 2 + 10):  # panels
+        body += shape("M%g,%g h%g v%g h-%g z" % (x - w / 2 + 24, py, w - 48, h / 2 - 60, w - 48), "none", 2, 'opacity="0.6"')
+    body += shape("M%g,%g h60 v40 h-60 z" % (x - 30, base - h + 40), "#ffe9a8", 2)
+    body += '<circle cx="%g" cy="%g" r="9" fill="%s" stroke="%s" stroke-width="2"/>' % (x + w / 2 - 30, base - h / 2, s.AMBER, s.INK)
+    body += shape("M%g,%g h12 v18 h-12 z" % (x + w / 2 + 34, base - h / 2 - 20), "#c8c0a8", 2)
+    body += '<circle cx="%g" cy="%g" r="4" fill="%s"/>' % (x + w / 2 + 40, base - h / 2 - 11, s.PUMPKIN)
+    body += shape("M%g,%g h28 l-4,30 h-20 z" % (x + w / 2 + 36, base - h - 24), "#ffe9a8", 2)
+    body += shape("M%g,%g H%g V%g H%g Z" % (x - w / 2 - 60, base, x + w / 2 + 60, base + 30, x - w / 2 - 60), "#8a7a6a")
+    return d1 + d2, body
+
+
+def curtain_window(x, y, w=150, h=170, peek=True):
+    """A lit window; its curtains are drawn but for a gap where one eye peeks."""
+    d1, g = lin([(0, "#ffe9a8"), (1, "#ffb347")])
+    d2, cg = lin([(0, "#9a4a7a"), (1, "#5a2a4a")], 0, 0, 1, 0)
+    body = shape("M%g,%g h%g v%g h-%g z" % (x - w / 2 - 12, y - h / 2 - 12, w + 24, h + 24, w + 24), "#e8dcc0")
+    body += shape("M%g,%g h%g v%g h-%g z" % (x - w / 2, y - h / 2, w, h, w), g)
+    gap = 16
+    body += shape("M%g,%g H%g Q%g,%g %g,%g H%g Z" % (x - w / 2, y - h / 2, x - gap / 2, x - gap / 2 - 8, y, x - gap / 2,
+                                                   y + h / 2, x - w / 2), cg, 2)
+    body += shape("M%g,%g H%g V%g H%g Q%g,%g %g,%g Z" % (x + gap / 2, y - h / 2, x + w / 2, y + h / 2, x + gap / 2 + 14,
+                                                       x + gap / 2 + 20, y - 10, x + gap / 2, y - h / 2), cg, 2)
+    for fx in (x - w / 4, x + w / 4 + 6):  # folds
+        body += '<path d="M%g,%g V%g" stroke="%s" stroke-width="2" opacity="0.5"/>' % (fx, y - h / 2 + 6, y + h / 2 - 6, s.INK)
+    if peek:
+        body += '<ellipse cx="%g" cy="%g" rx="8" ry="11" fill="#ffffff" stroke="%s" stroke-width="2"/>' % (x + gap / 2 + 4,
+                                                                                                         y - 12, s.INK)
+        body += '<circle cx="%g" cy="%g" r="4.5" fill="%s"/>' % (x + gap / 2 + 1, y - 10, s.INK)
+    body += '<path d="M%g,%g H%g" stroke="#e8dcc0" stroke-width="8"/>' % (x - w / 2 - 12, y - h / 2 - 2, x + w / 2 + 12)
+    return d1 + d2, body
+
+
+def hedge(y, x0=-40, x1=1064, colour="#1e4a2e", bump=70):
+    """A trimmed hedge whose top is at y, running across the slide."""
+    d1, g = lin([(0, s.lighter(colour, 0.25)), (1, s.darker(colour, 0.4))])
+    d = "M%g,800 V%g " % (x0, y + 20)
+    x = x0
+    while x < x1:
+        d += "Q%g,%g %g,%g " % (x + bump / 2, y - 24, x + bump, y + 6)
+        x += bump
+    d += "V800 Z"
+    body = shape(d, g, 3)
+    r = __import__("random").Random(int(y))
+    for _ in range(60):
+        lx, ly = r.uniform(x0, x1), r.uniform(y + 10, y + 140)
+        body += '<path d="M%g,%g q6,-8 12,0 q-6,6 -12,0 z" fill="%s" opacity="0.6"/>' % (lx, ly, s.lighter(colour, 0.35))
+    return d1, body
+
+
+# ------------------------------------------------------------------ the forest
+def path(x_near, x_far, y_near, y_far, w_near=420, w_far=40, colour="#3a3a4a"):
+    """A dirt path winding away from the viewer."""
+    d1, g = lin([(0, s.darker(colour, 0.3)), (1, colour)])
+    mid = (x_near + x_far) / 2 + 90
+    d = "M%g,%g C%g,%g %g,%g %g,%g L%g,%g C%g,%g %g,%g %g,%g Z" % (
+        x_near - w_near / 2, y_near, mid - 120, (y_near + y_far) / 2 + 40, x_far - w_far - 60, y_far + 30, x_far - w_far / 2,
+        y_far, x_far + w_far / 2, y_far, x_far + w_far + 40, y_far + 40, mid + 140, (y_near + y_far) / 2 + 60, x_near + w_near / 2,
+        y_near)
+    return d1, '<path d="%s" fill="%s"/>' % (d, g)
+
+
+def light_pool(x, y, rx, ry, colour=s.AMBER, opacity=0.45):
+    gid = uid("pool")
+    return (s.radial_glow(gid, colour, 1.0, 0.0),
+            '<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="url(#%s)" opacity="%g"/>' % (x, y, rx, ry, gid, opacity))
+
+
+def branch(x0, y0, x1, y1, thick=26, colour="#2a2030"):
+    """A bough reaching in from the edge, with a twig or two."""
+    d1, g = lin([(0, s.lighter(colour, 0.2)), (1, s.darker(colour, 0.3))])
+    mx, my = (x0 + x1) / 2, (y0 + y1) / 2 + 20
+    d = "M%g,%g Q%g,%g %g,%g L%g,%g Q%g,%g %g,%g Z" % (x0, y0 - thick / 2, mx, my - thick / 2, x1, y1 - 4, x1, y1 + 4, mx,
+                                                     my + thick / 2, x0, y0 + thick / 2)
+    body = shape(d, g)
+    body += shape("M%g,%g q-30,-40 -20,-80" % (mx + 40, my - 6), "none", 7)
+    body += '<path d="M%g,%g q-30,-40 -20,-80" stroke="%s" stroke-width="3.5" fill="none"/>' % (mx + 40, my - 6, colour)
+    return d1, body
+
+
+def owl(x, y, scale=1.0):
+    """A round, unimpressed owl, feet on (x, y)."""
+    d1, g = grad("#7a6a5a")
+    d2, belly = grad("#d8c8a8")
+    body = shape("M-40,0 C-52,-40 -44,-96 -34,-110 L-22,-96 Q0,-104 22,-96 L34,-110 C44,-96 52,-40 40,0 Z", g)
+    body += shape("M-26,-8 C-32,-40 -24,-60 0,-62 C24,-60 32,-40 26,-8 Z", belly, 2)
+    for k in range(3):
+        body += '<path d="M%d,%d q6,6 12,0" stroke="%s" stroke-width="2" fill="none" opacity="0.6"/>' % (-18 + k * 12, -40 + k * 8, s.INK)
+    for ex in (-17, 17):
+        body += '<circle cx="%d" cy="-80" r="15" fill="#f6e8a0" stroke="%s" stroke-width="2.4"/>' % (ex, s.INK)
+        body += '<circle cx="%d" cy="-78" r="7" fill="%s"/>' % (ex + 2, s.INK)
+        # Heavy lids: not impressed.
+        body += '<path d="M%d,-82 a15,15 0 0 1 30,0 z" fill="#6a5a4a" stroke="%s" stroke-width="2.4"/>' % (ex - 15, s.INK)
+    body += shape("M-6,-66 L6,-66 L0,-54 Z", s.AMBER, 2)
+    for fx in (-14, 14):
+        body += '<path d="M%d,0 l-6,6 M%d,0 v7 M%d,0 l6,6" stroke="%s" stroke-width="3" stroke-linecap="round"/>' % (fx, fx, fx, s.AMBER)
+    body += s.highlight(-26, -90, 8, 3, -40, 0.4)
+    return d1 + d2, group(body, x, y, scale)
+
+
+def trunk(x, top, w=70, colour="#2a2438"):
+    d1, g = lin([(0, s.lighter(colour, 0.25)), (1, s.darker(colour, 0.35))], 0, 0, 1, 0)
+    body = shape("M%g,%g L%g,800 H%g L%g,%g Z" % (x - w / 2, top, x - w / 2 - 14, x + w / 2 + 14, x + w / 2, top), g)
+    for k in range(5):
+        yy = top + 60 + k * 90
+        body += '<path d="M%g,%g q10,20 0,40" stroke="%s" stroke-width="2" fill="none" opacity="0.5"/>' % (x - w / 4 + k % 2 * 20, yy, s.INK)
+    return d1, body
+
+
+def dizzy(cx, cy, r, colour=s.AMBER):
+    """Little stars circling a bumped head."""
+    body = '<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="none" stroke="%s" stroke-width="2" opacity="0.6" stroke-dasharray="6 8"/>' % (
+        cx, cy, r, r * 0.3, colour)
+    for a in (20, 140, 260):
+        px, py = cx + math.cos(math.radians(a)) * r, cy + math.sin(math.radians(a)) * r * 0.3
+        pts = " ".join("%g,%g" % (px + math.cos(math.radians(k * 36 - 90)) * (10 if k % 2 == 0 else 4.5),
+                                  py + math.sin(math.radians(k * 36 - 90)) * (10 if k % 2 == 0 else 4.5)) for k in range(10))
+        body += '<polygon points="%s" fill="%s" stroke="%s" stroke-width="1.6"/>' % (pts, colour, s.INK)
+    return "", body
+
+
+def twigs(cx, cy, r, colour="#3a5a2a"):
+    """Leaves and twigs caught on a head."""
+    body = ""
+    for k, (dx, a) in enumerate(((-0.5, -30), (0.0, 5), (0.45, 35), (0.2, -10))):
+        px, py = cx + dx * r, cy - r * 0.95
+        body += '<path d="M%g,%g l%g,%g" stroke="%s" stroke-width="3" stroke-linecap="round"/>' % (
+            px, py, math.sin(math.radians(a)) * r * 0.5, -math.cos(math.radians(a)) * r * 0.5, "#5a3a22")
+        lx, ly = px + math.sin(math.radians(a)) * r * 0.45, py - math.cos(math.radians(a)) * r * 0.45
+        body += '<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="%s" stroke="%s" stroke-width="1.6" transform="rotate(%g %g %g)"/>' % (
+            lx, ly, r * 0.16, r * 0.08, s.lighter(colour, 0.1 * k), s.INK, a + 60, lx, ly)
+    return "", body

@@ -173,6 +173,144 @@ def story3_3(game_dir):
     c.fig("hero", "stand", "proud", 850, 830, 2.4, -1)
     return finish(back, c)
 
+# ---------------------------------------------------------------- story 4
+def story4_1():
+    """Wide: the thrift store, the zombies already shopping."""
+    back = scene.backdrop("thrift")
+    c = Cast()
+    c.fig("keeper", "stand", "happy", 512, 560, 1.05, -1)
+    x, y, sc = 330, 700, 1.35
+    c.fig("zombie2", "cheer", "joy", x, y, sc, 1)
+    hx, hy, hr, _ = people.head("zombie2", "cheer", x, y, sc, 1)
+    c.add(P.boa(hx, hy, hr))
+    x, y, sc = 700, 690, 1.3
+    c.fig("zombie0", "stand", "happy", x, y, sc, -1)
+    hx, hy, hr, _ = people.head("zombie0", "stand", x, y, sc, -1)
+    c.add(P.lady_hat(hx, hy, hr))
+    x, y, sc = 880, 720, 1.3
+    c.fig("zombie1", "walk", "sleepy", x, y, sc, -1)
+    hx, hy, hr, _ = people.head("zombie1", "walk", x, y, sc, -1)
+    c.add(P.lampshade(hx, hy, hr))
+    c.fig("hero", "surprised", "surprised", 120, 740, 1.45, 1)
+    return finish(back, c)
+
+
+def story4_2():
+    """Close: the keeper peers over her spectacles."""
+    back = scene.backdrop("thrift", 1.9, (800, 280), blur=2.5)
+    c = Cast()
+    c.add(P.sign(300, 300, "HALF PRICE!", 240, 76, -6))
+    c.fig("keeper", "wave", "proud", 650, 800, 2.6, -1)
+    c.fig("hero", "stand", "happy", 130, 880, 2.4, 1)
+    return finish(back, c)
+
+
+def story4_3():
+    """Reaction: the tweed coat on the rack waves back."""
+    back = scene.backdrop("thrift", 1.5, (230, 470))
+    c = Cast()
+    c.add(P.rail(-20, 700, 300))
+    for x, colour in ((40, "#5a3560"), (130, "#2f4f66"), (540, "#6a3f2a"), (640, "#35502f")):
+        c.add(P.coat(x, 304, 300, colour, tweed=False))
+    x, y, sc = 340, 720, 1.75
+    c.fig("zombie0", "wave", "joy", x, y, sc, 1, shadow=False)
+    hx, hy, hr, hry = people.head("zombie0", "wave", x, y, sc, 1)
+    c.add(P.coat(hx - 8, hy + hry * 0.95, 330, "#8a7a50", tweed=True))
+    c.add(P.coat(235, 304, 300, "#6a2a3a", tweed=False))
+    c.fig("hero", "scared", "scared", 820, 800, 2.2, -1)
+    hx, hy, hr, _ = people.head("hero", "scared", 820, 800, 2.2, -1)
+    c.add(P.shock(hx, hy - hr * 1.7, 1.2))
+    return finish(back, c)
+
+# ---------------------------------------------------------------- story 5
+def story5_1():
+    """Wide: the suburb by night, zombies shuffling from porch to porch."""
+    back = scene.backdrop("suburb")
+    c = Cast()
+    c.add(P.pavement(640, "#1a1a30", "#34345a"))
+    walkers = (("zombie1", 300, 640, 0.9, -1), ("zombie0", 560, 636, 0.9, 1), ("zombie2", 760, 642, 0.95, 1),
+               ("zombie0", 180, 700, 1.25, 1), ("zombie2", 420, 708, 1.25, 1), ("zombie1", 650, 712, 1.3, 1))
+    for who, x, y, sc, f in walkers:
+        tone = ("#1d2150", 0.35) if y < 680 else None
+        c.fig(who, "walk", "happy", x, y, sc, f, tone=tone)
+        hx, hy = people.hand(who, "walk", "f", x, y, sc, f)
+        c.add(P.treat_bag(hx, hy + 4 * sc, sc * 1.1))
+    c.fig("hero", "stand", "surprised", 950, 730, 1.4, -1)
+    return finish(back, c)
+
+
+def story5_2():
+    """Close: a zombie at a front door, bag held out; a curtain twitches."""
+    back = scene.backdrop("suburb", 2.2, (330, 500), blur=3.0)
+    c = Cast()
+    c.add(P.front_door(330, 700, 240, 440))
+    c.add(P.curtain_window(780, 400, 150, 170))
+    x, y, sc = 610, 780, 2.5
+    c.fig("zombie2", "hold", "happy", x, y, sc, -1)
+    hx, hy = people.hand("zombie2", "hold", "f", x, y, sc, -1)
+    c.add(P.treat_bag(hx, hy + 6, 2.2))
+    return finish(back, c)
+
+
+def story5_3():
+    """Reaction: the hero peeks over a hedge, lantern up."""
+    back = scene.backdrop("suburb", 1.4, (600, 470))
+    c = Cast()
+    for who, x, sc, f in (("zombie0", 260, 0.9, 1), ("zombie1", 420, 0.95, -1), ("zombie2", 560, 0.9, 1), ("zombie0", 700, 0.85, -1)):
+        c.fig(who, "walk", None, x, 560, sc, f, tone=("#1d2150", 0.3))
+    c.fig("hero", "cheer", "proud", 760, 860, 2.3, -1)
+    c.add(P.hedge(600, bump=110))
+    return finish(back, c)
+
+# ---------------------------------------------------------------- story 6
+def story6_1():
+    """Wide: a small lantern on the forest path; eyes between the pines."""
+    back = scene.backdrop("forestNight")
+    c = Cast()
+    c.add(P.path(512, 560, 780, 540, 520, 40, "#3a4a6a"))
+    import random
+    r = random.Random(61)
+    for _ in range(14):
+        x = r.choice((r.uniform(40, 380), r.uniform(650, 990)))
+        c.add(P.eyes(x, r.uniform(430, 620), r.uniform(4.5, 7), r.choice(("#ffe85a", "#d8ff6a", "#ffb347")),
+                     tilt=r.uniform(-12, 12)))
+    c.add(P.light_pool(520, 650, 200, 60, s.AMBER, 0.5))
+    c.fig("hero", "walk", "scared", 520, 660, 0.95, 1)
+    return finish(back, c)
+
+
+def story6_2():
+    """Close: the hero's face in the lantern light; the owl is unimpressed."""
+    back = scene.backdrop("forestNight", 2.0, (260, 520), blur=3.5, tone=("#050814", 0.3))
+    c = Cast()
+    c.add(P.branch(1060, 330, 640, 360, 30))
+    c.add(P.owl(800, 340, 1.3))
+    x, y, sc = 300, 860, 2.8
+    c.add(P.light_pool(x + 40, y - 300, 330, 300, s.AMBER, 0.35))
+    c.fig("hero", "hold", "scared", x, y, sc, 1)
+    hx, hy, hr, _ = people.head("hero", "hold", x, y, sc, 1)
+    c.add(P.sweat(hx - hr * 0.9, hy - hr * 0.6, 1.6))
+    return finish(back, c)
+
+
+def story6_3():
+    """Reaction: the eyes were zombies, bumping into trees."""
+    back = scene.backdrop("forestNight", 1.4, (700, 480))
+    c = Cast()
+    c.add(P.light_pool(300, 700, 520, 160, s.AMBER, 0.4))
+    x, y, sc = 380, 690, 1.45
+    c.fig("zombie0", "walk", "sad", x, y, sc, 1)
+    c.add(P.trunk(x + 120, -20, 80))
+    hx, hy, hr, _ = people.head("zombie0", "walk", x, y, sc, 1)
+    c.add(P.dizzy(hx, hy - hr * 1.2, hr * 1.1))
+    x, y, sc = 640, 700, 1.5
+    c.fig("zombie1", "stand", "surprised", x, y, sc, -1)
+    hx, hy, hr, _ = people.head("zombie1", "stand", x, y, sc, -1)
+    c.add(P.twigs(hx, hy, hr))
+    c.fig("zombie2", "wave", "joy", 840, 710, 1.5, -1)
+    c.fig("hero", "cheer", "surprised", 120, 880, 2.4, 1)
+    return finish(back, c)
+
 
 PICTURES = {
     "story1_1": story1_1,
@@ -184,4 +322,13 @@ PICTURES = {
     "story3_1": story3_1,
     "story3_2": story3_2,
     "story3_3": story3_3,
+    "story4_1": story4_1,
+    "story4_2": story4_2,
+    "story4_3": story4_3,
+    "story5_1": story5_1,
+    "story5_2": story5_2,
+    "story5_3": story5_3,
+    "story6_1": story6_1,
+    "story6_2": story6_2,
+    "story6_3": story6_3,
 }
