@@ -111,6 +111,8 @@ def hand(who, pose="stand", side="f", x=0, y=0, scale=1.0, facing=1):
 # front with both hands (reading a letter, offering a mug), and a bow.
 cast.POSES["hold"] = dict(arm_f=(62, 148), arm_b=(-42, 48), leg_f=(11, 3), leg_b=(-11, -3), lean=-2, lift=0, tilt=10,
                           back_arm_front=False)
+cast.POSES["hug"] = dict(arm_f=(78, 100), arm_b=(70, 96), leg_f=(11, 3), leg_b=(-11, -3), lean=6, lift=0, tilt=12,
+                         back_arm_front=True)
 cast.POSES["bow"] = dict(arm_f=(20, 60), arm_b=(-30, 20), leg_f=(8, 2), leg_b=(-8, -2), lean=28, lift=0, tilt=14)
 # Sitting: thighs forward, shins hanging; the figure is placed by its seat
 # (see `seat_offset`).
@@ -120,6 +122,7 @@ cast.ZOMBIE_POSES["sit"] = dict(arm_f=(84, 104), arm_b=(74, 92), leg_f=(84, 8), 
 cast.POSE_EXPRESSION.setdefault("sit", "happy")
 cast.POSE_EXPRESSION.setdefault("hold", "happy")
 cast.POSE_EXPRESSION.setdefault("bow", "happy")
+cast.POSE_EXPRESSION.setdefault("hug", "joy")
 
 
 # The jungle village's people: a chief and drummers in carved wooden masks.

@@ -557,3 +557,439 @@ def twigs(cx, cy, r, colour="#3a5a2a"):
         body += '<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="%s" stroke="%s" stroke-width="1.6" transform="rotate(%g %g %g)"/>' % (
             lx, ly, r * 0.16, r * 0.08, s.lighter(colour, 0.1 * k), s.INK, a + 60, lx, ly)
     return "", body
+
+
+def sunbeams(x, y, colour="#fff6c8", n=6, length=1100, spread=(100, 150), opacity=0.16):
+    """Soft rays falling from a sun at (x, y), fanning between two angles."""
+    gid = uid("beam")
+    defs = s.linear_gradient(gid, [(0, colour, opacity * 2), (1, colour, 0)], 0, 0, 1, 0) + \
+        s.blur_filter(gid + "b", 6)
+    body = ""
+    for k in range(n):
+        a = math.radians(spread[0] + (spread[1] - spread[0]) * k / max(1, n - 1))
+        w = 26 + 18 * (k % 3)
+        ex, ey = x + math.cos(a) * length, y + math.sin(a) * length
+        nx, ny = -math.sin(a) * w, math.cos(a) * w
+        body += '<path d="M%g,%g L%g,%g L%g,%g Z" fill="%s" opacity="%g" filter="url(#%sb)"/>' % (
+            x, y, ex + nx, ey + ny, ex - nx, ey - ny, colour, opacity, gid)
+    return defs, body
+
+
+def bird(x, y, scale=1.0, colour="#3a5a8a"):
+    d1, g = grad(colour)
+    body = shape("M-16,0 Q-6,-16 0,-2 Q6,-16 16,0 Q8,-6 0,4 Q-8,-6 -16,0 Z", g, 2)
+    return d1, group(body, x, y, scale)
+
+
+def umbrella(x, y, r=150, colour="#3a2a5a", handle_len=220, tilt=-8):
+    """A big umbrella, its top at (x, y - r*0.6), the handle hanging down."""
+    d1, g = grad(colour)
+    body = shape("M%g,0 Q%g,%g 0,%g Q%g,%g %g,0 " % (-r, -r, -r * 0.85, -r * 0.7, r, -r * 0.85, r) +
+                 " ".join("Q%g,%g %g,0" % (r - (k + 0.5) * r / 3, -r * 0.18, r - (k + 1) * r / 3) for k in range(6)) + " Z", g)
+    for k in range(1, 6):
+        body += '<path d="M0,%g Q%g,%g %g,0" stroke="%s" stroke-width="2" fill="none" opacity="0.55"/>' % (
+            -r * 0.7, (k - 3) * r / 3 * 0.5, -r * 0.6, (k - 3) * r / 3, s.INK)
+    body += shape("M0,%g V%g q0,26 -22,26 q-14,0 -14,-14" % (-r * 0.7, handle_len - 26), "none", 5)
+    body += '<circle cx="0" cy="%g" r="6" fill="%s" stroke="%s" stroke-width="2"/>' % (-r * 0.72, s.BONE, s.INK)
+    body += s.highlight(-r * 0.45, -r * 0.55, r * 0.18, r * 0.06, -25, 0.5)
+    return d1, group(body, x, y, 1.0, tilt)
+
+
+def sunglasses(cx, cy, r, facing=1):
+    """Dark round sunglasses over the eyes of a cast face (head centre, radius)."""
+    f = 1 if facing >= 0 else -1
+    body = '<path d="M%g,%g L%g,%g" stroke="%s" stroke-width="4"/>' % (cx - 0.38 * r * f, cy - r * 0.06, cx - 0.66 * r * f,
+                                                                      cy - r * 0.14, s.INK)
+    body += '<path d="M%g,%g Q%g,%g %g,%g" stroke="%s" stroke-width="4" fill="none"/>' % (
+        cx + 0.1 * r * f, cy - r * 0.06, cx + 0.2 * r * f, cy - r * 0.14, cx + 0.3 * r * f, cy - r * 0.06, s.INK)
+    for ex in (-0.13, 0.53):
+        px = cx + ex * r * f
+        body += '<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="#141024" stroke="%s" stroke-width="2.4"/>' % (
+            px, cy - r * 0.02, r * 0.24, r * 0.21, s.INK)
+        body += '<path d="M%g,%g l%g,%g" stroke="#ffffff" stroke-width="3" opacity="0.7" stroke-linecap="round"/>' % (
+            px - r * 0.12, cy - r * 0.08, r * 0.08, -r * 0.05)
+    return "", body
+
+
+def log(x, y, w=360, h=60, colour="#6a4a2a"):
+    """A fallen log lying across, its top at y."""
+    d1, g = lin([(0, s.lighter(colour, 0.2)), (1, s.darker(colour, 0.4))])
+    body = shape("M%g,%g H%g A%g,%g 0 0 1 %g,%g H%g Z" % (x - w / 2, y, x + w / 2, h / 3, h / 2, x + w / 2, y + h, x - w / 2), g)
+    body += '<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="#c8a070" stroke="%s" stroke-width="2.4"/>' % (x - w / 2, y + h / 2,
+                                                                                                   h / 3, h / 2, s.INK)
+    for k in (0.4, 0.7):
+        body += '<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="none" stroke="#8a6a40" stroke-width="1.5"/>' % (
+            x - w / 2, y + h / 2, h / 3 * k, h / 2 * k)
+    for k in range(4):
+        body += '<path d="M%g,%g q40,-4 80,0" stroke="%s" stroke-width="1.5" fill="none" opacity="0.5"/>' % (
+            x - w / 2 + 30 + k * 70, y + 14 + (k % 2) * 18, s.INK)
+    return d1, body
+
+
+# ------------------------------------------------------------------ the swamp
+def hut(x, base, w=260, colour="#3a3024", window=s.TOXIC):
+    """The witch's crooked hut on stilts, with a porch and a lit window."""
+    d1, g = lin([(0, s.lighter(colour, 0.2)), (1, s.darker(colour, 0.35))], 0, 0, 1, 0)
+    d2, halo = glow(x + w * 0.2, base - 210, 110, window, 0.35)
+    floor = base - 90
+    body = ""
+    for sx in (x - w / 2 + 20, x - 10, x + w / 2 - 20):
+        body += shape("M%g,%g h14 v%g h-14 z" % (sx, floor, base - floor + 20), "#2a2018")
+    body += shape("M%g,%g L%g,%g L%g,%g L%g,%g Z" % (x - w / 2, floor, x - w / 2 + 10, floor - 170, x + w / 2 - 6, floor - 180,
+                                                   x + w / 2, floor), g)
+    for k in range(6):
+        yy = floor - 20 - k * 28
+        body += '<path d="M%g,%g L%g,%g" stroke="%s" stroke-width="2" opacity="0.5"/>' % (x - w / 2 + 4, yy, x + w / 2 - 4, yy - 3, s.INK)
+    body += shape("M%g,%g L%g,%g L%g,%g Z" % (x - w / 2 - 30, floor - 160, x + 10, floor - 300, x + w / 2 + 34, floor - 176),
+                  "#4a2a4a")
+    body += shape("M%g,%g q20,-30 50,-20 q-10,10 -30,30 z" % (x + 6, floor - 296), "#4a2a4a")
+    body += halo
+    body += shape("M%g,%g h64 v70 h-64 z" % (x + w * 0.2 - 32, floor - 140), window)
+    body += '<path d="M%g,%g v70 M%g,%g h64" stroke="%s" stroke-width="4"/>' % (x + w * 0.2, floor - 140, x + w * 0.2 - 32,
+                                                                                floor - 105, s.INK)
+    body += shape("M%g,%g h54 v100 h-54 z" % (x - w * 0.32, floor - 100), "#1a120e")
+    body += shape("M%g,%g H%g v12 H%g Z" % (x - w / 2 - 40, floor, x + w / 2 + 40, x - w / 2 - 40), "#4a3a2a")
+    for px in range(int(x - w / 2 - 36), int(x + w / 2 + 40), 30):
+        body += '<path d="M%d,%g v-34" stroke="%s" stroke-width="5"/>' % (px, floor, s.INK)
+    body += '<path d="M%g,%g H%g" stroke="%s" stroke-width="5"/>' % (x - w / 2 - 40, floor - 34, x + w / 2 + 40, s.INK)
+    return d1 + d2, body
+
+
+def cauldron(x, base, r=70, brew=s.TOXIC, steam=True):
+    d1, g = grad("#2a2438", "#5a5478", "#0a0814")
+    d2, halo = glow(x, base - r * 1.4, r * 1.6, brew, 0.5)
+    body = halo
+    body += shape("M%g,%g Q%g,%g %g,%g Q%g,%g %g,%g Z" % (x - r, base - r * 1.3, x - r * 1.25, base, x, base, x + r * 1.25, base,
+                                                       x + r, base - r * 1.3), g)
+    body += '<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="%s" stroke="%s" stroke-width="2.4"/>' % (x, base - r * 1.3, r, r * 0.22,
+                                                                                               brew, s.INK)
+    for bx, by, br in ((-0.4, -1.36, 0.1), (0.2, -1.4, 0.13), (0.5, -1.33, 0.07)):
+        body += '<circle cx="%g" cy="%g" r="%g" fill="%s" stroke="%s" stroke-width="1.6"/>' % (x + bx * r, base + by * r, br * r,
+                                                                                         s.lighter(brew, 0.4), s.INK)
+    if steam:
+        for k in range(3):
+            body += '<path d="M%g,%g q-16,-30 0,-60 q16,-30 0,-60" stroke="%s" stroke-width="8" fill="none" opacity="0.35" stroke-linecap="round"/>' % (
+                x - r * 0.4 + k * r * 0.4, base - r * 1.6, s.lighter(brew, 0.6))
+    for lx in (-0.7, 0.7):
+        body += shape("M%g,%g l-8,22 h16 z" % (x + lx * r, base - 8), "#1a1424", 2)
+    return d1 + d2, body
+
+
+def water(y, colour="#0b2a1e", ripple="#9fd8a0", x0=-20, x1=1044):
+    """Bog water from y down, with a few ripples on it."""
+    d1, g = lin([(0, s.lighter(colour, 0.15), 0.92), (1, s.darker(colour, 0.4), 0.98)])
+    body = '<rect x="%g" y="%g" width="%g" height="%g" fill="%s"/>' % (x0, y, x1 - x0, 800 - y, g)
+    body += '<path d="M%g,%g H%g" stroke="%s" stroke-width="2" opacity="0.5"/>' % (x0, y, x1, ripple)
+    return d1, body
+
+
+def ripples(x, y, w, colour="#9fd8a0"):
+    body = ""
+    for k in range(3):
+        body += '<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="none" stroke="%s" stroke-width="2.5" opacity="%g"/>' % (
+            x, y + k * 6, w * (0.6 + k * 0.3), 10 + k * 5, colour, 0.7 - k * 0.2)
+    return "", body
+
+
+def lily_pad(cx, cy, r, flower=True):
+    """A lily pad (with a flower) worn like a hat: head centre and radius."""
+    d1, g = grad("#4a9a3a")
+    top = cy - r * 0.9
+    body = shape("M%g,%g A%g,%g 0 1 1 %g,%g L%g,%g Z" % (cx + r * 0.1, top, r * 1.1, r * 0.35, cx - r * 0.1, top, cx, top - 2), g)
+    body += '<path d="M%g,%g L%g,%g" stroke="%s" stroke-width="2" opacity="0.6"/>' % (cx - r * 0.6, top - 4, cx + r * 0.5, top + 6, s.INK)
+    if flower:
+        for a in range(0, 360, 60):
+            px, py = cx - r * 0.3 + math.cos(math.radians(a)) * 8, top - 14 + math.sin(math.radians(a)) * 5
+            body += '<ellipse cx="%g" cy="%g" rx="9" ry="5" fill="#ffb0d8" stroke="%s" stroke-width="1.6" transform="rotate(%d %g %g)"/>' % (
+                px, py, s.INK, a, px, py)
+        body += '<circle cx="%g" cy="%g" r="5" fill="%s" stroke="%s" stroke-width="1.5"/>' % (cx - r * 0.3, top - 14, s.AMBER, s.INK)
+    return d1, body
+
+
+def splash(x, y, scale=1.0, colour="#7ac88a"):
+    body = ""
+    for k, (dx, dy, r) in enumerate(((-60, -40, 9), (-30, -80, 7), (10, -96, 10), (50, -70, 8), (80, -30, 7), (-90, -10, 6),
+                                     (30, -130, 6))):
+        body += '<path d="M%g,%g q%g,-%g 0,-%g q-%g,%g 0,%g z" fill="%s" stroke="%s" stroke-width="1.8"/>' % (
+            dx, dy, r, r, r * 1.6, r, r, r * 1.6, colour, s.INK)
+    return "", group(body, x, y, scale)
+
+
+def mud(cx, cy, r, colour="#4a5a2a"):
+    """Splotches of bog mud on a face and cap."""
+    body = ""
+    for dx, dy, rr in ((-0.4, -0.2, 0.12), (0.3, 0.3, 0.1), (-0.1, -0.7, 0.14), (0.55, -0.3, 0.08), (-0.6, 0.35, 0.09)):
+        body += '<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="%s" stroke="%s" stroke-width="1.5" opacity="0.95"/>' % (
+            cx + dx * r, cy + dy * r, rr * r, rr * r * 0.8, colour, s.INK)
+    return "", body
+
+
+# ------------------------------------------------------------ the creepy house
+def gate(x, base, w=420, h=300, colour="#120c1c"):
+    """A wrought-iron gate, one wing ajar, between two stone pillars."""
+    body = ""
+    for px in (x - w / 2 - 40, x + w / 2):
+        body += shape("M%g,%g h40 v-%g h-40 z" % (px, base, h + 40), "#3a3450")
+        body += shape("M%g,%g h52 v-18 h-52 z" % (px - 6, base - h - 40), "#4a4466")
+        body += '<circle cx="%g" cy="%g" r="14" fill="#4a4466" stroke="%s" stroke-width="2.4"/>' % (px + 20, base - h - 72, s.INK)
+    # The left wing is shut, the right one swung open towards us.
+    for k in range(7):
+        bx = x - w / 2 + 12 + k * (w / 2 - 24) / 6
+        body += '<path d="M%g,%g V%g" stroke="%s" stroke-width="6"/>' % (bx, base, base - h + 10, colour)
+        body += shape("M%g,%g l-7,16 h14 z" % (bx, base - h - 6), colour, 1.5)
+    body += '<path d="M%g,%g H%g M%g,%g H%g" stroke="%s" stroke-width="7"/>' % (x - w / 2, base - 30, x, x - w / 2, base - h + 30,
+                                                                               x, colour)
+    body += '<path d="M%g,%g q30,-60 60,0 q30,-60 60,0 q30,-60 60,0" stroke="%s" stroke-width="5" fill="none"/>' % (
+        x - w / 2 + 10, base - h + 90, colour)
+    for k in range(5):
+        bx = x + w / 2 - 8 - k * 22
+        body += '<path d="M%g,%g L%g,%g" stroke="%s" stroke-width="6"/>' % (bx, base + 14 + k * 2, bx + 6, base - h + 4 + k * 8, colour)
+    body += '<path d="M%g,%g L%g,%g M%g,%g L%g,%g" stroke="%s" stroke-width="7"/>' % (
+        x + w / 2, base - 24, x + w / 2 - 100, base - 10, x + w / 2, base - h + 30, x + w / 2 - 94, base - h + 58, colour)
+    return "", body
+
+
+def doorway(x, base, w=300, h=470, light="#ffcf7a"):
+    """A tall open doorway with warm candlelight spilling from the hall."""
+    d1, hall = lin([(0, s.darker(light, 0.55)), (1, s.darker(light, 0.8))])
+    d2, halo = glow(x, base - h * 0.45, w * 1.2, light, 0.35)
+    body = halo
+    arch = "M%g,%g V%g A%g,%g 0 0 1 %g,%g V%g Z" % (x - w / 2, base, base - h + w / 2, w / 2, w / 2, x + w / 2, base - h + w / 2, base)
+    body += '<path d="%s" fill="%s"/>' % (arch, hall)
+    body += '<path d="%s" fill="none" stroke="#2a2040" stroke-width="34"/>' % arch
+    body += '<path d="%s" fill="none" stroke="%s" stroke-width="3" transform="translate(0 0)"/>' % (arch, s.INK)
+    # The door itself, swung open against the wall.
+    body += shape("M%g,%g V%g L%g,%g V%g Z" % (x + w / 2 + 18, base, base - h + 40, x + w / 2 + 80, base - h + 10, base + 30),
+                  "#3a2030")
+    body += '<circle cx="%g" cy="%g" r="7" fill="%s" stroke="%s" stroke-width="2"/>' % (x + w / 2 + 66, base - h / 2, s.AMBER, s.INK)
+    return d1 + d2, body
+
+
+def candelabra(x, y, scale=1.0, lit=True):
+    """A three-armed candlestick, its foot at (x, y)."""
+    d1, g = grad("#c8a048")
+    defs = d1
+    body = shape("M-22,0 h44 l-10,-14 h-24 z", g)
+    body += shape("M-4,-14 v-60 h8 v60 z", g)
+    body += '<path d="M-40,-90 Q-40,-70 0,-70 Q40,-70 40,-90" stroke="%s" stroke-width="9" fill="none"/>' % s.INK
+    body += '<path d="M-40,-90 Q-40,-70 0,-70 Q40,-70 40,-90" stroke="#c8a048" stroke-width="5" fill="none"/>'
+    for cx in (-40, 0, 40):
+        top = -126 if cx == 0 else -120
+        body += shape("M%d,-90 h-7 v%d h14 v%d z" % (cx + 7, top + 90, -(top + 90)), "#f3ead7", 2)
+        if lit:
+            d, gl = glow(cx, top - 10, 26, s.AMBER, 0.7)
+            defs += d
+            body += gl + shape("M%d,%d q7,-10 0,-20 q-7,10 0,20 z" % (cx, top - 2), s.AMBER, 1.6)
+    return defs, group(body, x, y, scale)
+
+
+def candle_floor(x, y, rotate=80, scale=1.0):
+    """A dropped candle rolling on the floor."""
+    body = shape("M-6,-30 h12 v30 h-12 z", "#f3ead7", 2)
+    body += '<path d="M0,-30 v-6" stroke="%s" stroke-width="2"/>' % s.INK
+    return "", group(body, x, y, scale, rotate)
+
+
+def bat(x, y, scale=1.0):
+    body = shape("M0,0 q10,-14 22,-4 q8,-14 22,-2 q-12,2 -18,14 q-6,-6 -12,0 q-6,-6 -12,0 q-6,-12 -18,-14 q14,-12 22,2 q12,-10 22,4 z",
+                 "#140c20", 2)
+    body += '<circle cx="-4" cy="4" r="2" fill="%s"/><circle cx="4" cy="4" r="2" fill="%s"/>' % (s.AMBER, s.AMBER)
+    return "", group(body, x, y, scale)
+
+
+# -------------------------------------------------------- the jungle village
+def campfire(x, base, scale=1.0):
+    d1, flame = lin([(0, "#fff1a0"), (0.5, s.AMBER), (1, s.PUMPKIN)])
+    d2, halo = glow(0, -60, 180, s.PUMPKIN, 0.55)
+    body = halo
+    for a in (-20, 20):
+        body += shape("M-50,0 L50,0 L50,14 L-50,14 Z", "#5a3220", 2.4, 'transform="rotate(%d)"' % a)
+    body += shape("M-36,0 Q-44,-50 -14,-70 Q-16,-40 0,-34 Q-6,-80 20,-110 Q18,-60 36,-50 Q44,-20 36,0 Z", flame)
+    body += shape("M-14,0 Q-18,-26 0,-44 Q6,-24 16,-20 Q18,-6 14,0 Z", "#fff6c8", 0)
+    return d1 + d2, group(body, x, base, scale)
+
+
+def bone_charm(cx, cy, r, scale=1.0):
+    """A string of little bones with a carved moon, round a neck at (cx, cy)."""
+    body = '<path d="M%g,%g Q%g,%g %g,%g" stroke="%s" stroke-width="3" fill="none"/>' % (cx - r, cy - r * 0.2, cx, cy + r * 0.9,
+                                                                                   cx + r, cy - r * 0.2, s.INK)
+    for k in range(5):
+        t = (k + 1) / 6.0
+        px = cx - r + 2 * r * t
+        py = cy - r * 0.2 + (1 - (2 * t - 1) ** 2) * r * 0.55
+        body += shape("M%g,%g h12 M%g,%g m-3,-3 a3,3 0 1 0 0,6 M%g,%g m3,-3 a3,3 0 1 1 0,6" % (px - 6, py, px - 6, py, px + 6, py),
+                      "none", 5)
+        body += ('<path d="M%g,%g h12" stroke="%s" stroke-width="3" stroke-linecap="round"/>' % (px - 6, py, s.BONE))
+    body += shape("M%g,%g q22,10 0,36 q12,-18 0,-36 z" % (cx - 4, cy + r * 0.35), s.BONE, 2.4)
+    return "", group(body, 0, 0, scale)
+
+
+def notes(x, y, scale=1.0, colour=s.BONE):
+    """Music notes bouncing up from a drum."""
+    body = ""
+    for k, (dx, dy, rot) in enumerate(((0, 0, -10), (40, -50, 12), (-30, -90, -4))):
+        note = ('<ellipse cx="0" cy="0" rx="10" ry="7.5" fill="%s" stroke="%s" stroke-width="2.4" transform="rotate(-20)"/>'
+                % (colour, s.INK))
+        note += '<path d="M8,-3 V-40 q14,4 16,18" stroke="%s" stroke-width="6" fill="none" stroke-linecap="round"/>' % s.INK
+        note += '<path d="M8,-3 V-40 q14,4 16,18" stroke="%s" stroke-width="3" fill="none" stroke-linecap="round"/>' % colour
+        body += group(note, dx, dy, 1.0, rot)
+    return "", group(body, x, y, scale)
+
+
+# ------------------------------------------------------------ the village
+def petunias(x, y, w=160, colours=("#ff5ab0", "#c05aff", "#ff7ac8", "#f3ead7"), box=True, trampled=False):
+    """A window box (or a bed) of petunias, its top edge at y."""
+    r = __import__("random").Random(int(x * 7 + y))
+    body = ""
+    for k in range(int(w / 14)):
+        px = x - w / 2 + 10 + k * 14 + r.uniform(-3, 3)
+        py = y - r.uniform(4, 22)
+        tilt = r.uniform(40, 80) * (1 if k % 2 else -1) if trampled and r.random() < 0.5 else 0
+        body += '<ellipse cx="%g" cy="%g" rx="10" ry="6" fill="#3a7a3a" stroke="%s" stroke-width="1.5"/>' % (px, y - 2, s.INK)
+        flower = ""
+        for a in range(0, 360, 72):
+            flower += '<ellipse cx="%g" cy="%g" rx="6" ry="4" fill="%s" stroke="%s" stroke-width="1.3" transform="rotate(%d %g %g)"/>' % (
+                px + math.cos(math.radians(a)) * 5, py + math.sin(math.radians(a)) * 5, colours[k % len(colours)], s.INK, a,
+                px + math.cos(math.radians(a)) * 5, py + math.sin(math.radians(a)) * 5)
+        flower += '<circle cx="%g" cy="%g" r="2.6" fill="%s"/>' % (px, py, s.AMBER)
+        body += '<g transform="rotate(%g %g %g)">%s</g>' % (tilt, px, y, flower) if tilt else flower
+    if box:
+        d1, g = lin([(0, "#8a5a3a"), (1, "#4a2a1a")])
+        body += shape("M%g,%g H%g L%g,%g H%g Z" % (x - w / 2, y, x + w / 2, x + w / 2 - 8, y + 30, x - w / 2 + 8), g)
+        return d1, body
+    return "", body
+
+
+def cottage_window(x, y, w=300, h=250, wall="#6a5a7a", wall_x0=-20):
+    """A cottage wall around a lit, open window with shutters: (x, y) is the
+    window's centre. The wall's lower part is drawn by `cottage_sill` in
+    front of whoever leans out."""
+    d1, g = lin([(0, s.lighter(wall, 0.1)), (1, s.darker(wall, 0.35))])
+    d2, inside = lin([(0, "#ffcf7a"), (1, "#c87a3a")])
+    body = shape("M%g,-20 H1064 V900 H%g Z" % (wall_x0, wall_x0), g, 4)
+    r = __import__("random").Random(3)
+    for _ in range(40):  # plaster and stones
+        sx, sy = r.uniform(wall_x0 + 30, 1024), r.uniform(150, 800)
+        body += '<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="%s" opacity="0.35"/>' % (sx, sy, r.uniform(14, 30), r.uniform(8, 16),
+                                                                                   s.darker(wall, 0.25))
+    body += shape("M%g,%g h%g v%g h-%g z" % (x - w / 2, y - h / 2, w, h, w), inside)
+    for sx, flip in ((x - w / 2 - w * 0.42, 1), (x + w / 2 + 2, -1)):
+        body += shape("M%g,%g h%g v%g h-%g z" % (sx, y - h / 2, w * 0.4, h, w * 0.4), "#2a5a6a")
+        for k in range(4):
+            body += '<path d="M%g,%g h%g" stroke="%s" stroke-width="2" opacity="0.6"/>' % (sx + 8, y - h / 2 + 30 + k * 52, w * 0.4 - 16,
+                                                                                        s.INK)
+    body += '<path d="M%g,%g h%g" stroke="#3a2a2a" stroke-width="16"/>' % (x - w / 2 - 10, y - h / 2 - 4, w + 20)
+    return d1 + d2, body
+
+
+def cottage_sill(x, y, w=300, h=250, wall="#6a5a7a", wall_x0=-20):
+    d1, g = lin([(0, s.darker(wall, 0.1)), (1, s.darker(wall, 0.45))])
+    body = shape("M%g,%g H1064 V800 H%g Z" % (wall_x0, y + h / 2, wall_x0), g, 4)
+    body += shape("M%g,%g h%g v18 h-%g z" % (x - w / 2 - 24, y + h / 2 - 6, w + 48, w + 48), "#e8dcc0")
+    d2, b2 = petunias(x, y + h / 2 + 10, w + 20)
+    return d1 + d2, body + b2
+
+
+def rolling_pin(x, y, scale=1.0, rotate=-30):
+    d1, g = grad("#d8a868")
+    body = shape("M-60,-14 h120 a14,14 0 0 1 0,28 h-120 a14,14 0 0 1 0,-28 z", g)
+    for hx in (-86, 74):
+        body += shape("M%d,-6 h12 v12 h-12 z" % hx, "#a0703a", 2)
+    body += s.highlight(-20, -7, 30, 3, 0, 0.6)
+    return d1, group(body, x, y, scale, rotate)
+
+
+def gravestone(x, base, w=70, h=100, tilt=0, colour="#5a5a78", blanket=None):
+    d1, g = grad(colour)
+    body = shape("M%g,%g V%g A%g,%g 0 0 1 %g,%g V%g Z" % (x - w / 2, base, base - h + w / 2, w / 2, w / 2, x + w / 2,
+                                                       base - h + w / 2, base), g)
+    body += '<path d="M%g,%g h%g M%g,%g h%g" stroke="%s" stroke-width="3" opacity="0.6"/>' % (
+        x - w * 0.25, base - h * 0.55, w * 0.5, x - w * 0.2, base - h * 0.4, w * 0.4, s.INK)
+    body += '<path d="M%g,%g q20,-10 40,0" stroke="#4a7a3a" stroke-width="5" fill="none" opacity="0.8"/>' % (x - w / 2, base - 4)
+    return d1, '<g transform="rotate(%g %g %g)">%s</g>' % (tilt, x, base, body)
+
+
+def mound(x, base, w=150, colour="#2a3a2a", blanket="#8a3a4a"):
+    """A grave's mound of earth with a patchwork blanket tucked over it."""
+    d1, g = grad(colour)
+    d2, bl = grad(blanket)
+    body = shape("M%g,%g Q%g,%g %g,%g Z" % (x - w / 2, base, x, base - 46, x + w / 2, base), g)
+    body += shape("M%g,%g Q%g,%g %g,%g L%g,%g Q%g,%g %g,%g Z" % (x - w * 0.38, base - 6, x - 10, base - 44, x + w * 0.42, base - 8,
+                                                              x + w * 0.36, base + 2, x, base - 16, x - w * 0.4, base + 2), bl)
+    for k in range(3):
+        body += '<path d="M%g,%g v20" stroke="%s" stroke-width="1.5" opacity="0.6"/>' % (x - w * 0.2 + k * w * 0.2, base - 28, s.BONE)
+    return d1 + d2, body
+
+
+def rooster(x, y, scale=1.0, facing=1):
+    d1, g = grad("#e8dcc0")
+    body = shape("M-30,-10 C-34,-40 -10,-56 10,-44 C18,-60 36,-58 34,-40 C40,-20 30,0 6,4 C-14,8 -28,4 -30,-10 Z", g)
+    body += shape("M-30,-14 C-60,-40 -56,-70 -40,-76 C-44,-50 -34,-40 -24,-30 Z", "#3a5a8a")
+    body += shape("M-28,-18 C-54,-30 -60,-56 -50,-60 C-48,-40 -38,-30 -24,-26 Z", "#2a8a5a", 2)
+    body += shape("M14,-58 q4,-14 10,-4 q4,-12 10,0 q6,-8 6,6 z", "#d83a3a", 2)
+    body += shape("M34,-44 l14,4 l-14,6 z", s.AMBER, 2)
+    body += '<path d="M36,-38 q6,6 -2,12" fill="#d83a3a" stroke="%s" stroke-width="2"/>' % s.INK
+    body += '<circle cx="26" cy="-46" r="3" fill="%s"/>' % s.INK
+    for fx in (-6, 10):
+        body += '<path d="M%d,4 v18 m0,0 l-6,4 m6,-4 l6,4" stroke="%s" stroke-width="3" fill="none"/>' % (fx, s.AMBER)
+    body += '<path d="M52,-46 q10,-6 16,-2 M52,-38 q12,0 18,4" stroke="%s" stroke-width="3" fill="none" stroke-linecap="round"/>' % s.BONE
+    return d1, group(body, x, y, scale, flip=facing < 0)
+
+
+def fence(y, x0=-20, x1=1044, colour="#3a2a3a"):
+    body = '<path d="M%g,%g H%g M%g,%g H%g" stroke="%s" stroke-width="8"/>' % (x0, y - 40, x1, x0, y - 14, x1, colour)
+    for px in range(int(x0), int(x1), 44):
+        body += shape("M%d,%g v-70 l8,-10 l8,10 v70 z" % (px, y + 10), colour, 2)
+    return "", body
+
+
+def pie(x, y, scale=1.0, steam=True, slice_out=False):
+    d1, crust = grad("#e0a050")
+    body = shape("M-70,0 Q-74,-20 -60,-26 H60 Q74,-20 70,0 Q0,14 -70,0 Z", "#c8c0d8")
+    body += shape("M-62,-20 Q0,-50 62,-20 Q0,-6 -62,-20 Z", crust)
+    for k in range(-2, 3):
+        body += '<path d="M%d,-30 q6,-4 12,0" stroke="%s" stroke-width="2" fill="none"/>' % (k * 20 - 6, s.darker("#e0a050", 0.4))
+    if slice_out:
+        body += shape("M0,-22 L40,-30 L50,-18 Z", "#b03a3a", 2)
+    if steam:
+        for k in range(3):
+            body += '<path d="M%d,-40 q-10,-16 0,-32 q10,-16 0,-32" stroke="#ffffff" stroke-width="5" fill="none" opacity="0.45" stroke-linecap="round"/>' % (
+                -24 + k * 24)
+    return d1, group(body, x, y, scale)
+
+
+def party_hat(cx, cy, r, colour="#ff5ab0", tilt=-12):
+    d1, g = lin([(0, s.lighter(colour, 0.3)), (1, s.darker(colour, 0.2))], 0, 0, 1, 0)
+    top = cy - r * 0.82
+    body = shape("M%g,%g L%g,%g L%g,%g Z" % (cx - r * 0.45, top, cx, top - r * 1.1, cx + r * 0.45, top), g)
+    body += '<path d="M%g,%g L%g,%g M%g,%g L%g,%g" stroke="%s" stroke-width="3"/>' % (
+        cx - r * 0.3, top - r * 0.3, cx + r * 0.2, top - r * 0.45, cx - r * 0.15, top - r * 0.7, cx + r * 0.1, top - r * 0.78, s.AMBER)
+    body += '<circle cx="%g" cy="%g" r="%g" fill="%s" stroke="%s" stroke-width="2"/>' % (cx, top - r * 1.12, r * 0.14, s.AMBER, s.INK)
+    return d1, '<g transform="rotate(%g %g %g)">%s</g>' % (tilt, cx, cy, body)
+
+
+def bunting(y, x0=-20, x1=1044, sag=40, colours=(s.PUMPKIN, s.AMBER, s.TOXIC, "#c05aff", "#5ac8ff")):
+    body = '<path d="M%g,%g Q%g,%g %g,%g" stroke="%s" stroke-width="3" fill="none"/>' % (x0, y, (x0 + x1) / 2, y + sag * 2, x1, y, s.INK)
+    n = int((x1 - x0) / 50)
+    for k in range(n):
+        t = (k + 0.5) / n
+        px = x0 + (x1 - x0) * t
+        py = y + sag * 2 * 2 * t * (1 - t)
+        body += shape("M%g,%g h30 l-15,30 z" % (px - 15, py), colours[k % len(colours)], 2)
+    return "", body
+
+
+def table(x0, x1, top, colour="#8a5a3a", cloth="#f3ead7"):
+    d1, g = lin([(0, cloth), (1, s.darker(cloth, 0.2))])
+    body = shape("M%g,%g H%g L%g,%g H%g Z" % (x0, top, x1, x1 + 20, top + 26, x0 - 20), g)
+    body += shape("M%g,%g H%g V%g H%g Z" % (x0 - 20, top + 26, x1 + 20, top + 70, x0 - 20), g)
+    for k in range(int((x1 - x0) / 40)):
+        body += '<path d="M%g,%g v44" stroke="%s" stroke-width="1.5" opacity="0.35"/>' % (x0 + k * 40, top + 26, s.INK)
+    return d1, body
+
+
+def heart(x, y, size=20, colour="#ff5a7a"):
+    body = shape("M0,%g C%g,%g %g,%g 0,%g C%g,%g %g,%g 0,%g Z" % (size * 0.9, -size * 1.4, 0, -size * 0.5, -size * 1.1, -size * 0.3,
+                                                           size * 0.5, -size * 1.1, size * 1.4, 0, size * 0.9), colour, 2.4)
+    body += s.highlight(-size * 0.5, -size * 0.35, size * 0.22, size * 0.1, -40, 0.7)
+    return "", group(body, x, y)

@@ -311,6 +311,253 @@ def story6_3():
     c.fig("hero", "cheer", "surprised", 120, 880, 2.4, 1)
     return finish(back, c)
 
+# ---------------------------------------------------------------- story 7
+def story7_1():
+    """Wide: morning in the forest; the hero stretches in the sun."""
+    back = scene.backdrop("forestDay")
+    c = Cast()
+    c.add(P.sunbeams(840, 120, n=7, spread=(105, 160)))
+    for x, y, sc in ((300, 250, 1.0), (360, 220, 0.8), (620, 300, 0.9)):
+        c.add(P.bird(x, y, sc))
+    c.fig("hero", "cheer", "joy", 460, 700, 1.6, 1)
+    return finish(back, c, band=0.7)
+
+
+def story7_2():
+    """Close: zombies in sunglasses under a borrowed umbrella, not moving."""
+    back = scene.backdrop("forestDay", 1.8, (250, 560), blur=3.0)
+    c = Cast()
+    c.add(P.sunbeams(1000, -40, n=5, spread=(110, 150), opacity=0.2))
+    seat = 640
+    zs = (("zombie1", 270, 1.5), ("zombie2", 450, 1.55), ("zombie0", 620, 1.45))
+    c.add(P.umbrella(440, 470, 230, "#4a2a6a", 200, -6))
+    for who, x, sc in zs:
+        c.fig(who, "sit", "sad", x, seat + people.seat_offset(who, sc), sc, 1, shadow=False)
+        hx, hy, hr, _ = people.head(who, "sit", x, seat + people.seat_offset(who, sc), sc, 1)
+        c.add(P.sunglasses(hx, hy, hr, 1))
+    c.add(P.log(440, seat - 6, 620, 70))
+    c.fig("hero", "stand", "sad", 900, 880, 2.4, -1)
+    return finish(back, c, band=0.7)
+
+
+# ---------------------------------------------------------------- story 8
+def story8_1():
+    """Wide: the glowing swamp; the witch stirs her soup on her porch."""
+    back = scene.backdrop("swamp")
+    c = Cast()
+    c.add(P.hut(760, 640, 280))
+    c.fig("witch", "stand", "happy", 700, 552, 0.85, -1, item=False)
+    c.add(P.cauldron(800, 552, 34))
+    c.add(P.log(240, 640, 300, 46))
+    c.fig("hero", "walk", "surprised", 230, 650, 1.3, 1)
+    return finish(back, c)
+
+
+def story8_2():
+    """Close: the witch leans in, potion glowing: hurry, duckling."""
+    back = scene.backdrop("swamp", 2.0, (330, 300), blur=3.0)
+    c = Cast()
+    c.add(P.cauldron(420, 760, 110))
+    c.fig("witch", "cheer", "joy", 650, 840, 2.5, -1)
+    c.fig("hero", "stand", "surprised", 110, 900, 2.3, 1)
+    return finish(back, c)
+
+
+def story8_3():
+    """Reaction: a zombie rises from the bog in a lily-pad hat; splash."""
+    back = scene.backdrop("swamp", 1.4, (560, 520))
+    c = Cast()
+    x, y, sc = 420, 760, 1.9
+    c.fig("zombie1", "surprised", "joy", x, y, sc, 1, shadow=False)
+    hx, hy, hr, _ = people.head("zombie1", "surprised", x, y, sc, 1)
+    c.add(P.lily_pad(hx, hy, hr))
+    c.add(P.water(600))
+    c.add(P.ripples(x, 606, 150))
+    c.add(P.splash(x + 130, 600, 1.3))
+    c.add(P.splash(x - 140, 600, 1.0))
+    x, y, sc = 840, 820, 2.2
+    c.fig("hero", "scared", "scared", x, y, sc, -1)
+    hx, hy, hr, _ = people.head("hero", "scared", x, y, sc, -1)
+    c.add(P.mud(hx, hy, hr))
+    return finish(back, c)
+
+# ---------------------------------------------------------------- story 9
+def story9_1():
+    """Wide: the manor on the hill, the hero small at its gate."""
+    back = scene.backdrop("house")
+    c = Cast()
+    for x, y, sc in ((300, 250, 1.0), (700, 210, 0.8), (760, 300, 1.1)):
+        c.add(P.bat(x, y, sc))
+    c.add(P.gate(512, 720, 460, 300))
+    c.add(P.light_pool(560, 700, 160, 40, s.AMBER, 0.5))
+    c.fig("hero", "stand", "scared", 560, 700, 1.15, -1)
+    return finish(back, c)
+
+
+def story9_2():
+    """Close: the door opens; a zombie butler bows with his candles."""
+    back = scene.backdrop("house", 2.2, (512, 420), blur=3.0, tone=("#0c0818", 0.35))
+    c = Cast()
+    c.add(P.doorway(560, 720, 380, 560))
+    for x, y in ((460, 470), (530, 430), (620, 455), (680, 500), (420, 540)):
+        c.add(P.eyes(x, y, 6.5, "#d8ff6a"))
+    x, y, sc = 580, 720, 2.1
+    c.fig("zombie2", "bow", "happy", x, y, sc, -1, item=False)
+    hx, hy = people.hand("zombie2", "bow", "f", x, y, sc, -1)
+    c.add(P.candelabra(hx - 50, hy + 90, 0.9))
+    c.add(P.candle_floor(720, 700, 80, 1.2))
+    c.add(P.candle_floor(400, 690, -70, 1.2))
+    c.fig("hero", "surprised", "surprised", 130, 900, 2.3, 1)
+    return finish(back, c)
+
+
+# --------------------------------------------------------------- story 10
+def story10_1():
+    """Wide: drums and torches; the jungle village welcomes the hero."""
+    back = scene.backdrop("tribal")
+    c = Cast()
+    c.add(P.campfire(512, 660, 1.0))
+    c.fig("drummer", "stand", None, 250, 660, 1.15, 1)
+    c.fig("drummer", "cheer", None, 780, 660, 1.15, -1)
+    c.fig("chief", "wave", None, 620, 690, 1.3, -1)
+    c.fig("hero", "wave", "joy", 380, 700, 1.3, 1)
+    c.add(P.notes(300, 420, 0.9))
+    c.add(P.notes(740, 400, 0.9))
+    return finish(back, c)
+
+
+def story10_2():
+    """Close: the chief hangs a bone charm round the hero's neck."""
+    back = scene.backdrop("tribal", 2.0, (820, 520), blur=3.0)
+    c = Cast()
+    c.fig("chief", "hold", "happy", 740, 840, 2.4, -1)
+    x, y, sc = 290, 820, 2.5
+    c.fig("hero", "stand", "joy", x, y, sc, 1)
+    hx, hy, hr, hry = people.head("hero", "stand", x, y, sc, 1)
+    c.add(P.bone_charm(hx, hy + hry * 1.35, hr * 0.75, 1.0))
+    return finish(back, c)
+
+
+def story10_3():
+    """Reaction: the zombies cannot help dancing to the drums."""
+    back = scene.backdrop("tribal", 1.3, (420, 520))
+    c = Cast()
+    c.fig("drummer", "stand", None, 120, 700, 1.4, 1)
+    c.add(P.notes(190, 380, 1.1))
+    for who, pose, x, y, sc, f in (("zombie0", "cheer", 360, 690, 1.35, 1), ("zombie1", "wave", 540, 700, 1.35, -1),
+                                   ("zombie2", "cheer", 700, 690, 1.35, -1)):
+        c.fig(who, pose, "joy", x, y, sc, f)
+    c.fig("hero", "cheer", "joy", 880, 760, 1.7, -1)
+    return finish(back, c)
+
+# --------------------------------------------------------------- story 11
+def story11_1():
+    """Wide: Marrowstone under the full moon, the square full of dancers."""
+    back = scene.backdrop("village")
+    c = Cast()
+    import random
+    r = random.Random(111)
+    who = ("zombie0", "zombie1", "zombie2")
+    rows = ((590, 0.55, ("#17204a", 0.5), 11), (630, 0.8, ("#17204a", 0.28), 8), (690, 1.1, None, 5))
+    for y, sc, tone, n in rows:
+        for k in range(n):
+            x = 90 + (k + r.uniform(-0.25, 0.25)) * (880 / max(1, n - 1)) * 0.97
+            if y == 690 and x < 260:
+                continue
+            c.fig(r.choice(who), r.choice(("cheer", "wave", "walk", "cheer")), "joy", x, y + r.uniform(-6, 6), sc,
+                  r.choice((1, -1)), tone=tone)
+    c.add(P.petunias(870, 676, 240, box=False, trampled=True))
+    c.add(P.petunias(330, 678, 160, box=False, trampled=True))
+    c.fig("hero", "stand", "surprised", 130, 720, 1.35, 1)
+    return finish(back, c)
+
+
+def story11_2():
+    """Close: Aunt Mabel leans out of her window with a rolling pin."""
+    back = scene.backdrop("village", 1.7, (300, 300), blur=2.5)
+    c = Cast()
+    wx, wy, ww, wh = 620, 420, 330, 280
+    c.add(P.cottage_window(wx, wy, ww, wh, wall_x0=330))
+    x, y, sc = wx - 10, 730, 2.1
+    c.fig("villager1", "wave", "proud", x, y, sc, 1, item=False)
+    hx, hy = people.hand("villager1", "wave", "f", x, y, sc, 1)
+    c.add(P.rolling_pin(hx, hy - 10, 1.0, -60))
+    c.add(P.cottage_sill(wx, wy, ww, wh, wall_x0=330))
+    return finish(back, c)
+
+
+def story11_3():
+    """Reaction: the lantern goes up; a whole square of faces turns round."""
+    back = scene.backdrop("village", 1.3, (620, 380))
+    c = Cast()
+    import random
+    r = random.Random(113)
+    for y, sc, tone, xs in ((560, 0.7, ("#17204a", 0.35), range(420, 1020, 75)),
+                            (640, 1.0, ("#17204a", 0.12), range(460, 1040, 110))):
+        for x in xs:
+            c.fig(r.choice(("zombie0", "zombie1", "zombie2")), "surprised", "surprised", x + r.uniform(-10, 10), y, sc, -1,
+                  tone=tone)
+    c.add(P.light_pool(260, 700, 420, 200, s.AMBER, 0.35))
+    c.fig("hero", "cheer", "proud", 250, 880, 2.6, 1)
+    return finish(back, c)
+
+
+# --------------------------------------------------------------- story 12
+def story12_1():
+    """Wide: dawn; the zombies shuffle back to the churchyard for a nap."""
+    back = scene.backdrop("village", tone=("#ff9a6a", 0.22),
+                          extra='<ellipse cx="512" cy="640" rx="700" ry="160" fill="#ffb070" opacity="0.35" filter="url(#fog)"/>')
+    c = Cast()
+    c.add(P.gravestone(300, 660, 70, 100, -6))
+    c.add(P.gravestone(520, 650, 64, 96, 4))
+    c.add(P.gravestone(760, 664, 74, 104, -3))
+    c.add(P.mound(520, 700, 170))
+    c.add(P.mound(760, 712, 170, blanket="#3a6a8a"))
+    c.fig("zombie2", "sit", "sleepy", 300, 690 + people.seat_offset("zombie2", 1.1), 1.1, 1, shadow=False)
+    c.fig("zombie1", "walk", "sleepy", 620, 720, 1.15, 1)
+    c.fig("zombie0", "walk", "sleepy", 900, 730, 1.2, -1)
+    c.add(P.fence(600, 0, 200))
+    c.add(P.rooster(110, 540, 1.2, 1))
+    return finish(back, c)
+
+
+def story12_2():
+    """Close: Aunt Mabel hugs the hero; a pie cools on the sill."""
+    back = scene.backdrop("village", 1.9, (700, 420), blur=3.0, tone=("#ff9a6a", 0.15))
+    c = Cast()
+    c.fig("hero", "cheer", "joy", 430, 860, 2.3, 1, item=False)
+    c.fig("villager1", "hug", "joy", 590, 850, 2.3, -1, item=False)
+    c.add(P.heart(520, 260, 22))
+    c.add(P.heart(580, 220, 15, "#ff7ac8"))
+    c.add(P.heart(470, 230, 12))
+    c.add(P.table(720, 1060, 640))
+    c.add(P.pie(880, 640, 1.4))
+    return finish(back, c)
+
+
+def story12_3():
+    """Wide: everyone from the road comes for a slice of pie."""
+    back = scene.backdrop("village", 1.15, (512, 420))
+    c = Cast()
+    c.add(P.bunting(190, sag=30))
+    back_row = (("bartender", 110, 1), ("keeper", 250, 1), ("chief", 400, 1), ("drummer", 620, -1), ("witch", 770, -1),
+                ("villager0", 910, -1))
+    for who, x, f in back_row:
+        c.fig(who, "wave" if who in ("keeper", "witch") else "stand", "joy", x, 590, 0.95, f)
+    c.add(P.table(260, 780, 600))
+    for x in (360, 520, 680):
+        c.add(P.pie(x, 606, 0.7, steam=True, slice_out=x == 520))
+    front = (("zombie0", "stand", 170, 720, 1.05, 1, "#ff5ab0"), ("zombie1", "stand", 330, 724, 1.05, 1, "#5ac8ff"),
+             ("zombie2", "cheer", 720, 720, 1.05, -1, s.TOXIC))
+    for who, pose, x, y, sc, f, hat in front:
+        c.fig(who, pose, "sleepy", x, y, sc, f)
+        hx, hy, hr, _ = people.head(who, pose, x, y, sc, f)
+        c.add(P.party_hat(hx, hy, hr, hat, -12 * f))
+    c.fig("villager2", "cheer", "joy", 860, 724, 1.0, -1)
+    c.fig("villager1", "stand", "joy", 600, 724, 1.05, -1)
+    c.fig("hero", "cheer", "joy", 470, 730, 1.3, 1)
+    return finish(back, c)
+
 
 PICTURES = {
     "story1_1": story1_1,
@@ -331,4 +578,20 @@ PICTURES = {
     "story6_1": story6_1,
     "story6_2": story6_2,
     "story6_3": story6_3,
+    "story7_1": story7_1,
+    "story7_2": story7_2,
+    "story8_1": story8_1,
+    "story8_2": story8_2,
+    "story8_3": story8_3,
+    "story9_1": story9_1,
+    "story9_2": story9_2,
+    "story10_1": story10_1,
+    "story10_2": story10_2,
+    "story10_3": story10_3,
+    "story11_1": story11_1,
+    "story11_2": story11_2,
+    "story11_3": story11_3,
+    "story12_1": story12_1,
+    "story12_2": story12_2,
+    "story12_3": story12_3,
 }
