@@ -57,20 +57,10 @@ def main():
     os.makedirs(os.path.dirname(os.path.abspath(out)), exist_ok=True)
     # Write beside the target and rename, so an interrupted build never
     # leaves a half-written picture that looks up to date.
-    # A ".jpg" target is written as JPEG (full-screen paintings stay small),
-    # anything else as PNG.
-    jpeg = out.lower().endswith((".jpg", ".jpeg"))
     tmp = out + ".tmp.png"
     if isinstance(picture, str):
         render_svg(picture, tmp)
-        if jpeg:
-            from PIL import Image
-            picture = Image.open(tmp)
-            picture.load()
-    if jpeg:
-        # Quality 88: no visible blocks on flat cartoon colour.
-        picture.convert("RGB").save(tmp, "JPEG", quality=88, optimize=True, progressive=False)
-    elif not isinstance(picture, str):
+    else:
         picture.save(tmp, "PNG", optimize=False)
     if out.lower().endswith((".jpg", ".jpeg")):
         # Full-screen paintings ship as JPEG: a tenth of the PNG's size.
