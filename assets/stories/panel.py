@@ -1,6 +1,7 @@
 """The story screen's bottom panel: a wooden beam across the foot of the
 slide with a stone plate set into its right end, where the "continue" button
-sits (the shared 220 x 60 button, centred at (880, 726) on the screen).
+sits (the shared 220 x 60 button, placed at (784, 700) by the story
+screen's GUI file, so centred at (894, 730) on the screen).
 
 It is drawn at (0, 768 - 84), over the slide, so it stays narrow and lets
 the picture show above its gently arched top edge.
@@ -8,8 +9,8 @@ the picture show above its gently arched top edge.
 import style as s
 
 W, H = 1024, 84
-BUTTON_CENTRE = (880, 42)  # in the panel, that is (880, 726) on the screen
-PLATE = (250, 74)
+BUTTON_CENTRE = (894, 46)  # in the panel, that is (894, 730) on the screen
+PLATE = (240, 74)
 
 
 def panel():
@@ -58,7 +59,7 @@ def panel():
     body += '<path d="%s" fill="none" stroke="url(#trim)" stroke-width="2" opacity="0.9"/>' % s.rounded_rect(
         px - 3, py - 3, PLATE[0] + 6, PLATE[1] + 2, 18)
     # Rivets at the plate's ends.
-    for rx in (px - 16, px + PLATE[0] + 16):
+    for rx in (px - 16,):
         body += ('<circle cx="%g" cy="%g" r="4.5" fill="%s" stroke="%s" stroke-width="1.2"/>'
                  '<circle cx="%g" cy="%g" r="1.5" fill="#ffffff" opacity="0.85"/>' % (rx, py + PLATE[1] / 2, s.BONE, s.INK,
                                                                                     rx - 1.3, py + PLATE[1] / 2 - 1.3))

@@ -993,3 +993,14 @@ def heart(x, y, size=20, colour="#ff5a7a"):
                                                            size * 0.5, -size * 1.1, size * 1.4, 0, size * 0.9), colour, 2.4)
     body += s.highlight(-size * 0.5, -size * 0.35, size * 0.22, size * 0.1, -40, 0.7)
     return "", group(body, x, y)
+
+
+def siding(x0, x1, top, base, colour="#3a4a6a"):
+    """The clapboard front of a house, from x0 to x1, under the eaves at top."""
+    d1, g = lin([(0, s.lighter(colour, 0.08)), (1, s.darker(colour, 0.35))])
+    body = shape("M%g,%g H%g V%g H%g Z" % (x0, top, x1, base, x0), g)
+    for yy in range(int(top) + 22, int(base), 24):
+        body += '<path d="M%g,%d H%g" stroke="%s" stroke-width="2" opacity="0.45"/>' % (x0 + 2, yy, x1 - 2, s.INK)
+        body += '<path d="M%g,%d H%g" stroke="#ffffff" stroke-width="1" opacity="0.08"/>' % (x0 + 2, yy + 2, x1 - 2)
+    body += shape("M%g,%g H%g L%g,%g H%g Z" % (x0 - 30, top, x1 + 30, x1 + 10, top - 26, x0 - 10), "#1e1a30")
+    return d1, body

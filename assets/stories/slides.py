@@ -243,6 +243,7 @@ def story5_2():
     """Close: a zombie at a front door, bag held out; a curtain twitches."""
     back = scene.backdrop("suburb", 2.2, (330, 500), blur=3.0)
     c = Cast()
+    c.add(P.siding(130, 930, 210, 720))
     c.add(P.front_door(330, 700, 240, 440))
     c.add(P.curtain_window(780, 400, 150, 170))
     x, y, sc = 610, 780, 2.5
@@ -488,12 +489,12 @@ def story11_2():
 
 def story11_3():
     """Reaction: the lantern goes up; a whole square of faces turns round."""
-    back = scene.backdrop("village", 1.3, (620, 380))
+    back = scene.backdrop("village", 1.3, (620, 300))
     c = Cast()
     import random
     r = random.Random(113)
-    for y, sc, tone, xs in ((560, 0.7, ("#17204a", 0.35), range(420, 1020, 75)),
-                            (640, 1.0, ("#17204a", 0.12), range(460, 1040, 110))):
+    for y, sc, tone, xs in ((665, 0.72, ("#17204a", 0.35), range(420, 1020, 75)),
+                            (735, 1.0, ("#17204a", 0.12), range(470, 1040, 110))):
         for x in xs:
             c.fig(r.choice(("zombie0", "zombie1", "zombie2")), "surprised", "surprised", x + r.uniform(-10, 10), y, sc, -1,
                   tone=tone)
@@ -537,7 +538,7 @@ def story12_2():
 
 def story12_3():
     """Wide: everyone from the road comes for a slice of pie."""
-    back = scene.backdrop("village", 1.15, (512, 420))
+    back = scene.backdrop("village", 1.15, (512, 334))
     c = Cast()
     c.add(P.bunting(190, sag=30))
     back_row = (("bartender", 110, 1), ("keeper", 250, 1), ("chief", 400, 1), ("drummer", 620, -1), ("witch", 770, -1),

@@ -18,7 +18,7 @@ from PIL import Image, ImageDraw, ImageFont
 TEXT_AT = (62, 20)
 TEXT_WIDTH = 900
 MAX_LINES = 4
-BUTTON_CENTRE = (880, 726)
+BUTTON_CENTRE = (894, 730)  # the "continue" button of storyScreen.gui
 MAX_BYTES = 250 * 1024
 
 
@@ -63,7 +63,12 @@ def main():
     font = ImageFont.truetype(os.path.join(game, "gfx/fonts/font1.ttf"), 32)
     step = 32  # the font's line height at 32 px (ascender 880 + descender 120 of 1000)
     table = open(os.path.join(game, "txt/en/story.txt"), encoding="latin-1").read().split("\n")
-    panel = Image.open(os.path.join(game, "gfx/gui/storyScreen/panel.png")).convert("RGBA")
+    panel_path = os.path.join(game, "gfx/gui/storyScreen/panel.png")
+    if os.path.exists(panel_path):
+        panel = Image.open(panel_path).convert("RGBA")
+    else:
+        print("no story panel in %s: slides shown without it" % game)
+        panel = Image.new("RGBA", (1024, 1))
     button = Image.open(os.path.join(game, "gfx/gui/common/button.png")).convert("RGBA")
     problems = 0
     for n in range(1, 13):

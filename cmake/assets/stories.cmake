@@ -1,6 +1,6 @@
 # The twelve picture stories between the stages of the quest: the story
-# files, their text table, the slides (painted from the places' backgrounds
-# and the cast) and the story screen's panel.
+# files, their text table and the slides (painted from the places'
+# backgrounds and the cast).
 set(_story_files "")
 foreach(n RANGE 1 12)
   list(APPEND _story_files "story${n}.txt")
@@ -8,7 +8,8 @@ endforeach()
 marrowstone_copy_assets(FROM data TO data FILES ${_story_files})
 marrowstone_copy_assets(FROM txt/en TO txt/en FILES story.txt)
 
-marrowstone_pictures(SCRIPT stories/panel.py PICTURES panel gfx/gui/storyScreen/panel.png)
+# The story screen's panel (stories/panel.py) joins the build together with
+# the screen's GUI file, which gives its folder a reason to exist.
 
 # Slides per story, in order; each is drawn by stories/slides.py.
 set(_story_slide_counts 3 3 3 3 3 3 2 3 2 3 3 3)
@@ -20,7 +21,9 @@ foreach(count ${_story_slide_counts})
     list(APPEND _slides "story${n}_${k}" "gfx/stories/story${n}_${k}.jpg")
   endforeach()
 endforeach()
-file(GLOB _story_pieces CONFIGURE_DEPENDS "${ASSETS_DIR}/stories/*.py" "${ASSETS_DIR}/cast/*.py")
+# One slide shows the board's own chips, so the chips come first.
+file(GLOB _story_pieces CONFIGURE_DEPENDS "${ASSETS_DIR}/stories/*.py")
 marrowstone_pictures(SCRIPT stories/slides.py
-  DEPENDS ${_story_pieces} "${ASSETS_DIR}/backgrounds/backgrounds.py"
+  DEPENDS ${_story_pieces} ${MARROWSTONE_CAST_FILES} "${ASSETS_DIR}/backgrounds/backgrounds.py"
+          "${GAME_DIR}/gfx/chips/chip2.png"
   PICTURES ${_slides})
