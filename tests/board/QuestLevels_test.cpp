@@ -45,7 +45,7 @@ class QuestLevels : public BoardTest {
 };
 
 TEST_F(QuestLevels, EveryLevelLoadsSilentlyAndIsWrittenBackByteForByte) {
-  ASSERT_GE(count_, 40);
+  ASSERT_EQ(count_, 100) << "the quest has 100 levels";
   for (int n = 1; n <= count_; ++n) {
     SCOPED_TRACE(file(n));
     testing::internal::CaptureStdout();

@@ -14,6 +14,10 @@ marked tile with a bomb. Chip kinds 1..K may appear; a goal asks for COUNT
 chips of KIND. The opening chips are drawn with a fixed seed per level so
 that no line of three is on the board and at least one swap makes one.
 
+Inside a stage the levels are numbered by the bot's median moves
+(marrowstone-tool quest-report), so that each stage rises from an easy
+first level after its story to its hardest last one.
+
 The files are written exactly as the game saves a level, so loading and
 saving one gives back the same bytes. Run this again after editing a map;
 the files are kept in the repository. `--check` only verifies the maps:
