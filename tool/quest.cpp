@@ -96,6 +96,7 @@ struct Run {
   bool won = false;
   int moves = 0;
   int seconds = 0;
+  int powerUps = 0;  // bought uses
 };
 
 // The middle value; for an even count the mean of the two middle values,
@@ -131,6 +132,7 @@ Run playOnce(QuestGame& game, const std::string& file, int questLevel, unsigned 
   const TLevel& level = *game.level;
   run.won = game.state == TMainGame::kStateWin && !bot.gaveUp;
   run.moves = bot.moves;
+  run.powerUps = bot.powerUpsUsed;
   run.seconds = (level.g * 60 + level.m) * 60 + level.s;
   // The profile has seen what the game credits: every point as it was
   // scored, the summary's score and time bonus, and what was spent.
@@ -199,12 +201,13 @@ int runQuestReport(const ToolArgs& args) {
     }
     const LevelFacts facts = factsOf(*CreateLevel(file));
     std::vector<int> moves, clocks, cash;
-    int won = 0;
+    int won = 0, powerUpsUsed = 0;
     const std::clock_t cpuStart = std::clock();
     for (int s = 1; s <= seeds; ++s) {
       Purse& purse = purses[static_cast<size_t>(s - 1)];
       const Run run = playOnce(*game, file, n, static_cast<unsigned>(s), powerUps, purse);
       won += run.won;
+      powerUpsUsed += run.powerUps;
       moves.push_back(run.moves);
       clocks.push_back(run.seconds);
       cash.push_back(purse.cash);
@@ -218,8 +221,9 @@ int runQuestReport(const ToolArgs& args) {
                 *std::max_element(moves.begin(), moves.end()), clockText(median(clocks)).c_str(), won, seeds,
                 median(cash));
     std::fflush(stdout);
-    // The bot's cost, for keeping the full run affordable; not part of the report.
-    std::fprintf(stderr, "level %d: %.2f s of CPU per run\n", n, cpu / seeds);
+    // The bot's cost, for keeping the full run affordable, and its shopping;
+    // not part of the report.
+    std::fprintf(stderr, "level %d: %.2f s of CPU per run, %d power-up uses\n", n, cpu / seeds, powerUpsUsed);
   }
   std::printf("won %d of %d\n", wonAll, runsAll);
   return wonAll == runsAll ? 0 : 1;

@@ -283,6 +283,9 @@ void AutoPlayer::_queueSwap(const Move& m) {
 
 bool AutoPlayer::_tryPowerUp() {
   if (!currentProfile || !game_.level) return false;
+  // A few uses rescue a stuck level; more would spend several levels' earnings on one.
+  constexpr int kUsesPerLevel = 3;
+  if (powerUpsUsed >= kUsesPerLevel) return false;
   BoardSim sim(game_);
 
   // The row with the most work left in it, for the line blast.
@@ -300,6 +303,10 @@ bool AutoPlayer::_tryPowerUp() {
     if (left > 0 && count > bestKindCount) bestKind = kind, bestKindCount = count;
   }
 
+  // Marks and chains scattered over the board, for the ten small bombs.
+  int scattered = 0;
+  for (const Cell& cell : sim.cells_) scattered += (cell.marked ? 2 : 0) + (cell.chained ? 2 : 0);
+
   struct Choice {
     int button;
     int worth;
@@ -307,6 +314,9 @@ bool AutoPlayer::_tryPowerUp() {
   std::vector<Choice> choices;
   if (bestRow >= 0) choices.push_back({0, bestRowWork});
   if (bestKind > 0) choices.push_back({1, bestKindCount});
+  // Ten bombs of nine cells each reach about a third of what is scattered,
+  // and only pay when there is plenty of it.
+  if (scattered >= 12) choices.push_back({2, scattered / 3});
   std::sort(choices.begin(), choices.end(), [](const Choice& a, const Choice& b) { return a.worth > b.worth; });
 
   for (const Choice& ch : choices) {
@@ -320,7 +330,9 @@ bool AutoPlayer::_tryPowerUp() {
     float by = static_cast<float>(button->y + button->height() / 2);
     if (!unlocked) _queuePress(bx, by);
     _queuePress(bx, by);
-    if (i == 0) {
+    if (i == 2) {
+      // The bombs pick their own targets.
+    } else if (i == 0) {
       TTile* target = nullptr;
       for (int c = 0; c < game_.cols() && !target; ++c)
         if (TTile* t = game_.tileAt(bestRow, c); t && t->id != 0) target = t;
