@@ -32,3 +32,10 @@ foreach(dir ${MARROWSTONE_TEST_DIRS})
     endif()
   endif()
 endforeach()
+
+# The kill test saves and kills a child process hundreds of times and takes
+# a quarter of a minute, so scripts/test.sh runs it once instead of every
+# ctest run.
+add_executable(save_kill_test "${CMAKE_CURRENT_SOURCE_DIR}/tests/kill/SaveKill.cpp")
+target_link_libraries(save_kill_test PRIVATE marrowstone_test_support)
+marrowstone_warnings(save_kill_test)

@@ -14,6 +14,8 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 ./build/bin/marrowstone-tool validate build/bin/game
+# Saves killed mid-write, hundreds of times: every file whole afterwards.
+./build/bin/save_kill_test
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DMARROWSTONE_SANITIZE=ON -DMARROWSTONE_BENCHMARKS=OFF
 cmake --build build-asan -j"$jobs"

@@ -51,7 +51,10 @@ int runLevel(const ToolArgs& args) {
   LoadChips();
   auto level = CreateLevel(file);
   printLevel(*level);
-  if (!out.empty()) level->Save(out);
+  if (!out.empty() && level->Save(out) != 0) {
+    std::fprintf(stderr, "cannot write %s\n", out.c_str());
+    return 1;
+  }
   return 0;
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/Globals.h"
 #include "core/TextUtils.h"
+#include "effects/Motion.h"
 #include "formats/TRCMFile.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
@@ -25,7 +26,7 @@ int listCount(TRCMFile& file, const std::string& key) {
                 kMaxListEntries);
     return kMaxListEntries;
   }
-  return static_cast<int>(n);
+  return motion::Int(n);
 }
 
 // Missing files stay quiet here (the callers decide what to say); a file
@@ -97,7 +98,7 @@ void TGlobalSnd::_setupMusic() {
     std::string key = "globalSnd::music" + std::to_string(i) + "::";
     auto md = std::make_shared<TMusicData>();
     md->id = file->getString(key + "id", 0);
-    md->loop = static_cast<int>(file->getFloat(key + "loop"));
+    md->loop = file->getInt(key + "loop");
     md->url = gameDir + file->getString(key + "url", 0);
     if (platform::fileType(md->url) != platform::FileType::File) platform::sys().messageBox("NO FILE: " + md->url);
     musics->add(md);

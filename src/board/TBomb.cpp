@@ -1,5 +1,7 @@
 #include "board/TBomb.h"
 
+#include "effects/Motion.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "board/TMainGame.h"
 #include "board/TTile.h"
 #include "core/Globals.h"
+#include "effects/Motion.h"
 #include "effects/TParticle.h"
 #include "gui/TRGB.h"
 #include "platform/Random.h"
@@ -100,7 +103,7 @@ void TBomb::update() {
 
 void TBomb::_updateChipBomb() {
   if (now() < time) return;
-  per = std::min(1.0f, per + 0.01f * delta);
+  per = motion::approach(per, 0.01f * delta, 1.0f);  // 100 frames, not 101
   alpha = std::min(1.0f, alpha + 0.1f * delta);
   rot = 360.0f * sinDeg(90.0f * per);
   float t = per;
@@ -111,7 +114,7 @@ void TBomb::_updateChipBomb() {
 
 void TBomb::_updateTileBomb() {
   if (now() < time) return;
-  per = std::min(1.0f, per + 0.01f * delta);
+  per = motion::approach(per, 0.01f * delta, 1.0f);  // 100 frames, not 101
   alpha = std::min(1.0f, alpha + 0.1f * delta);
   rot = 360.0f * sinDeg(90.0f * per);
   float t = per;

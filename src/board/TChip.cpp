@@ -316,7 +316,7 @@ int TChip::_GenerateLineDestroy() {
 void LoadChipsFrom(TRCMFile& file) {
   chipTypes.clear();
   chipImages.fill(nullptr);
-  int n = motion::Int(file.getFloat("chips::i", 0, 0));
+  int n = file.getInt("chips::i");
   if (n < 0) n = 0;
   if (n > kMaxChipTypes) {
     std::printf("Chip catalogue: %d kinds listed, only the first %d are used\n", n, kMaxChipTypes);
@@ -325,7 +325,7 @@ void LoadChipsFrom(TRCMFile& file) {
   for (int k = 1; k <= n; ++k) {
     const std::string key = "chips::chip" + std::to_string(k);
     auto chip = std::make_shared<TChip>();
-    chip->id = motion::Int(file.getFloat(key + "::id", 0, 0));
+    chip->id = file.getInt(key + "::id");
     // Id 0 means "no chip" in level files, so such a kind can never be placed.
     if (chip->id == 0) std::printf("Chip catalogue: kind %d has no id\n", k);
     std::string gfx = file.getString(key + "::gfx", 0);

@@ -16,7 +16,7 @@ namespace {
 
 int now() { return platform::sys().millisecs(); }
 
-int number(TRCMFile& file, const std::string& key, int index) { return motion::Int(file.getFloat(key, index, 0)); }
+int number(TRCMFile& file, const std::string& key, int index) { return file.getInt(key, index); }
 
 std::string rowKey(const std::string& section, int row) { return "level::" + section + "::row" + std::to_string(row); }
 
@@ -226,8 +226,7 @@ int TLevel::Save(const std::string& path) {
   _saveTiles(*file);
   _saveChips(*file);
   _saveChains(*file);
-  file->save(path);
-  return 0;
+  return file->save(path) ? 0 : -1;
 }
 
 // Layout.

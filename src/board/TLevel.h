@@ -51,7 +51,7 @@ class TLevel : public std::enable_shared_from_this<TLevel> {
   virtual int _saveTiles(TRCMFile& file);
   virtual int _saveChips(TRCMFile& file);
   virtual int _saveChains(TRCMFile& file);
-  virtual int Save(const std::string& path);
+  virtual int Save(const std::string& path);  // 0, or -1 when the file cannot be written
   virtual int _InitBackground() { return 0; }
   virtual int _InitDims();
   virtual int _InitCreators();

@@ -13,9 +13,18 @@ namespace {
 
 float sinDeg(float degrees) { return std::sin(degrees * 3.14159265358979f / 180.0f); }
 
+bool onItsTile(const std::shared_ptr<TChip>& chip) { return chip && chip->tile && chip->tile->chip == chip; }
+
 }  // namespace
 
 void TM3Pair::update() {
+  // A shuffle or a power-up may take a chip off the board mid-swap, and
+  // another may fall into its cell: writing the pair back then would
+  // revive the one and drop the other out of play.
+  if (!onItsTile(chip1) || !onItsTile(chip2)) {
+    Destroy();
+    return;
+  }
   p = std::min(1.0f, p + 0.05f * delta);
   if (p == 1.0f) {
     Swap();

@@ -137,6 +137,7 @@ void TMainGame::_prepareSelf() {
   holded = 0;
   hint = nullptr;
   tempHint = nullptr;
+  lastShuffled.clear();
   bombs.clear();
   wynik = 0;
 }

@@ -63,6 +63,7 @@ class TMainGame : public TEkran {
   float pickPer = 0, dPickPer = 0;
   int tilesFree = 0, gemsFree = 0, nothingHappens = 0;
   std::shared_ptr<THint> tempHint;  // a swap known to match on the resting board
+  std::string lastShuffled;          // the board as it was when it was last shuffled
 
   // Screen life cycle.
   void setup() override;
@@ -139,6 +140,8 @@ class TMainGame : public TEkran {
   virtual std::shared_ptr<THint> FindHint_Move(int r1, int c1, int r2, int c2);
   virtual void CHECK_MOVES();
   virtual void Shuffle();
+  // Tile and chip kinds of every cell, as one comparable text.
+  std::string boardKinds() const;
 
   // Swapping, matching and falling.
   virtual TTile* GetTileByVector(TTile* tile, int dr, int dc);

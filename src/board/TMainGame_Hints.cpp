@@ -4,6 +4,7 @@
 #include "audio/TGlobalSnd.h"
 #include "board/TChip.h"
 #include "board/THint.h"
+#include "board/TLevel.h"
 #include "board/TMainGame.h"
 #include "board/TTile.h"
 #include "core/Globals.h"
@@ -61,7 +62,26 @@ void TMainGame::CHECK_MOVES() {
   // A swap that needs a chained chip cannot be made: a board whose only
   // matches are chained would never move again, so it is cleared too.
   tempHint = FindHint(true);
-  if (!tempHint) Shuffle();
+  if (tempHint) return;
+  // A board that no chip can enter (a level without creators) would be
+  // shuffled again on every frame; a board is shuffled once, and again
+  // only after something on it changed.
+  const std::string board = boardKinds();
+  if (board == lastShuffled || !level || level->GetAllChipsList().empty()) return;
+  lastShuffled = board;
+  Shuffle();
+}
+
+std::string TMainGame::boardKinds() const {
+  std::string kinds;
+  for (int r = 0; r < rows(); ++r) {
+    for (int c = 0; c < cols(); ++c) {
+      const TTile* tile = tileAt(r, c);
+      kinds += std::to_string(tile ? tile->id : -1) + ":" + std::to_string(tile && tile->chip ? tile->chip->id : 0) + ",";
+    }
+    kinds += ";";
+  }
+  return kinds;
 }
 
 void TMainGame::Shuffle() {

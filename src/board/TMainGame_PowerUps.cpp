@@ -45,10 +45,10 @@ void TMainGame::_setupPowerUps() {
   auto file = loadRCMFile(gameDir + "data/PowerUpsData.txt");
   for (int i = 0; i < 4; ++i) {
     std::string key = "powerUps::powerUp_" + std::to_string(i + 1);
-    PowerUpOn[i] = static_cast<int>(file->getFloat(key + "_ShowUpAtLevel", 0));
+    PowerUpOn[i] = file->getInt(key + "_ShowUpAtLevel");
     std::printf("powerUpOn[%d] = %d\n", i, PowerUpOn[i]);
-    unlockingCost[i] = static_cast<int>(file->getFloat(key + "_UnlockingCost", 0));
-    useCost[i] = static_cast<int>(file->getFloat(key + "_UseCost", 0));
+    unlockingCost[i] = file->getInt(key + "_UnlockingCost");
+    useCost[i] = file->getInt(key + "_UseCost");
   }
   auto texts = loadTxtFile(gameDir + "txt/#LANG#/powerUps.txt");
   static const int kX[4] = {100, 350, 560, 800};

@@ -421,9 +421,9 @@ void ResourceValidator::readChipIds() {
   if (!isFile("data/chips.txt")) return;
   platform::OutputCapture quiet;
   auto file = loadRCMFile(full("data/chips.txt"));
-  const int n = static_cast<int>(file->getFloat("chips::i"));
+  const int n = file->getInt("chips::i");
   for (int k = 1; k <= n; ++k)
-    chipIds_.insert(static_cast<int>(file->getFloat("chips::chip" + std::to_string(k) + "::id")));
+    chipIds_.insert(file->getInt("chips::chip" + std::to_string(k) + "::id"));
 }
 
 void ResourceValidator::checkChips() {
@@ -432,7 +432,7 @@ void ResourceValidator::checkChips() {
   chipsRead_ = true;
   chipIds_.clear();
   auto file = loadData(rel);
-  const int n = static_cast<int>(file->getFloat("chips::i"));
+  const int n = file->getInt("chips::i");
   if (n < 1 || n > 20) problem(rel, "chips::i is " + std::to_string(n) + "; the catalogue holds 1 to 20 kinds");
   std::set<int> ordinary;
   for (int k = 1; k <= std::min(n, 20); ++k) {
@@ -539,6 +539,16 @@ void ResourceValidator::checkLevelFile(const std::string& rel) {
         problem(rel, "a hole carries a chain" + cell);
     }
   }
+
+  // New chips enter each run of tiles in a column at its top tile, but the
+  // game makes no such entry on a board of one row: its cells are never
+  // refilled, and once it has no moves it stays empty.
+  if (rows == 1) {
+    TRCMEntry* tiles = FindRCMEntry(*file, "level::tile::row0");
+    for (std::size_t c = 0; tiles && c < tiles->_value.size() && c < static_cast<std::size_t>(cols); ++c)
+      if (toInt(tiles->_value[c]) != 0)
+        problem(rel, "column " + std::to_string(c) + " has tiles but no creator: no new chip can enter a board of one row");
+  }
 }
 
 namespace {
@@ -573,7 +583,7 @@ void ResourceValidator::checkLevelList() {
   const std::string rel = "data/levels.txt";
   if (!isFile(rel)) return;
   auto file = loadData(rel);
-  const int n = static_cast<int>(file->getFloat("levels::i"));
+  const int n = file->getInt("levels::i");
   if (n < 1) problem(rel, "levels::i lists no level");
 
   // The map shows one marker per quest level, so the two lists must agree.
@@ -650,7 +660,7 @@ void ResourceValidator::checkSounds() {
   auto file = loadData(rel);
   std::set<std::string> ids;
   auto checkList = [&](const std::string& countKey, const std::string& item) {
-    const int n = static_cast<int>(file->getFloat("globalSnd::" + countKey));
+    const int n = file->getInt("globalSnd::" + countKey);
     for (int i = 1; i <= n; ++i) {
       const std::string key = "globalSnd::" + item + std::to_string(i);
       const std::string id = file->getString(key + "::id");
@@ -687,7 +697,7 @@ void ResourceValidator::checkStories() {
     const std::string end = file->getString("story::atEnd");
     if (end != "MAPA" && end != "MAIN_GAME" && end != "CREDITS")
       problem(rel, "story::atEnd \"" + end + "\" is not MAPA, MAIN_GAME or CREDITS");
-    const int k = static_cast<int>(file->getFloat("story::i"));
+    const int k = file->getInt("story::i");
     if (k < 1) problem(rel, "story::i must be at least 1");
     for (int s = 1; s <= k; ++s) {
       const std::string key = "story::part" + std::to_string(s);
@@ -697,7 +707,7 @@ void ResourceValidator::checkStories() {
       else
         requireFile(rel, img, key + "::img");
       requireTextLine(rel + " (" + key + "::txt)", "txt/#LANG#/story.txt",
-                      static_cast<int>(file->getFloat(key + "::txt")));
+                      file->getInt(key + "::txt"));
     }
   }
 }
@@ -707,7 +717,7 @@ void ResourceValidator::checkTips() {
   if (!isFile(rel)) return;
   auto file = loadData(rel);
   const std::string texts = "txt/#LANG#/tutorial.txt";
-  const int n = static_cast<int>(file->getFloat("tips::i"));
+  const int n = file->getInt("tips::i");
   // The panel is drawn centred on (512, 410); what lies off it floats over
   // the screen behind.
   int panelLeft = 0, panelTop = 0, panelRight = 1024, panelBottom = 768;
@@ -720,8 +730,8 @@ void ResourceValidator::checkTips() {
   if (n < 8) problem(rel, "tips::i is " + std::to_string(n) + ", the game shows tips 1 to 8");
   for (int t = 1; t <= n; ++t) {
     const std::string key = "tips::tip" + std::to_string(t);
-    requireTextLine(rel + " (" + key + "::title)", texts, static_cast<int>(file->getFloat(key + "::title")));
-    const int images = static_cast<int>(file->getFloat(key + "::images"));
+    requireTextLine(rel + " (" + key + "::title)", texts, file->getInt(key + "::title"));
+    const int images = file->getInt(key + "::images");
     for (int k = 1; k <= images; ++k) {
       const std::string img = file->getString(key + "::img" + std::to_string(k));
       const std::string item = key + "::img" + std::to_string(k);
@@ -738,7 +748,7 @@ void ResourceValidator::checkTips() {
         problem(rel, item + ": position (" + std::to_string(toInt(e->_value[1])) + ", " +
                          std::to_string(toInt(e->_value[2])) + ") is off the tutorial's panel");
     }
-    const int blocks = static_cast<int>(file->getFloat(key + "::texts"));
+    const int blocks = file->getInt(key + "::texts");
     for (int k = 1; k <= blocks; ++k) {
       const std::string item = key + "::txt" + std::to_string(k);
       TRCMEntry* e = FindRCMEntry(*file, item);

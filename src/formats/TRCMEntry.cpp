@@ -3,6 +3,7 @@
 #include <locale.h>
 #include <stdlib.h>
 
+#include <atomic>
 #include <climits>
 #include <cstdio>
 #include <string>
@@ -141,6 +142,14 @@ int readIntPrefix(const std::string& text) {
   return static_cast<int>(v);
 }
 
+namespace {
+std::atomic<long> repairs{0};
+}  // namespace
+
+long configWriterRepairs() { return repairs.load(); }
+
+void countConfigWriterRepair() { ++repairs; }
+
 std::string configTrim(const std::string& text) {
   std::string t = trimControls(text);
   for (char& c : t)
@@ -181,6 +190,7 @@ std::string TRCMEntry::toTxt() {
     }
   }
   const std::string id = cleanConfigName(_id);
+  countConfigWriterRepair();
   std::fprintf(stderr, "Configuration entry '%s' holds characters the file cannot keep; they are written replaced\n",
                id.c_str());
   return plainLine(id, values, _type);

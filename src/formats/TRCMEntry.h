@@ -31,6 +31,10 @@ std::string configTrim(const std::string& text);
 // A group or entry name as the file can carry it: quotes, "=", braces and
 // line ends replaced, trimmed as the reader trims.
 std::string cleanConfigName(const std::string& name);
+// How many names and entries the writer has had to write replaced so far
+// (in this process).
+long configWriterRepairs();
+void countConfigWriterRepair();
 // The entry that the reader makes of one trimmed entry line.
 TRCMEntry parseEntryLine(const std::string& line);
 

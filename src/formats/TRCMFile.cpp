@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/TextUtils.h"
+#include "effects/Motion.h"
 #include "platform/Files.h"
 
 namespace {
@@ -276,6 +277,17 @@ float TRCMFile::getFloat(const std::string& keyPath, int index, int dump) {
   TRCMEntry* e = g->getEntry(pieces.back());
   if (!e || index < 0 || static_cast<std::size_t>(index) >= e->_value.size()) return 0.0f;
   return readFloatPrefix(e->_value[static_cast<std::size_t>(index)]);
+}
+
+int TRCMFile::getInt(const std::string& keyPath, int index) { return motion::Int(getFloat(keyPath, index, 0)); }
+
+int TRCMFile::getCount(const std::string& keyPath, int most) {
+  const int n = getInt(keyPath);
+  if (n <= most) return n < 0 ? 0 : n;
+  std::printf("%s: %s = %d is more than %d; only %d are read\n", _path.empty() ? "(text)" : _path.c_str(),
+              keyPath.c_str(), n, most, most);
+  std::fflush(stdout);
+  return most;
 }
 
 void TRCMFile::printAll() { _grupa->showGroup(""); }

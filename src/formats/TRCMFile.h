@@ -43,6 +43,12 @@ class TRCMFile {
   // "" / 0.0 when a group, the entry or the value does not exist.
   virtual std::string getString(const std::string& keyPath, int index = 0);
   virtual float getFloat(const std::string& keyPath, int index = 0, int dump = 0);
+  // getFloat as an integer: cut toward zero, held to the int range, NaN as
+  // 0. Every number from a file that becomes an int goes through here.
+  int getInt(const std::string& keyPath, int index = 0);
+  // A list's length: getInt held to 0..most, with a diagnostic line when a
+  // damaged file asks for more (loops over it must end).
+  int getCount(const std::string& keyPath, int most);
   virtual TRCMGroup* getGroup(const std::vector<std::string>& pieces);
   virtual void printAll();
   virtual void errorMsg(const std::string& text);

@@ -8,6 +8,7 @@ std::string TRCMGroup::save(const std::string& indent) {
   // Every group gets its braces, a nameless one too: without them its
   // entries would be read as its parent's.
   std::string name = cleanConfigName(_id);
+  if (name != _id) countConfigWriterRepair();
   if (name != _id)
     std::fprintf(stderr, "Configuration group '%s' holds characters the file cannot keep; they are written replaced\n",
                  name.c_str());

@@ -1,11 +1,14 @@
 #include "progress/TLevelSummary.h"
 
+#include "effects/Motion.h"
+
 #include <cmath>
 
 #include "audio/TGlobalSnd.h"
 #include "board/TLevel.h"
 #include "board/TMainGame.h"
 #include "core/Globals.h"
+#include "effects/Motion.h"
 #include "effects/TCaption.h"
 #include "formats/TTxtFile.h"
 #include "gui/TGui.h"
@@ -38,8 +41,7 @@ std::shared_ptr<TInfoText> CreateInfoText(const std::string& txt, const FontPtr&
 
 void TInfoText::update() {
   if (platform::sys().millisecs() < time) return;
-  p += 0.02f * delta;
-  if (p > 1) p = 1;
+  p = motion::approach(p, 0.02f * delta, 1.0f);  // 50 frames, not 51
   SetImageFont(font);
   const float w = static_cast<float>(TextWidth(txt));
   const float s = sinDeg(90 * p);

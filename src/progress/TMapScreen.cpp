@@ -44,7 +44,7 @@ int reachedLevel() { return currentProfile ? currentProfile->CountMaxLevelNumber
 std::vector<std::shared_ptr<TLevelPoint>> LoadLevelPoints(const std::string& path) {
   std::vector<std::shared_ptr<TLevelPoint>> points;
   auto file = loadRCMFile(path);
-  int count = static_cast<int>(file->getFloat("levels::i"));
+  int count = file->getInt("levels::i");
   if (count > kMaxMarkers) {
     line(path + ": " + std::to_string(count) + " markers is too many, only " + std::to_string(kMaxMarkers) +
          " are read");
@@ -54,9 +54,9 @@ std::vector<std::shared_ptr<TLevelPoint>> LoadLevelPoints(const std::string& pat
     const std::string key = "levels::level" + std::to_string(k);
     auto point = std::make_shared<TLevelPoint>();
     point->n = k;
-    point->imgN = static_cast<int>(file->getFloat(key, 0));
-    point->x = static_cast<int>(file->getFloat(key, 1));
-    point->y = static_cast<int>(file->getFloat(key, 2));
+    point->imgN = file->getInt(key);
+    point->x = file->getInt(key, 1);
+    point->y = file->getInt(key, 2);
     if (point->imgN != 0 && point->imgN != 1) {
       line(path + ": " + key + " has marker kind " + std::to_string(point->imgN) + ", drawn as a level marker");
       point->imgN = 0;

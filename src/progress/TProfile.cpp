@@ -40,7 +40,7 @@ std::vector<char32_t> codePoints(const std::string& s) {
   return out;
 }
 
-int readInt(TRCMFile& file, const std::string& key) { return static_cast<int>(file.getFloat(key, 0, 0)); }
+int readInt(TRCMFile& file, const std::string& key) { return file.getInt(key); }
 
 }  // namespace
 
@@ -101,9 +101,7 @@ void TProfile::_saveData(TRCMFile& file) {
 
 void TProfile::_saveLevelDatas(TRCMFile&) {}
 
-void TProfile::_saveLevel() {
-  if (questLevel) questLevel->Save(levelFile());
-}
+bool TProfile::_saveLevel() { return !questLevel || questLevel->Save(levelFile()) == 0; }
 
 bool TProfile::save() {
   auto file = createRCMFile();
@@ -116,9 +114,15 @@ bool TProfile::save() {
   _saveLevelDatas(*file);
   // The level goes first: a crash between the two writes then leaves a
   // profile that still points at a level it can resume.
-  _saveLevel();
-  file->save(dataFile());
-  return platform::fileType(dataFile()) == platform::FileType::File;
+  if (!_saveLevel()) {
+    std::printf("Cannot save the profile's level to %s\n", levelFile().c_str());
+    return false;
+  }
+  if (!file->save(dataFile())) {
+    std::printf("Cannot save the profile to %s\n", dataFile().c_str());
+    return false;
+  }
+  return true;
 }
 
 void TProfile::_loadData(TRCMFile& file) {

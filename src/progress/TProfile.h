@@ -36,7 +36,7 @@ class TProfile {
 
   virtual void _saveData(TRCMFile& file);
   virtual void _saveLevelDatas(TRCMFile& file);
-  virtual void _saveLevel();
+  virtual bool _saveLevel();  // false when the level file cannot be written
   // Writes "level.txt" and then "profile.dat", each replaced atomically, so a
   // crash while saving leaves the previous save whole. Returns false when a
   // file could not be written.

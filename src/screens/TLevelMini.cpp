@@ -18,7 +18,7 @@ namespace {
 int cellWidth() { return tileImages[0] ? tileImages[0]->width() : 48; }
 
 int readInt(TRCMFile& file, const std::string& key, int index) {
-  return static_cast<int>(file.getFloat(key, index, 0));
+  return file.getInt(key, index);
 }
 
 }  // namespace

@@ -56,7 +56,10 @@ void TOptions::SaveSettings() {
   file->setFloat("settings::fullscreen", static_cast<float>(fullscreen), 0);
   file->setFloat("settings::soundVolume", static_cast<float>(soundVol), 0);
   file->setFloat("settings::musicVolume", static_cast<float>(musicVol), 0);
-  file->save(settingsPath());
+  if (!file->save(settingsPath())) {
+    std::printf("Cannot save the settings to %s\n", settingsPath().c_str());
+    std::fflush(stdout);
+  }
 }
 
 void TOptions::initScreen() { OpenScreen(1024, 768); }
@@ -65,7 +68,17 @@ void TOptions::OpenScreen(int width, int height) {
   SCREEN_WIDTH = width;
   SCREEN_HEIGHT = height;
   auto& g = platform::gfx();
-  if (g.openDisplay(width, height, fullscreen == 1)) return;
+  if (g.openDisplay(width, height, fullscreen == 1)) {
+    // The display may open windowed when full screen is refused; the
+    // setting, and the file, say what the player really sees.
+    const int shown = g.fullscreen() ? 1 : 0;
+    if (shown != fullscreen) {
+      std::printf("The display opened %s; the setting follows it\n", shown ? "full screen" : "in a window");
+      std::fflush(stdout);
+      fullscreen = shown;
+    }
+    return;
+  }
   // A display that cannot go full screen still gets a window.
   if (fullscreen == 1) {
     std::printf("Cannot open a full-screen display, opening a window\n");

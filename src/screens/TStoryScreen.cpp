@@ -54,7 +54,7 @@ void TStoryScreen::LoadStoryFile(const std::string& path, const std::string& nam
     story->atEnd = kToMap;
   }
 
-  const int count = static_cast<int>(file->getFloat("story::i"));
+  const int count = file->getCount("story::i", 1000);
   auto& g = platform::gfx();
   for (int k = 1; k <= count; ++k) {
     const std::string key = "story::part" + std::to_string(k);
@@ -62,8 +62,8 @@ void TStoryScreen::LoadStoryFile(const std::string& path, const std::string& nam
     part->img = loadPicture(file->getString(key + "::img"));
     // Drawn once now, so the first frame of the slide does not wait for it.
     if (part->img) g.drawImage(*part->img, 0, 0);
-    part->spec = static_cast<int>(file->getFloat(key + "::spec"));
-    const std::string text = getTxt(texts, static_cast<int>(file->getFloat(key + "::txt")));
+    part->spec = file->getInt(key + "::spec");
+    const std::string text = getTxt(texts, file->getInt(key + "::txt"));
     if (part->spec != 0)
       part->text = createFormatedText(text, font2, 600, 0);
     else

@@ -24,7 +24,7 @@ void line(const std::string& text) {
 float sinDeg(float degrees) { return std::sin(degrees * 3.14159265358979f / 180.0f); }
 
 int readInt(TRCMFile& file, const std::string& key, int index = 0) {
-  return static_cast<int>(file.getFloat(key, index));
+  return file.getInt(key, index);
 }
 
 void setObjectState(TGui& gui, const char* id, int on) {
@@ -50,14 +50,14 @@ void TTutorial::LoadTips(const std::string& path) {
   auto file = loadRCMFile(path);
   auto table = loadTxtFile(gameDir + "txt/#LANG#/tutorial.txt");
   tips.clear();
-  const int count = readInt(*file, "tips::i");
+  const int count = file->getCount("tips::i", 1000);
   for (int t = 1; t <= count; ++t) {
     const std::string key = "tips::tip" + std::to_string(t);
     auto tip = std::make_shared<TTip>();
     tip->id = t;
     tip->title = getTxt(table, readInt(*file, key + "::title"));
 
-    const int images = readInt(*file, key + "::images");
+    const int images = file->getCount(key + "::images", 100);
     for (int k = 1; k <= images; ++k) {
       const std::string item = key + "::img" + std::to_string(k);
       const std::string path = file->getString(item, 0);
@@ -74,7 +74,7 @@ void TTutorial::LoadTips(const std::string& path) {
       tip->images.push_back(img);
     }
 
-    const int texts = readInt(*file, key + "::texts");
+    const int texts = file->getCount(key + "::texts", 100);
     for (int k = 1; k <= texts; ++k) {
       const std::string item = key + "::txt" + std::to_string(k);
       TTipText text;

@@ -157,6 +157,25 @@ TEST_F(ResourceValidatorTest, InconsistentLevelsAreReportedCellByCell) {
   EXPECT_FALSE(reported(problems, "data/levels/level-1.txt", {})) << joined(problems);
 }
 
+TEST_F(ResourceValidatorTest, ChipIdZeroAndBoardsNoChipCanEnterAreReported) {
+  write("data/levels/level-2.txt",
+        "level {\n data {\n size = 1, 3\n background = \"BG1_city\"\n time = 0, 0, 0\n"
+        " availableChips = \"1 2 3\"\n toCollect = \"5 0 0\"\n }\n"
+        " tile {\n row0 = 1, 0, 2\n }\n chips {\n row0 = 1, 0, 2\n }\n}\n");
+  write("data/chips.txt",
+        "chips {\n i = 2\n"
+        " chip1 { id = 0\n gfx = \"gfx/chips/chip1.png\"\n rgb = 255, 0, 0\n }\n"
+        " chip2 { id = 101\n gfx = \"gfx/chips/bomb.png\"\n rgb = 20, 20, 20\n }\n}\n");
+  auto problems = validate();
+  EXPECT_TRUE(reported(problems, "data/chips.txt", {"chips::chip1::id is 0; ids start at 1"})) << joined(problems);
+  const std::string file = "data/levels/level-2.txt";
+  EXPECT_TRUE(reported(problems, file, {"column 0 has tiles but no creator"})) << joined(problems);
+  EXPECT_TRUE(reported(problems, file, {"column 2 has tiles but no creator"})) << joined(problems);
+  EXPECT_FALSE(reported(problems, file, {"column 1 "})) << joined(problems);  // a hole
+  // Two rows feed every column from the top.
+  EXPECT_FALSE(reported(problems, "data/levels/level-1.txt", {"creator"})) << joined(problems);
+}
+
 TEST_F(ResourceValidatorTest, DataFilesThatDoNotParseOrNameUnknownKindsAreReported) {
   write("data/levels/level-3.txt", "level {\n data {\n size = 1, 1\n}\n");
   write("data/chips.txt", "chips {\n i = 1\n chip1 { id = 1\n gfx = \"gfx/chips/chip1.png\"\n rgb = 255, 0\n }\n}\n");

@@ -1,6 +1,8 @@
 #include "screens/TOptions.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "audio/TGlobalSnd.h"
 #include "core/Globals.h"
@@ -103,6 +105,50 @@ TEST_F(Settings, SwitchingTheScreenReopensTheDisplayAndSaves) {
   o.SwitchScreen();
   EXPECT_EQ(o.fullscreen, 1);
   EXPECT_TRUE(platform::gfx().fullscreen());
+}
+
+TEST_F(Settings, TheSettingFollowsWhatTheDisplayReallyDid) {
+  TOptions& o = *optionsScreen;
+  hp().headlessGraphics().refuseFullscreen(true);
+  o.fullscreen = 1;
+  CaptureStdout();
+  o.initScreen();
+  EXPECT_EQ(GetCapturedStdout(), "The display opened in a window; the setting follows it\n");
+  EXPECT_EQ(o.fullscreen, 0);
+  EXPECT_FALSE(platform::gfx().fullscreen());
+
+  // Switching to full screen that the desktop refuses saves "windowed".
+  CaptureStdout();
+  o.SwitchScreen();
+  GetCapturedStdout();
+  EXPECT_EQ(o.fullscreen, 0);
+  TOptions reread;
+  reread.LoadSettings();
+  EXPECT_EQ(reread.fullscreen, 0);
+
+  hp().headlessGraphics().refuseFullscreen(false);
+  o.SwitchScreen();
+  EXPECT_EQ(o.fullscreen, 1);
+  EXPECT_TRUE(platform::gfx().fullscreen());
+}
+
+TEST_F(Settings, AFailedSaveSaysSo) {
+  optionsScreen->SaveSettings();
+  const std::string before = *platform::readText(TOptions::settingsPath());
+  optionsScreen->soundVol = 2;
+  // With no file left to open, every save fails (for root too).
+  struct rlimit old;
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &old), 0);
+  const int lowestFree = ::dup(0);
+  ::close(lowestFree);
+  struct rlimit none = old;
+  none.rlim_cur = static_cast<rlim_t>(lowestFree);
+  CaptureStdout();
+  ::setrlimit(RLIMIT_NOFILE, &none);
+  optionsScreen->SaveSettings();
+  ::setrlimit(RLIMIT_NOFILE, &old);
+  EXPECT_EQ(GetCapturedStdout(), "Cannot save the settings to " + TOptions::settingsPath() + "\n");
+  EXPECT_EQ(platform::readText(TOptions::settingsPath()), before);
 }
 
 }  // namespace

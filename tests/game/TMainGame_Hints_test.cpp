@@ -100,6 +100,31 @@ TEST_F(HintTest, RestingBoardWithoutMovesIsClearedAndRefilled) {
   EXPECT_EQ(shuffled, 0);
 }
 
+TEST_F(HintTest, ABoardThatNoChipCanEnterIsShuffledOnce) {
+  // One row has no creators: after the shuffle nothing comes back, and the
+  // empty board must not be shuffled again on every frame.
+  struct CountingGame : TMainGame {
+    int shuffles = 0;
+    void Shuffle() override {
+      ++shuffles;
+      TMainGame::Shuffle();
+    }
+  };
+  delete game;
+  auto* counting = new CountingGame();
+  game = counting;
+  mainGame = counting;
+  counting->setup();
+  board({"123456"});
+  for (int i = 0; i < 300; ++i) frame();
+  EXPECT_EQ(counting->shuffles, 1);
+
+  // A new board starts afresh.
+  board({"123456"});
+  for (int i = 0; i < 10; ++i) frame();
+  EXPECT_EQ(counting->shuffles, 2);
+}
+
 TEST_F(HintTest, BoardWhoseOnlyMatchNeedsAChainedChipIsClearedToo) {
   // The single move (2, 0) with (3, 0) cannot be made: (3, 0) is chained.
   board(kOneMove, {}, {"000000", "000000", "000000", "100000", "000000"});

@@ -145,6 +145,49 @@ TEST_F(MatchTest, SwapThatMatchesNothingGoesBackAndCostsNothing) {
   EXPECT_EQ(level->score, 0);
 }
 
+TEST_F(MatchTest, ChipsTakenOffTheBoardMidSwapStayOff) {
+  // Every chip on the board sits on the tile it names, once, and none of
+  // the chips that were taken off came back.
+  auto expectSoundBoard = [&](const std::vector<ChipPtr>& gone) {
+    std::vector<ChipPtr> seen;
+    for (int r = 0; r < 4; ++r) {
+      for (int c = 0; c < 4; ++c) {
+        const ChipPtr& chip = tile(r, c)->chip;
+        if (!chip) continue;
+        EXPECT_EQ(chip->tile, tile(r, c)) << r << ", " << c;
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), chip), 0) << r << ", " << c;
+        EXPECT_EQ(std::count(gone.begin(), gone.end(), chip), 0) << r << ", " << c;
+        seen.push_back(chip);
+      }
+    }
+  };
+
+  // A power-up throws one chip of the pair off.
+  board({"1234", "3412", "1244", "3412"});
+  drag(0, 0, 0, 1);
+  frames(5);
+  ChipPtr thrown = tile(0, 0)->chip;
+  ChipPtr other = tile(0, 1)->chip;
+  thrown->FlyOut();
+  finishSwaps();
+  EXPECT_EQ(game->pairsList.count(), 0u);
+  EXPECT_EQ(other->pair, nullptr);
+  EXPECT_EQ(tile(0, 1)->chip, other);
+  expectSoundBoard({thrown});
+
+  // A shuffle takes every chip off while the pair glides.
+  board({"1234", "3412", "1244", "3412"});
+  drag(1, 0, 1, 1);
+  frames(5);
+  std::vector<ChipPtr> before;
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c) before.push_back(tile(r, c)->chip);
+  game->Shuffle();
+  finishSwaps();
+  EXPECT_EQ(game->pairsList.count(), 0u);
+  expectSoundBoard(before);
+}
+
 TEST_F(MatchTest, CascadeRunOfFiveScoresButMakesNoBomb) {
   // The vertical three in column 2 goes; the 1 above drops into row 3 and completes 1 1 1 1 1.
   board({"34143", "43234", "34243", "11511", "43234"}, {}, {}, "6 7");

@@ -161,6 +161,23 @@ TEST_F(PowerUpTest, BlastsSkipCellsOffTheBoardAndHoles) {
   EXPECT_EQ(tile(2, 2)->bombTime, now() + 50);
 }
 
+TEST_F(PowerUpTest, BombFlightsTakeOneHundredFrames) {
+  for (bool onChip : {false, true}) {
+    board({"1234", "2143"});
+    bombs.clear();
+    auto bomb = onChip ? CreateChipBomb(0) : CreateTileBomb(tile(1, 1));
+    ASSERT_TRUE(bomb);
+    delta = 1.0f;
+    for (int f = 0; f < 99; ++f) bomb->update();
+    EXPECT_EQ(bombs.count(), 1u) << onChip;
+    EXPECT_LT(bomb->per, 1.0f);
+    bomb->update();
+    EXPECT_EQ(bomb->per, 1.0f);
+    EXPECT_FLOAT_EQ(bomb->x, bomb->x2);  // on its target
+    EXPECT_TRUE(bombs.empty()) << onChip;
+  }
+}
+
 TEST_F(PowerUpTest, BombFlightCurvesOverTheTargetsSide) {
   board({"1234", "2143"});
   auto right = CreateTileBomb(tile(0, 3));  // x > 512

@@ -95,8 +95,11 @@ TEST_F(LevelSummaryTest, LinesSlideInOneAfterAnotherAndSettleOnTheirAnchors) {
   for (auto& line : summary.infoTexts) line->update();
   EXPECT_EQ(summary.infoTexts[0]->p, 0.0f);
   hsys().setClock(start + 1750);
-  for (int f = 0; f < 50; ++f)
+  for (int f = 0; f < 49; ++f)
     for (auto& line : summary.infoTexts) line->update();
+  EXPECT_LT(summary.infoTexts[7]->p, 1.0f);
+  for (auto& line : summary.infoTexts) line->update();
+  EXPECT_EQ(summary.infoTexts[7]->p, 1.0f);  // the fiftieth frame lands it
   for (std::size_t i = 0; i < 8; ++i) {
     const auto& line = summary.infoTexts[i];
     SetImageFont(line->font);

@@ -6,6 +6,9 @@
 #include <fstream>
 #include <set>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include "board/TLevel.h"
 #include "core/Globals.h"
 #include "formats/TRCMFile.h"
@@ -217,6 +220,57 @@ TEST_F(ProfileTest, ALevelInProgressComesBackWithItsClockAndScore) {
   ASSERT_TRUE(back->questLevel);
   EXPECT_EQ(back->questLevel->m, 3);
   EXPECT_EQ(back->questLevel->s, 41);
+}
+
+// While it lives, the process cannot open another file (works for root
+// too, unlike permissions), so every save fails.
+class NoFreeFiles {
+ public:
+  NoFreeFiles() {
+    ::getrlimit(RLIMIT_NOFILE, &old_);
+    const int lowestFree = ::dup(0);
+    ::close(lowestFree);
+    struct rlimit none = old_;
+    none.rlim_cur = static_cast<rlim_t>(lowestFree);
+    ::setrlimit(RLIMIT_NOFILE, &none);
+  }
+  ~NoFreeFiles() { ::setrlimit(RLIMIT_NOFILE, &old_); }
+
+ private:
+  struct rlimit old_;
+};
+
+TEST_F(ProfileTest, AFailedSaveSaysSoAndKeepsTheLastGoodFiles) {
+  TProfile p;
+  p.name = "Ida";
+  p.cash = 10;
+  p.questLevelId = 1;
+  p.QUEST_LoadActLevel();
+  ASSERT_TRUE(p.save());
+  const std::string data = *platform::readText(p.dataFile());
+  p.cash = 99999;
+  bool saved = true;
+  testing::internal::CaptureStdout();
+  {
+    NoFreeFiles noFiles;
+    saved = p.save();
+  }
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_FALSE(saved);
+  EXPECT_NE(out.find("Cannot save the profile"), std::string::npos) << out;
+  EXPECT_EQ(platform::readText(p.dataFile()), data);
+  EXPECT_EQ(LoadProfile(p.GetMyId())->cash, 10);
+
+  // Without a level the data file alone decides.
+  TProfile q;
+  q.name = "Jo";
+  testing::internal::CaptureStdout();
+  {
+    NoFreeFiles noFiles;
+    saved = q.save();
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Cannot save the profile to " + q.dataFile() + "\n");
+  EXPECT_FALSE(saved);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ HeadlessGraphics::~HeadlessGraphics() {
 }
 
 bool HeadlessGraphics::openDisplay(int, int, bool fullscreen) {
-  fullscreen_ = fullscreen;
+  fullscreen_ = fullscreen && !refuseFullscreen_;
   ++displaysOpened_;
   return renderer() != nullptr;
 }

@@ -22,6 +22,10 @@ class HeadlessGraphics : public SdlGraphics {
   // Runs the queued drawing, so that every frame costs its real time.
   void present() override;
 
+  // Like a desktop that will not switch modes: full screen requests open
+  // a window, and the display still opens.
+  void refuseFullscreen(bool refuse) { refuseFullscreen_ = refuse; }
+
   // What tests look at.
   int displaysOpened() const { return displaysOpened_; }
   int framesPresented() const { return presented_; }
@@ -31,6 +35,7 @@ class HeadlessGraphics : public SdlGraphics {
  private:
   SDL_Surface* surface_ = nullptr;
   bool fullscreen_ = false;
+  bool refuseFullscreen_ = false;
   int displaysOpened_ = 0;
   int presented_ = 0;
   std::string title_;
