@@ -476,15 +476,26 @@ def hedge(y, x0=-40, x1=1064, colour="#1e4a2e", bump=70):
 
 
 # ------------------------------------------------------------------ the forest
-def path(x_near, x_far, y_near, y_far, w_near=420, w_far=40, colour="#3a3a4a"):
-    """A dirt path winding away from the viewer."""
-    d1, g = lin([(0, s.darker(colour, 0.3)), (1, colour)])
-    mid = (x_near + x_far) / 2 + 90
-    d = "M%g,%g C%g,%g %g,%g %g,%g L%g,%g C%g,%g %g,%g %g,%g Z" % (
-        x_near - w_near / 2, y_near, mid - 120, (y_near + y_far) / 2 + 40, x_far - w_far - 60, y_far + 30, x_far - w_far / 2,
-        y_far, x_far + w_far / 2, y_far, x_far + w_far + 40, y_far + 40, mid + 140, (y_near + y_far) / 2 + 60, x_near + w_near / 2,
-        y_near)
-    return d1, '<path d="%s" fill="%s"/>' % (d, g)
+def path(x_near, x_far, y_near, y_far, w_near=420, w_far=40, colour="#3a3a4a", bend=160):
+    """A dirt path winding away from the viewer: a ribbon along an S-curve
+    from its near end (wide, at the bottom) to its far end (narrow)."""
+    d1, g = lin([(0, s.darker(colour, 0.25)), (1, colour)])
+    left, right = [], []
+    n = 24
+    for k in range(n + 1):
+        t = k / float(n)
+        # Centre line: an S bend between the two ends.
+        cx = x_near + (x_far - x_near) * t + bend * math.sin(t * math.pi * 1.5) * (1 - t)
+        cy = y_near + (y_far - y_near) * (1 - (1 - t) ** 1.6)
+        w = w_near + (w_far - w_near) * (t ** 0.6)
+        left.append((cx - w / 2, cy))
+        right.append((cx + w / 2, cy))
+    pts = left + right[::-1]
+    d = "M" + " L".join("%.1f,%.1f" % p for p in pts) + " Z"
+    edge = "M" + " L".join("%.1f,%.1f" % p for p in left) + " M" + " L".join("%.1f,%.1f" % p for p in right)
+    body = '<path d="%s" fill="%s"/>' % (d, g)
+    body += '<path d="%s" fill="none" stroke="%s" stroke-width="3" opacity="0.35"/>' % (edge, s.INK)
+    return d1, body
 
 
 def light_pool(x, y, rx, ry, colour=s.AMBER, opacity=0.45):
@@ -677,8 +688,11 @@ def cauldron(x, base, r=70, brew=s.TOXIC, steam=True):
 
 def water(y, colour="#0b2a1e", ripple="#9fd8a0", x0=-20, x1=1044):
     """Bog water from y down, with a few ripples on it."""
-    d1, g = lin([(0, s.lighter(colour, 0.15), 0.92), (1, s.darker(colour, 0.4), 0.98)])
+    d1, g = lin([(0, s.lighter(colour, 0.15)), (1, s.darker(colour, 0.4))])
     body = '<rect x="%g" y="%g" width="%g" height="%g" fill="%s"/>' % (x0, y, x1 - x0, 800 - y, g)
+    for k in range(5):  # the light on the water
+        body += '<path d="M%g,%g h%g" stroke="%s" stroke-width="2" opacity="0.18"/>' % (x0 + 60 + k * 190, y + 24 + k * 17,
+                                                                                    120 + k * 10, ripple)
     body += '<path d="M%g,%g H%g" stroke="%s" stroke-width="2" opacity="0.5"/>' % (x0, y, x1, ripple)
     return d1, body
 
@@ -811,17 +825,17 @@ def campfire(x, base, scale=1.0):
 
 def bone_charm(cx, cy, r, scale=1.0):
     """A string of little bones with a carved moon, round a neck at (cx, cy)."""
-    body = '<path d="M%g,%g Q%g,%g %g,%g" stroke="%s" stroke-width="3" fill="none"/>' % (cx - r, cy - r * 0.2, cx, cy + r * 0.9,
-                                                                                   cx + r, cy - r * 0.2, s.INK)
+    body = '<path d="M%g,%g Q%g,%g %g,%g" stroke="%s" stroke-width="4" fill="none"/>' % (cx - r, cy - r * 0.25, cx, cy + r * 0.95,
+                                                                                   cx + r, cy - r * 0.25, s.INK)
     for k in range(5):
         t = (k + 1) / 6.0
         px = cx - r + 2 * r * t
-        py = cy - r * 0.2 + (1 - (2 * t - 1) ** 2) * r * 0.55
-        body += shape("M%g,%g h12 M%g,%g m-3,-3 a3,3 0 1 0 0,6 M%g,%g m3,-3 a3,3 0 1 1 0,6" % (px - 6, py, px - 6, py, px + 6, py),
-                      "none", 5)
-        body += ('<path d="M%g,%g h12" stroke="%s" stroke-width="3" stroke-linecap="round"/>' % (px - 6, py, s.BONE))
-    body += shape("M%g,%g q22,10 0,36 q12,-18 0,-36 z" % (cx - 4, cy + r * 0.35), s.BONE, 2.4)
-    return "", group(body, 0, 0, scale)
+        py = cy - r * 0.25 + (1 - (2 * t - 1) ** 2) * r * 0.6
+        bone = ("M-10,-3 H10 A4,4 0 1 1 13,3 A4,4 0 1 1 10,3 H-10 A4,4 0 1 1 -13,3 A4,4 0 1 1 -10,-3 Z")
+        body += group(shape(bone, s.BONE, 2), px, py, 1.1, (t - 0.5) * 70)
+    d1, g = grad(s.BONE)
+    body += shape("M%g,%g a24,24 0 1 0 18,40 a18,18 0 1 1 -18,-40 z" % (cx - 6, cy + r * 0.55), g, 2.4)
+    return d1, group(body, 0, 0, scale)
 
 
 def notes(x, y, scale=1.0, colour=s.BONE):

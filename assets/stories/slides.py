@@ -197,11 +197,11 @@ def story4_1():
 
 def story4_2():
     """Close: the keeper peers over her spectacles."""
-    back = scene.backdrop("thrift", 1.9, (800, 280), blur=2.5)
+    back = scene.backdrop("thrift", 1.9, (300, 280), blur=2.5)
     c = Cast()
-    c.add(P.sign(300, 300, "HALF PRICE!", 240, 76, -6))
-    c.fig("keeper", "wave", "proud", 650, 800, 2.6, -1)
-    c.fig("hero", "stand", "happy", 130, 880, 2.4, 1)
+    c.add(P.sign(740, 300, "HALF PRICE!", 240, 76, 5))
+    c.fig("keeper", "wave", "proud", 380, 800, 2.6, 1)
+    c.fig("hero", "stand", "happy", 880, 820, 2.4, -1)
     return finish(back, c)
 
 
@@ -268,7 +268,7 @@ def story6_1():
     """Wide: a small lantern on the forest path; eyes between the pines."""
     back = scene.backdrop("forestNight")
     c = Cast()
-    c.add(P.path(512, 560, 780, 540, 520, 40, "#3a4a6a"))
+    c.add(P.path(470, 560, 780, 530, 620, 30, "#34425e", 150))
     import random
     r = random.Random(61)
     for _ in range(14):
@@ -318,6 +318,7 @@ def story7_1():
     back = scene.backdrop("forestDay")
     c = Cast()
     c.add(P.sunbeams(840, 120, n=7, spread=(105, 160)))
+    c.add(P.path(520, 430, 790, 560, 640, 36, "#9a9a72", -140))
     for x, y, sc in ((300, 250, 1.0), (360, 220, 0.8), (620, 300, 0.9)):
         c.add(P.bird(x, y, sc))
     c.fig("hero", "cheer", "joy", 460, 700, 1.6, 1)
@@ -358,9 +359,9 @@ def story8_2():
     """Close: the witch leans in, potion glowing: hurry, duckling."""
     back = scene.backdrop("swamp", 2.0, (330, 300), blur=3.0)
     c = Cast()
-    c.add(P.cauldron(420, 760, 110))
-    c.fig("witch", "cheer", "joy", 650, 840, 2.5, -1)
-    c.fig("hero", "stand", "surprised", 110, 900, 2.3, 1)
+    c.add(P.cauldron(610, 760, 110))
+    c.fig("witch", "cheer", "joy", 360, 840, 2.5, 1)
+    c.fig("hero", "stand", "surprised", 870, 830, 2.3, -1)
     return finish(back, c)
 
 
@@ -435,7 +436,7 @@ def story10_2():
     x, y, sc = 290, 820, 2.5
     c.fig("hero", "stand", "joy", x, y, sc, 1)
     hx, hy, hr, hry = people.head("hero", "stand", x, y, sc, 1)
-    c.add(P.bone_charm(hx, hy + hry * 1.35, hr * 0.75, 1.0))
+    c.add(P.bone_charm(hx + hr * 0.1, hy + hry * 1.25, hr * 0.8, 1.0))
     return finish(back, c)
 
 
