@@ -8,8 +8,8 @@ endforeach()
 marrowstone_copy_assets(FROM data TO data FILES ${_story_files})
 marrowstone_copy_assets(FROM txt/en TO txt/en FILES story.txt)
 
-# The story screen's panel (stories/panel.py) joins the build together with
-# the screen's GUI file, which gives its folder a reason to exist.
+# The story screen's panel (stories/panel.py) is built beside the screen's
+# GUI file, in quest-screens.cmake.
 
 # Slides per story, in order; each is drawn by stories/slides.py.
 set(_story_slide_counts 3 3 3 3 3 3 2 3 2 3 3 3)
