@@ -282,15 +282,15 @@ def story6_1():
 
 def story6_2():
     """Close: the hero's face in the lantern light; the owl is unimpressed."""
-    back = scene.backdrop("forestNight", 2.0, (260, 520), blur=3.5, tone=("#050814", 0.3))
+    back = scene.backdrop("forestNight", 2.0, (760, 520), blur=3.5, tone=("#050814", 0.3))
     c = Cast()
-    c.add(P.branch(1060, 330, 640, 360, 30))
-    c.add(P.owl(800, 340, 1.3))
-    x, y, sc = 300, 860, 2.8
-    c.add(P.light_pool(x + 40, y - 300, 330, 300, s.AMBER, 0.35))
-    c.fig("hero", "hold", "scared", x, y, sc, 1)
-    hx, hy, hr, _ = people.head("hero", "hold", x, y, sc, 1)
-    c.add(P.sweat(hx - hr * 0.9, hy - hr * 0.6, 1.6))
+    c.add(P.branch(-40, 330, 380, 360, 30))
+    c.add(P.owl(230, 340, 1.3))
+    x, y, sc = 720, 860, 2.8
+    c.add(P.light_pool(x - 40, y - 300, 330, 300, s.AMBER, 0.35))
+    c.fig("hero", "hold", "scared", x, y, sc, -1)
+    hx, hy, hr, _ = people.head("hero", "hold", x, y, sc, -1)
+    c.add(P.sweat(hx + hr * 0.9, hy - hr * 0.6, 1.6))
     return finish(back, c)
 
 
@@ -430,13 +430,13 @@ def story10_1():
 
 def story10_2():
     """Close: the chief hangs a bone charm round the hero's neck."""
-    back = scene.backdrop("tribal", 2.0, (820, 520), blur=3.0)
+    back = scene.backdrop("tribal", 2.0, (300, 520), blur=3.0)
     c = Cast()
-    c.fig("chief", "hold", "happy", 740, 840, 2.4, -1)
-    x, y, sc = 290, 820, 2.5
-    c.fig("hero", "stand", "joy", x, y, sc, 1)
-    hx, hy, hr, hry = people.head("hero", "stand", x, y, sc, 1)
-    c.add(P.bone_charm(hx + hr * 0.1, hy + hry * 1.25, hr * 0.8, 1.0))
+    c.fig("chief", "hold", "happy", 300, 840, 2.4, 1)
+    x, y, sc = 740, 820, 2.5
+    c.fig("hero", "stand", "joy", x, y, sc, -1)
+    hx, hy, hr, hry = people.head("hero", "stand", x, y, sc, -1)
+    c.add(P.bone_charm(hx - hr * 0.1, hy + hry * 1.25, hr * 0.8, 1.0))
     return finish(back, c)
 
 
