@@ -177,3 +177,49 @@ TEST(SdlKeyMap, TranslatesToVirtualKeys) {
 }
 
 }  // namespace
+
+TEST(RendererChoice, OnlyRasterisersOnTheProcessorCountAsSoftware) {
+  struct Case {
+    const char* glRenderer;
+    bool software;
+  };
+  const Case cases[] = {
+      {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+      {"softpipe", true},
+      {"Mesa X11 swrast", true},
+      {"Software Rasterizer", true},
+      {"Apple Software Renderer", true},
+      {"GDI Generic", true},
+      {"zink (llvmpipe (LLVM 15.0.6, 256 bits))", true},
+      {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+      {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0)", false},
+      {"NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2", false},
+      {"virgl (Intel(R) Iris(R) Xe Graphics)", false},
+      {"", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(platform::isSoftwareRasteriser(c.glRenderer), c.software) << c.glRenderer;
+}
+
+TEST_F(SdlPlatformTest, ChosenRendererIsNamedWithItsReason) {
+  const auto createAndListen = [this] {
+    sdl.reset();
+    testing::internal::CaptureStdout();
+    sdl = platform::SdlPlatform::create();
+    return testing::internal::GetCapturedStdout();
+  };
+  // The test environment names the software renderer.
+  std::string out = createAndListen();
+  ASSERT_TRUE(sdl);
+  EXPECT_NE(out.find("Renderer: software (SDL_RENDER_DRIVER asks for \"software\")\n"), std::string::npos) << out;
+
+  // Left to choose on the dummy display, which has no OpenGL, it falls back
+  // to the plain renderer and says why.
+  const std::string asked = std::getenv("SDL_RENDER_DRIVER");
+  unsetenv("SDL_RENDER_DRIVER");
+  out = createAndListen();
+  setenv("SDL_RENDER_DRIVER", asked.c_str(), 1);
+  ASSERT_TRUE(sdl);
+  EXPECT_EQ(out.rfind("Renderer: software (", 0), 0u) << out;
+  EXPECT_EQ(out.find("()"), std::string::npos) << out;
+  EXPECT_EQ(out.find("SDL_RENDER_DRIVER"), std::string::npos) << out;
+}

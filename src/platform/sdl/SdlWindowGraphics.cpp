@@ -1,22 +1,105 @@
 #include "platform/sdl/SdlWindowGraphics.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 
 namespace platform {
 
+namespace {
+
+SDL_Window* createWindow() {
+  return SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SdlGraphics::kLogicalWidth,
+                          SdlGraphics::kLogicalHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+// The plain 2D renderer presents straight to the window; left to itself,
+// SDL would hand its frames to OpenGL, bringing back the emulated card
+// that the choice of renderer avoids.
+void presentWithoutOpenGl() { SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"); }
+
+// The GL_RENDERER string of the current OpenGL context, "" without one.
+std::string glRendererName() {
+  using GetString = const unsigned char*(SDLCALL*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (!getString) return "";
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const unsigned char* name = getString(kGlRenderer);
+  return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+bool isOpenGl(SDL_Renderer* r) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(r, &info) == 0 && info.name && std::strncmp(info.name, "opengl", 6) == 0;
+}
+
+// Without a device node no driver can reach a graphics card, so OpenGL
+// would come from a rasteriser on the processor; asking it costs tens of
+// megabytes and a tenth of a second for nothing.
+bool graphicsDevicePresent() {
+#ifdef __linux__
+  for (const char* node : {"/dev/dri/renderD128", "/dev/dri/card0", "/dev/dri/card1", "/dev/nvidia0"})
+    if (::access(node, R_OK | W_OK) == 0) return true;
+  return false;
+#else
+  return true;
+#endif
+}
+
+}  // namespace
+
+bool isSoftwareRasteriser(const std::string& glRenderer) {
+  std::string name = glRenderer;
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "software rasterizer", "software renderer", "gdi generic"})
+    if (name.find(cpu) != std::string::npos) return true;
+  return false;
+}
+
 SdlWindowGraphics::SdlWindowGraphics() {
-  window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kLogicalWidth, kLogicalHeight,
-                             SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  window_ = createWindow();
   if (!window_) {
     std::printf("cannot create the window: %s\n", SDL_GetError());
     return;
   }
-  // The game paces its frames itself, so presenting must never wait for
-  // the display's refresh.
-  SDL_Renderer* r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-  if (!r) r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  std::string why;
+  SDL_Renderer* r = nullptr;
+  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (asked && *asked) {
+    // SDL creates the renderer that SDL_RENDER_DRIVER names.
+    if (SDL_strcasecmp(asked, "software") == 0) presentWithoutOpenGl();
+    r = SDL_CreateRenderer(window_, -1, 0);
+    why = std::string("SDL_RENDER_DRIVER asks for \"") + asked + "\"";
+  } else if (!graphicsDevicePresent()) {
+    why = "no graphics device, so OpenGL would draw on the processor";
+  } else {
+    r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    const std::string gl = r && isOpenGl(r) ? glRendererName() : "";
+    if (r && isSoftwareRasteriser(gl)) {
+      // Emulating a graphics card on the processor costs several times the
+      // plain 2D drawing. The window is made anew, without OpenGL.
+      SDL_DestroyRenderer(r);
+      r = nullptr;
+      SDL_DestroyWindow(window_);
+      window_ = createWindow();
+      if (!window_) {
+        std::printf("cannot create the window: %s\n", SDL_GetError());
+        return;
+      }
+      why = "OpenGL is " + gl + ", a rasteriser on the processor";
+    } else if (r) {
+      why = gl.empty() ? "the accelerated one" : "OpenGL is " + gl;
+    } else {
+      why = std::string("no accelerated renderer: ") + SDL_GetError();
+    }
+  }
+  if (!r) {
+    presentWithoutOpenGl();
+    r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!r) {
     std::printf("cannot draw in the window: %s\n", SDL_GetError());
     return;
@@ -24,6 +107,8 @@ SdlWindowGraphics::SdlWindowGraphics() {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(r, &info);
   const bool software = (info.flags & SDL_RENDERER_SOFTWARE) || (info.name && std::strcmp(info.name, "software") == 0);
+  std::printf("Renderer: %s (%s)\n", info.name ? info.name : "unknown", why.c_str());
+  std::fflush(stdout);
   SDL_RenderSetLogicalSize(r, kLogicalWidth, kLogicalHeight);
   attach(r, software);
   cls();

@@ -10,6 +10,14 @@
 
 namespace platform {
 
+// Whether an OpenGL renderer name (GL_RENDERER) belongs to a rasteriser
+// that runs on the processor rather than on a graphics card.
+bool isSoftwareRasteriser(const std::string& glRenderer);
+
+// The renderer is chosen when the window is made: SDL_RENDER_DRIVER when it
+// is set, else the accelerated one unless OpenGL would be emulated on the
+// processor, where SDL's plain 2D renderer is several times cheaper. One
+// line on standard output names the choice and the reason.
 class SdlWindowGraphics : public SdlGraphics {
  public:
   // Creates the window hidden; openDisplay shows it. Check ok() after.

@@ -1,0 +1,220 @@
+#!/usr/bin/python3
+"""Measures the real game in a virtual X display (Xvfb).
+
+For each scene and renderer it starts the program, watches the screen
+until the first picture that is not black appears, lets the scene settle,
+then samples the process's CPU time over an idle stretch and finally reads
+its peak memory. Each figure is the median of --runs runs.
+
+Scenes:
+  title   the game itself, idling on its first interactive screen
+  level   "marrowstone-tool play" on a quest level (default level 10)
+
+Renderers:
+  default   SDL_RENDER_DRIVER unset: whatever the game picks
+  software  SDL_RENDER_DRIVER=software
+  opengl    SDL_RENDER_DRIVER=opengl
+
+Needs Xvfb (package xvfb), libX11 and python3-numpy; PIL to save shots.
+"""
+
+import argparse
+import ctypes
+import ctypes.util
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+CLK_TCK = os.sysconf("SC_CLK_TCK")
+
+
+class Screen:
+    """Reads the root window of an X display through libX11."""
+
+    def __init__(self, display):
+        self.x = ctypes.CDLL(ctypes.util.find_library("X11"))
+        self.x.XOpenDisplay.restype = ctypes.c_void_p
+        self.x.XDefaultRootWindow.restype = ctypes.c_ulong
+        self.x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        self.x.XGetImage.restype = ctypes.c_void_p
+        self.x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                     ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        self.x.XDestroyImage = None
+        self.dpy = self.x.XOpenDisplay(display.encode())
+        if not self.dpy:
+            raise RuntimeError("cannot open display " + display)
+        self.root = self.x.XDefaultRootWindow(self.dpy)
+
+    def grab(self, width, height):
+        """The screen as a numpy array height x width x 4 (BGRX), or None."""
+        import numpy as np
+
+        ZPixmap = 2
+        AllPlanes = 0xFFFFFFFF
+        img = self.x.XGetImage(self.dpy, self.root, 0, 0, width, height, AllPlanes, ZPixmap)
+        if not img:
+            return None
+        # XImage: width, height, xoffset, format, char *data, ... bytes_per_line at a fixed offset.
+        class XImage(ctypes.Structure):
+            _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                        ("format", ctypes.c_int), ("data", ctypes.POINTER(ctypes.c_ubyte)),
+                        ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int),
+                        ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+                        ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int),
+                        ("bits_per_pixel", ctypes.c_int)]
+        xi = ctypes.cast(img, ctypes.POINTER(XImage)).contents
+        size = xi.bytes_per_line * xi.height
+        buf = ctypes.string_at(xi.data, size)
+        arr = np.frombuffer(buf, dtype=np.uint8).reshape(xi.height, xi.bytes_per_line)[:, : width * 4]
+        arr = arr.reshape(xi.height, width, 4).copy()
+        # XDestroyImage is a macro; free the data and the structure by hand.
+        libc = ctypes.CDLL(None)
+        libc.free(ctypes.cast(xi.data, ctypes.c_void_p))
+        libc.free(ctypes.c_void_p(img))
+        return arr
+
+
+def start_xvfb(width, height):
+    r, w = os.pipe()
+    proc = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", f"{width}x{height}x24",
+                             "-nolisten", "tcp", "-br", "-noreset"],
+                            pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(w)
+    number = b""
+    while not number.endswith(b"\n"):
+        chunk = os.read(r, 16)
+        if not chunk:
+            raise RuntimeError("Xvfb did not start")
+        number += chunk
+    os.close(r)
+    return proc, ":" + number.decode().strip()
+
+
+def cpu_ticks(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    # utime and stime are fields 14 and 15 of the line; fields[0] here is field 3.
+    return int(fields[11]) + int(fields[12])
+
+
+def peak_kb(pid):
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1])
+    return 0
+
+
+def run_once(args, scene, renderer, display, screen, shot_path):
+    env = dict(os.environ)
+    env["DISPLAY"] = display
+    env.pop("SDL_VIDEODRIVER", None)
+    env.pop("WAYLAND_DISPLAY", None)
+    if renderer == "default":
+        env.pop("SDL_RENDER_DRIVER", None)
+    else:
+        env["SDL_RENDER_DRIVER"] = renderer
+    if args.audio:
+        env["SDL_AUDIODRIVER"] = args.audio
+    scratch = tempfile.mkdtemp(prefix="marrowstone-measure-")
+    env["XDG_DATA_HOME"] = scratch
+    env["HOME"] = scratch
+    if scene == "title":
+        cmd = [os.path.join(args.bin, "marrowstone")]
+    else:
+        level = os.path.join(args.bin, "game", "data", "levels", f"level-{args.level}.txt")
+        cmd = [os.path.join(args.bin, "marrowstone-tool"), "play", level, "--quest-level", str(args.level)]
+
+    log = open(os.path.join(scratch, "out.txt"), "w")
+    t0 = time.monotonic()
+    proc = subprocess.Popen(cmd, env=env, stdout=log, stderr=subprocess.STDOUT, cwd=scratch)
+    first = None
+    try:
+        while time.monotonic() - t0 < 20:
+            if proc.poll() is not None:
+                break
+            frame = screen.grab(args.width, args.height)
+            if frame is not None and frame[:, :, :3].max() > 16:
+                first = time.monotonic() - t0
+                break
+            time.sleep(0.002)
+        time.sleep(args.settle)
+        if proc.poll() is not None:
+            raise RuntimeError(f"{' '.join(cmd)} ended early; see {log.name}")
+        c0, w0 = cpu_ticks(proc.pid), time.monotonic()
+        time.sleep(args.idle)
+        c1, w1 = cpu_ticks(proc.pid), time.monotonic()
+        cpu = 100.0 * (c1 - c0) / CLK_TCK / (w1 - w0)
+        peak = peak_kb(proc.pid) / 1024.0
+        if shot_path:
+            frame = screen.grab(args.width, args.height)
+            try:
+                from PIL import Image
+
+                Image.fromarray(frame[:, :, 2::-1].copy()).save(shot_path)
+            except ImportError:
+                pass
+    finally:
+        proc.kill()
+        proc.wait()
+        log.close()
+    with open(os.path.join(scratch, "out.txt")) as f:
+        output = f.read()
+    shutil.rmtree(scratch, ignore_errors=True)
+    return first, cpu, peak, output
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    p.add_argument("--bin", default=os.path.join(here, "..", "build", "bin"),
+                   help="folder with marrowstone, marrowstone-tool and game/ (default build/bin)")
+    p.add_argument("--scenes", default="title,level")
+    p.add_argument("--renderers", default="default,software")
+    p.add_argument("--runs", type=int, default=3)
+    p.add_argument("--idle", type=float, default=20.0, help="seconds of CPU sampling")
+    p.add_argument("--settle", type=float, default=3.0, help="seconds between first frame and sampling")
+    p.add_argument("--level", type=int, default=10)
+    p.add_argument("--audio", default="", help="SDL_AUDIODRIVER for the game (default: SDL's choice)")
+    p.add_argument("--shots", default="", help="folder for a picture of each scene at the end of a run")
+    p.add_argument("--width", type=int, default=1280)
+    p.add_argument("--height", type=int, default=1024)
+    p.add_argument("--show-output", action="store_true", help="print the program's own lines")
+    args = p.parse_args()
+
+    xvfb, display = start_xvfb(args.width, args.height)
+    try:
+        screen = Screen(display)
+        with open("/proc/loadavg") as f:
+            print(f"load average at start: {' '.join(f.read().split()[:3])}")
+        print(f"{'scene':6} {'renderer':9} {'first frame s':>13} {'CPU %':>7} {'peak MB':>8}")
+        for scene in args.scenes.split(","):
+            for renderer in args.renderers.split(","):
+                firsts, cpus, peaks = [], [], []
+                for k in range(args.runs):
+                    shot = ""
+                    if args.shots and k == 0:
+                        os.makedirs(args.shots, exist_ok=True)
+                        shot = os.path.join(args.shots, f"{scene}-{renderer}.png")
+                    first, cpu, peak, output = run_once(args, scene, renderer, display, screen, shot)
+                    if args.show_output and k == 0:
+                        sys.stdout.write(output)
+                    firsts.append(first if first is not None else float("nan"))
+                    cpus.append(cpu)
+                    peaks.append(peak)
+                print(f"{scene:6} {renderer:9} {statistics.median(firsts):13.3f} "
+                      f"{statistics.median(cpus):7.1f} {statistics.median(peaks):8.1f}   "
+                      f"(runs: {', '.join(f'{c:.1f}%' for c in cpus)})", flush=True)
+        with open("/proc/loadavg") as f:
+            print(f"load average at end: {' '.join(f.read().split()[:3])}")
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+
+
+if __name__ == "__main__":
+    main()
