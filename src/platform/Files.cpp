@@ -167,6 +167,12 @@ std::vector<unsigned char> encodeText(const std::string& utf8) {
       break;
     }
   }
+  // A one-byte text that begins like a byte-order mark would be read back
+  // in another encoding; such a text is written as UTF-16 with its mark.
+  if (narrow && cps.size() >= 2 &&
+      ((cps[0] == 0xFF && cps[1] == 0xFE) || (cps[0] == 0xFE && cps[1] == 0xFF) ||
+       (cps.size() >= 3 && cps[0] == 0xEF && cps[1] == 0xBB && cps[2] == 0xBF)))
+    narrow = false;
   std::vector<unsigned char> out;
   if (narrow) {
     out.reserve(cps.size());

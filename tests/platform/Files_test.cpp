@@ -57,6 +57,16 @@ TEST(TextCodec, WritesOneBytePerCharacterUnlessACharacterIsAbove255) {
   EXPECT_EQ(encodeText(""), Bytes());
   EXPECT_EQ(encodeText("a\u0401"), bytesOf({0xFF, 0xFE, 'a', 0, 0x01, 0x04}));
   EXPECT_EQ(encodeText("\U0001F600"), bytesOf({0xFF, 0xFE, 0x3D, 0xD8, 0x00, 0xDE}));
+  // A text that begins like a byte-order mark would read back as another
+  // encoding, so it is written as UTF-16 with its own mark.
+  for (const std::string text : {"\u00FF\u00FEg", "\u00FE\u00FFg", "\u00EF\u00BB\u00BFg"}) {
+    const Bytes bytes = encodeText(text);
+    ASSERT_GE(bytes.size(), 2u);
+    EXPECT_EQ(bytes[0], 0xFF) << text;
+    EXPECT_EQ(bytes[1], 0xFE) << text;
+    EXPECT_EQ(decodeText(encodeText(text)), text);
+  }
+  EXPECT_EQ(encodeText("\u00FFg").size(), 2u);
 }
 
 TEST(TextCodec, EveryUtf16FileSurvivesAReadAndAWrite) {
