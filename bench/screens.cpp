@@ -1,0 +1,146 @@
+// Whole frames as the player sees them, and the loading of the game, on the
+// headless platform: one frame of the game screen with the board at rest and
+// one in the middle of a busy moment (clear, update, draw), one frame of the
+// first menu, and everything the game loads before its first menu.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "board/ScratchGame.h"
+#include "board/TChip.h"
+#include "board/TMainGame.h"
+#include "core/Globals.h"
+#include "core/Program.h"
+#include "core/TStartScreen.h"
+#include "effects/TCaption.h"
+#include "effects/TFantom.h"
+#include "effects/TFlyingChain.h"
+#include "effects/TFlyingChip.h"
+#include "effects/TParticle.h"
+#include "platform/Files.h"
+#include "platform/Random.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+namespace {
+
+platform::HeadlessPlatform& headless() {
+  static platform::HeadlessPlatform* hp = [] {
+    static platform::HeadlessPlatform p;
+    platform::install(&p);
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) platform::changeFolder(exe.parent_path().string());
+    p.setUserDataRoot((std::filesystem::temp_directory_path() / "marrowstone-bench").string());
+    return &p;
+  }();
+  return *hp;
+}
+
+// Level 10 as it stands after its start: the board at rest, nothing in the air.
+TMainGame& settledGame() {
+  static TMainGame* game = nullptr;
+  if (game) return *game;
+  headless();
+  platform::rng().seed(7);
+  scratch::setupGameScreen();
+  scratch::useScratchProfile(10, 5000);
+  scratch::loadLevel(gameDir + "data/levels/level-10.txt");
+  game = mainGame;
+  game->prepare();
+  scratch::skipBegin();
+  game->state = TMainGame::kStateNormal;
+  return *game;
+}
+
+void clearEffects() {
+  particles.clear();
+  flyingChips.clear();
+  flyingChains.clear();
+  fantoms.clear();
+  captions.clear();
+}
+
+// One pass of the screen loop without its pacing.
+void gameFrame(TMainGame& game) {
+  platform::gfx().cls();
+  game.update();
+  game.draw();
+}
+
+void BM_IdleGameFrame(benchmark::State& state) {
+  TMainGame& game = settledGame();
+  clearEffects();
+  for (auto _ : state) {
+    state.PauseTiming();
+    platform::sys().delay(16);
+    state.ResumeTiming();
+    gameFrame(game);
+  }
+}
+BENCHMARK(BM_IdleGameFrame)->Unit(benchmark::kMicrosecond);
+
+// A few hundred sparks, a dozen chips in flight: a big match's aftermath.
+void BM_BusyGameFrame(benchmark::State& state) {
+  TMainGame& game = settledGame();
+  auto rgb = std::make_shared<TRGB>(TRGB{250, 120, 30});
+  for (auto _ : state) {
+    state.PauseTiming();
+    while (particles.count() < 300) {
+      float x = static_cast<float>(platform::Rand(300, 720)), y = static_cast<float>(platform::Rand(200, 600));
+      CreateParticle(1, x, y, x + 30, y + 30, x + 15, y - 20, rgb, 1, 0, 1, 2, 0, 360, platform::Blend::Light, 0,
+                     1500);
+    }
+    while (flyingChips.count() < 12) {
+      auto chip = GetChip(platform::Rand(1, 7));
+      if (!chip) break;
+      chip->drawX = static_cast<float>(platform::Rand(300, 720));
+      chip->drawY = 300;
+      CreateFlyingChipOut(chip);
+    }
+    platform::sys().delay(16);
+    state.ResumeTiming();
+    gameFrame(game);
+  }
+  clearEffects();
+}
+BENCHMARK(BM_BusyGameFrame)->Unit(benchmark::kMicrosecond);
+
+// The screen the game opens on once everything is loaded.
+void BM_MenuFrame(benchmark::State& state) {
+  settledGame();  // the frame timer, the mouse and the sound manager
+  static TStartScreen* menu = [] {
+    auto* s = new TStartScreen();
+    s->setup();
+    s->prepare();
+    return s;
+  }();
+  for (auto _ : state) {
+    state.PauseTiming();
+    platform::sys().delay(16);
+    state.ResumeTiming();
+    platform::gfx().cls();
+    menu->update();
+    menu->draw();
+  }
+}
+BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMicrosecond);
+
+// From an opened display to a game ready for its first menu, with nothing
+// cached from an earlier start.
+void BM_LoadingSequence(benchmark::State& state) {
+  headless();
+  for (auto _ : state) {
+    state.PauseTiming();
+    destroyGlobals();
+    textureCache.clear();
+    fontCache.clear();
+    createGlobals();
+    state.ResumeTiming();
+    startGame();
+  }
+}
+BENCHMARK(BM_LoadingSequence)->Unit(benchmark::kMillisecond);
+
+}  // namespace
