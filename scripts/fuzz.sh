@@ -20,6 +20,7 @@ if [ ${#targets[@]} -eq 0 ]; then
 fi
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
+export LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 if [ ! -d build/bin/game ]; then
   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo

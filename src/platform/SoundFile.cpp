@@ -83,7 +83,11 @@ bool openOgg(MemoryFile& file, OggVorbis_File& vf, SoundFileInfo& info, std::str
 }
 
 bool decodeOgg(OggVorbis_File& vf, int fileChannels, SoundFileData& out) {
-  out.pcm.reserve(static_cast<size_t>(out.info.frames) * out.info.channels);
+  // The length comes from the file's header, which may lie: room is made
+  // ahead only for a sound of sane length, and the samples that really
+  // decode decide the rest.
+  const auto declared = static_cast<unsigned long long>(out.info.frames) * static_cast<unsigned>(out.info.channels);
+  out.pcm.reserve(static_cast<size_t>(std::min<unsigned long long>(declared, 1ull << 24)));
   for (;;) {
     float** planes = nullptr;
     int section = 0;
