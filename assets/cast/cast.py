@@ -475,6 +475,7 @@ def _draw(pen, b, pose_name, expr, with_item):
     pose = dict(ZOMBIE_POSES.get(pose_name, POSES[pose_name]) if b.zombie else POSES[pose_name])
     j = _joints(b, pose)
     j["tilt"] = pose.get("tilt", 0)
+    j["pose"] = pose_name
     costume = b.costume or _no_costume
     hip = j["hip"]
     lean = pose.get("lean", 0)
@@ -613,10 +614,23 @@ def _jack(pen, hand, b, pose, j):
 
 # Costumes: each is called once per layer ("back", "legs", "torso",
 # "head_back", "hair", "head_front", "front") and returns SVG for it.
+SCARF_HANGS = ("scared", "sit")
+
+
 def _hero_costume(pen, b, j, layer):
     c, r = j["head"], b.head_r
     sy = j["shoulder_y"]
     orange = s.PUMPKIN
+    if layer == "back" and j.get("pose") in SCARF_HANGS:
+        # Standing still and shrinking back, the scarf's tail hangs down the back.
+        cmds = (("M", (-6, sy + 1)), ("C", (-22, sy + 2), (-32, sy + 12), (-31, sy + 40)), ("L", (-20, sy + 42)),
+                ("C", (-20, sy + 22), (-14, sy + 12), (-4, sy + 12)), ("Z",))
+        out = pen.shape(cmds, pen.grad(s.darker(orange, 0.08)))
+        for k in (0, 1):  # fringe
+            fx = -30 + k * 6
+            out += pen.line((("M", (fx, sy + 40)), ("L", (fx - 1, sy + 47))), s.INK, 3.6)
+            out += pen.line((("M", (fx, sy + 40)), ("L", (fx - 1, sy + 47))), orange, 1.8)
+        return out
     if layer == "back":
         # The long scarf tail streams out behind.
         lift = j["lift"]
