@@ -25,10 +25,7 @@
 #include "gui/TGui.h"
 #include "progress/TLevelSummary.h"
 #include "progress/TProfile.h"
-#if __has_include("progress/TProfileManager.h")
 #include "progress/TProfileManager.h"
-#define MARROWSTONE_HAS_PROFILE_MANAGER 1
-#endif
 #include "screens/TOptions.h"
 #if __has_include("screens/TStoryScreen.h")
 #include "screens/TStoryScreen.h"
@@ -532,9 +529,7 @@ void TMainGame::_drawPanel() {
 
   s = sinDeg(90.0f * perCash);
   if (cashImg) g.drawImage(*cashImg, 670 + CountVX(150, s), 10 - CountVY(100, s));
-#ifdef MARROWSTONE_HAS_PROFILE_MANAGER
-  if (!currentProfile && profileManager) currentProfile = profileManager->CreateStartProfile();
-#endif
+  if (!currentProfile && profileManager) currentProfile = profileManager->CreateStartProfile().get();
   SetImageFont(font2);
   std::string cash = std::to_string(currentProfile ? currentProfile->cash : 0);
   _drawMyText(cash, 850 + CountVX(150, s) - TextWidth(cash), 26 - CountVY(100, s), 255, 255, 0);

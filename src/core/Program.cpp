@@ -10,7 +10,6 @@
 #include "core/Globals.h"
 #include "core/TDeltaTime.h"
 #include "core/TMouse.h"
-#include "core/TStartScreen.h"
 #include "core/TextUtils.h"
 #include "effects/TCaption.h"
 #include "effects/TParticle.h"
@@ -18,18 +17,28 @@
 #include "platform/Files.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
+#include "progress/TChampionsScreen.h"
+#include "progress/TContinueQuest.h"
+#include "progress/TEnterText.h"
 #include "progress/TLevelSummary.h"
 #include "progress/TMapScreen.h"
+#include "progress/TPopUp.h"
 #include "progress/TProfile.h"
+#include "progress/TProfileManager.h"
+#include "screens/TCredits.h"
+#include "screens/TLoadingScreen.h"
+#include "screens/TLogo.h"
+#include "screens/TMainMenu.h"
 #include "screens/TOptions.h"
 #include "screens/TShowLevels.h"
+#include "screens/TSplash.h"
 #include "screens/TStoryScreen.h"
 #include "screens/TTutorial.h"
 
 namespace {
 
-// Stands in for the main menu until the menu is built in.
-TStartScreen* startScreen = nullptr;
+// Where the data folder is when it is not the per-machine one.
+std::string dataFolderOverride;
 
 void line(const std::string& text) {
   std::printf("%s\n", text.c_str());
@@ -45,10 +54,11 @@ void setWindowIcon() {
 
 // The code -> screen table of the flow controller: one line per screen.
 void routeScreens() {
-  Control::route(1, [] { return startScreen->mainLoop(); });
+  Control::route(1, [] { return mainMenu->mainLoop(); });
   Control::route(2, [] { return mainGame->mainLoop(); });
   Control::route(3, [] { return storyScreen->mainLoop(); });
   Control::route(4, [] { return mapScreen->mainloop(); });
+  Control::route(5, [] { return creditsScreen->mainloop(); });
   // Quest steps are the current player's; without one there is no quest to
   // step through, and the main menu is the way on.
   const auto quest = [](int (TProfile::*step)()) {
@@ -87,8 +97,10 @@ std::string dataFilePath(const std::string& relative) {
   return dataPath + rel;
 }
 
+void useDataFolder(const std::string& folder) { dataFolderOverride = folder; }
+
 void setupPaths() {
-  dataPath = platform::sys().userDataRoot() + "/" + gameName;
+  dataPath = dataFolderOverride.empty() ? platform::sys().userDataRoot() + "/" + gameName : dataFolderOverride;
   // The per-user root may not exist yet on a fresh account.
   if (platform::fileType(dataPath) == platform::FileType::None) platform::createFolders(dataPath);
   for (const char* sub : {"/Data", "/Profiles"}) {
@@ -111,6 +123,42 @@ std::string readWindowTitle() {
 
 void saveAll() {
   if (optionsScreen) optionsScreen->SaveSettings();
+  if (profileManager) profileManager->saveProfiles();
+}
+
+std::vector<TLoadingScreen::Step> loadingSteps() {
+  // A screen joins the list at its place in this order; the first music
+  // loads in several slices between the screens.
+  const auto music = [] { globalSnd->_setupExactMusic(1); };
+  return {
+      {"main menu", [] { mainMenu->setup(); }},
+      {"chip catalogue", [] { LoadChips(); }},
+      {"tiles", [] { LoadTileImages(); }},
+      {"sound", [] { globalSnd->setup(); }},
+      // A frame with nothing to load: the bar moves on after the sound list.
+      {"", nullptr},
+      {"game screen", [] { mainGame->setup(); }},
+      {"options", [] { optionsScreen->Setup(); }},
+      {"music", music},
+      {"profiles", [] { profileManager->loadProfiles(); }},
+      {"profile manager", [] { profileManager->setup(); }},
+      {"music", music},
+      {"name entry", [] { enterText->setup(); }},
+      {"question", [] { popUp->setup(); }},
+      {"story", [] { storyScreen->setup(); }},
+      {"music", music},
+      {"map", [] { mapScreen->setup(); }},
+      {"level summary", [] { levelSummary->setup(); }},
+      {"captions", [] { LoadCaptionImages(); }},
+      {"music", music},
+      {"continue quest", [] { continueQuest->setup(); }},
+      {"champions", [] { championsScreen->setup(); }},
+      {"particles", [] { SetupParticles(); }},
+      {"music", music},
+      {"credits", [] { creditsScreen->setup(); }},
+      {"tutorial", [] { tutorialScreen->setup(); }},
+      {"level browser", [] { showLevels->setup(); }},
+  };
 }
 
 void createGlobals() {
@@ -122,34 +170,55 @@ void createGlobals() {
   platform::gfx().setTitle(readWindowTitle());
 
   // The screens, constructed only: the loading screen sets them up.
+  loadingScreen = new TLoadingScreen();
   optionsScreen = new TOptions();
-  startScreen = new TStartScreen();
+  profileManager = new TProfileManager();
+  mainMenu = new TMainMenu();
   mainGame = new TMainGame();
-  levelSummary = new TLevelSummary();
+  enterText = new TEnterText();
+  popUp = new TPopUp();
   storyScreen = new TStoryScreen();
   mapScreen = new TMapScreen();
+  levelSummary = new TLevelSummary();
+  continueQuest = new TContinueQuest();
+  championsScreen = new TChampionsScreen();
+  creditsScreen = new TCredits();
   tutorialScreen = new TTutorial();
   showLevels = new TShowLevels();
+  splashScreen = new TSplash();
 }
+
+namespace {
+
+template <class T>
+void destroy(T*& object) {
+  delete object;
+  object = nullptr;
+}
+
+}  // namespace
 
 void destroyGlobals() {
   // Screens first, in the reverse order of their creation.
-  delete showLevels;
-  showLevels = nullptr;
-  delete tutorialScreen;
-  tutorialScreen = nullptr;
-  delete mapScreen;
-  mapScreen = nullptr;
-  delete storyScreen;
-  storyScreen = nullptr;
-  delete levelSummary;
-  levelSummary = nullptr;
-  delete mainGame;
-  mainGame = nullptr;
-  delete startScreen;
-  startScreen = nullptr;
-  delete optionsScreen;
-  optionsScreen = nullptr;
+  TEkran::clearRunning();
+  destroy(splashScreen);
+  destroy(showLevels);
+  destroy(tutorialScreen);
+  destroy(creditsScreen);
+  destroy(championsScreen);
+  destroy(continueQuest);
+  destroy(levelSummary);
+  destroy(mapScreen);
+  destroy(storyScreen);
+  destroy(popUp);
+  destroy(enterText);
+  destroy(mainGame);
+  destroy(mainMenu);
+  currentProfile = nullptr;
+  destroy(profileManager);
+  destroy(optionsScreen);
+  destroy(loadingScreen);
+  destroy(logo);
   delete globalSnd;
   globalSnd = nullptr;
   delete mouse;
@@ -166,20 +235,11 @@ void startGame() {
   platform::gfx().setTitle(readWindowTitle());
   setWindowIcon();
 
-  // Loading: every screen's set-up, the sound lists and the shared data.
-  globalSnd->setup();
-  optionsScreen->setup();
-  startScreen->setup();
-  LoadChips();
-  LoadTileImages();
-  SetupParticles();
-  LoadCaptionImages();
-  mainGame->setup();
-  levelSummary->setup();
-  storyScreen->setup();
-  tutorialScreen->setup();
-  mapScreen->setup();
-  showLevels->setup();
+  splashScreen->setup();
+  splashScreen->mainloop();
+  loadingScreen->Setup();
+  loadingScreen->steps = loadingSteps();
+  loadingScreen->Mainloop();
 }
 
 void runProgram() {

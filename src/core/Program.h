@@ -3,6 +3,9 @@
 // and the per-machine data folder.
 
 #include <string>
+#include <vector>
+
+#include "screens/TLoadingScreen.h"
 
 // Creates the globals, starts the game and runs the screen flow; it only
 // ends by ending the process.
@@ -18,6 +21,11 @@ void destroyGlobals();
 void startGame();
 // Builds dataPath and creates its sub-folders.
 void setupPaths();
+// Makes setupPaths use this folder as dataPath instead of the per-machine
+// one (tools that keep a run's settings and profiles apart); "" undoes it.
+void useDataFolder(const std::string& folder);
+// What the loading screen loads, in order, one progress frame each.
+std::vector<TLoadingScreen::Step> loadingSteps();
 // A file or folder of the per-machine data folder: dataPath + relative,
 // where the "data" and "profiles" folders match whatever their spelling.
 std::string dataFilePath(const std::string& relative);

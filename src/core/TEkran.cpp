@@ -1,5 +1,7 @@
 #include "core/TEkran.h"
 
+#include <exception>
+
 #include "audio/TGlobalSnd.h"
 #include "core/Globals.h"
 #include "core/TDeltaTime.h"
@@ -52,14 +54,42 @@ void TEkran::_prepareDelta() {
 }
 
 int TEkran::_runLoop() {
+  RunningScreen runs(this);
   for (;;) {
     platform::gfx().cls();
     update();
     draw();
     flipScreen();
     _handleClicks();
-    if (_faded()) return wynik;
+    if (_loopDone()) return wynik;
   }
+}
+
+namespace {
+
+std::vector<TEkran*>& runningStack() {
+  static std::vector<TEkran*> stack;
+  return stack;
+}
+
+}  // namespace
+
+const std::vector<TEkran*>& TEkran::running() { return runningStack(); }
+
+TEkran* TEkran::innermost() { return runningStack().empty() ? nullptr : runningStack().back(); }
+
+void TEkran::clearRunning() { runningStack().clear(); }
+
+TEkran::RunningScreen::RunningScreen(TEkran* screen) : depth_(runningStack().size()) {
+  runningStack().push_back(screen);
+}
+
+TEkran::RunningScreen::~RunningScreen() {
+  // When the process ends from inside a loop (the menu's exit, a closed
+  // window) the stack is left as it was, so whoever catches the end still
+  // sees where it happened.
+  if (std::uncaught_exceptions() > 0) return;
+  if (runningStack().size() > depth_) runningStack().resize(depth_);
 }
 
 namespace {

@@ -3,7 +3,9 @@
 // that fades the whole picture out, and the result code that the screen's
 // loop returns to whoever ran it.
 
+#include <cstddef>
 #include <memory>
+#include <vector>
 
 class TGui;
 
@@ -51,11 +53,35 @@ class TEkran {
   bool _faded() const { return fade == 1.0f && dFade == 1.0f; }
 
   // The common screen loop: per frame clear, update, draw, flipScreen and
-  // _handleClicks, until the overlay has faded in; returns wynik. Screens
-  // call their own prepare first.
+  // _handleClicks, until _loopDone; returns wynik. Screens call their own
+  // prepare first.
   int _runLoop();
   // Tests the GUI's clicked objects after the frame was shown.
   virtual void _handleClicks() {}
+  // Whether the loop ends after this frame; by default once the overlay has
+  // faded in. Panels that slide away end when they are gone instead.
+  virtual bool _loopDone() const { return _faded(); }
+
+  // The screens whose loops are running, outermost first: a modal screen
+  // runs inside its caller's loop. Every screen loop keeps a RunningScreen
+  // for as long as it runs (_runLoop does), so tools and tests can tell
+  // which screen the player is looking at.
+  static const std::vector<TEkran*>& running();
+  // The innermost running screen, null outside every loop.
+  static TEkran* innermost();
+  // Forgets the whole stack (a fresh start of the game).
+  static void clearRunning();
+
+  class RunningScreen {
+   public:
+    explicit RunningScreen(TEkran* screen);
+    ~RunningScreen();
+    RunningScreen(const RunningScreen&) = delete;
+    RunningScreen& operator=(const RunningScreen&) = delete;
+
+   private:
+    std::size_t depth_;
+  };
 };
 
 // Moves value toward target by step and lands exactly on it, so that loops

@@ -283,7 +283,16 @@ ImageFont& activeFont() {
 void SetImageFont(const FontPtr& font) { currentFont() = font; }
 FontPtr GetImageFont() { return currentFont(); }
 
-void DrawText(const std::string& text, float x, float y) { activeFont().draw(text, x, y); }
+namespace {
+DrawnTextObserver drawnTextObserver = nullptr;
+}  // namespace
+
+void SetDrawnTextObserver(DrawnTextObserver observer) { drawnTextObserver = observer; }
+
+void DrawText(const std::string& text, float x, float y) {
+  if (drawnTextObserver) drawnTextObserver(text, x, y);
+  activeFont().draw(text, x, y);
+}
 int TextWidth(const std::string& text) { return activeFont().width(text); }
 int TextHeight(const std::string&) { return activeFont().lineHeight(); }
 

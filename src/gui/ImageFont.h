@@ -18,6 +18,10 @@ FontPtr GetImageFont();
 // Draws the text with its top-left corner at (x, y) (before scale and
 // rotation, which act around that point).
 void DrawText(const std::string& text, float x, float y);
+// Tools that print what the player reads get every drawn text, with the
+// position it was drawn at, before it is drawn (null: nobody listens).
+using DrawnTextObserver = void (*)(const std::string& text, float x, float y);
+void SetDrawnTextObserver(DrawnTextObserver observer);
 // Width with kerning, in whole pixels, of the current font.
 int TextWidth(const std::string& text);
 // The current font's line height: the same for every text.

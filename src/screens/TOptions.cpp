@@ -12,10 +12,7 @@
 #include "platform/Files.h"
 #include "platform/Platform.h"
 
-#if __has_include("screens/TMainMenu.h")
 #include "screens/TMainMenu.h"
-#define MARROWSTONE_HAS_MAIN_MENU 1
-#endif
 #if __has_include("screens/TTutorial.h")
 #include "screens/TTutorial.h"
 #define MARROWSTONE_HAS_TUTORIAL 1
@@ -176,11 +173,7 @@ float TOptions::CountY() const {
 }
 
 bool TOptions::_calledFromMenu() const {
-#ifdef MARROWSTONE_HAS_MAIN_MENU
   return ekran != nullptr && mainMenu != nullptr && ekran == static_cast<TEkran*>(mainMenu);
-#else
-  return false;
-#endif
 }
 
 void TOptions::_setButtonStates() {
@@ -215,6 +208,7 @@ void TOptions::prepare() {
 int TOptions::mainloop(TEkran* caller) {
   ekran = caller;
   prepare();
+  RunningScreen runs(this);
   for (;;) {
     platform::gfx().cls();
     update();

@@ -46,6 +46,7 @@ void TShowLevels::prepare(int n) {
 
 int TShowLevels::mainloop(int n) {
   prepare(n);
+  RunningScreen runs(this);
   for (;;) {
     platform::gfx().cls();
     update();

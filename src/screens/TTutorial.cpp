@@ -117,6 +117,7 @@ void TTutorial::prepare(TEkran* caller, int id, int browse) {
 
 int TTutorial::mainloop(TEkran* caller, int id, int browse) {
   prepare(caller, id, browse);
+  RunningScreen runs(this);
   for (;;) {
     platform::gfx().cls();
     update();

@@ -29,6 +29,7 @@ bool HeadlessGraphics::openDisplay(int, int, bool fullscreen) {
 void HeadlessGraphics::present() {
   ++presented_;
   if (SDL_Renderer* r = renderer()) SDL_RenderFlush(r);
+  if (onPresent_) onPresent_();
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 // Drawing into an offscreen 1024 x 768 frame with SDL's software renderer:
 // no window and no video driver, and the same pixels on every machine.
 
+#include <functional>
 #include <string>
 
 #include "platform/sdl/SdlGraphics.h"
@@ -25,6 +26,9 @@ class HeadlessGraphics : public SdlGraphics {
   // Like a desktop that will not switch modes: full screen requests open
   // a window, and the display still opens.
   void refuseFullscreen(bool refuse) { refuseFullscreen_ = refuse; }
+  // Runs after every presented frame, while its pixels are still there
+  // (tools keep frames this way: the next frame starts by clearing).
+  void onPresent(std::function<void()> fn) { onPresent_ = std::move(fn); }
 
   // What tests look at.
   int displaysOpened() const { return displaysOpened_; }
@@ -40,6 +44,7 @@ class HeadlessGraphics : public SdlGraphics {
   int presented_ = 0;
   std::string title_;
   int iconWidth_ = 0;
+  std::function<void()> onPresent_;
 };
 
 }  // namespace platform

@@ -1,0 +1,156 @@
+#include "progress/TChampionsScreen.h"
+
+#include <algorithm>
+
+#include "audio/TGlobalSnd.h"
+#include "core/Globals.h"
+#include "effects/Motion.h"
+#include "formats/TTxtFile.h"
+#include "gui/OutlinedText.h"
+#include "gui/TGui.h"
+#include "platform/Platform.h"
+#include "progress/TProfile.h"
+#include "progress/TProfileManager.h"
+#include "screens/TMainMenu.h"
+
+void TChampionsScreen::setup() {
+  auto table = loadTxtFile(gameDir + "txt/#LANG#/champions.txt");
+  txtRank = getTxt(table, 1);
+  txtPlayer = getTxt(table, 2);
+  txtCash = getTxt(table, 3);
+  txtLevel = getTxt(table, 4);
+  txtNoRecords = getTxt(table, 5);
+  font1 = GetFont(gameDir + "gfx/fonts/font1.ttf", 24);
+  font2 = GetFont(gameDir + "gfx/fonts/font1.ttf", 32);
+  panel = LoadImg(gameDir + "gfx/gui/championsScreen/panel.png", "", platform::kImageDefault);
+  if (panel && panel->image)
+    panel->image->setHandle(static_cast<float>(panel->image->width() / 2),
+                            static_cast<float>(panel->image->height() - 1));
+  gui = CreateGui(gameDir + "gfx/gui/championsScreen/" + lang + "/champions.gui");
+}
+
+int TChampionsScreen::SortChampions(const TProfile& a, const TProfile& b) { return a.questLevelId - b.questLevelId; }
+
+void TChampionsScreen::_prepareSelf() {
+  showPer = 0;
+  dShowPer = 1;
+  alpha = dAlpha = 1;
+  fade = dFade = 0;
+  wynik = 0;
+}
+
+void TChampionsScreen::_prepareChampions() {
+  champions.clear();
+  if (!profileManager) return;
+  for (const auto& profile : profileManager->profiles) champions.push_back(profile.get());
+  // A lone player who has nothing under way has no record to show yet.
+  if (champions.size() == 1 && champions.front()->actScreen == 0) {
+    champions.clear();
+    return;
+  }
+  std::stable_sort(champions.begin(), champions.end(),
+                   [](const TProfile* a, const TProfile* b) { return SortChampions(*a, *b) < 0; });
+}
+
+void TChampionsScreen::prepare() {
+  _prepareSelf();
+  _prepareChampions();
+  if (globalSnd) globalSnd->playMySound("moveUp");
+}
+
+int TChampionsScreen::mainLoop() {
+  prepare();
+  _runLoop();
+  return 0;
+}
+
+void TChampionsScreen::_handleClicks() {
+  if (gui && gui->clickedItem("OK")) goOk();
+}
+
+void TChampionsScreen::goOk() {
+  dShowPer = 0;
+  if (globalSnd) globalSnd->playMySound("moveDown");
+}
+
+float TChampionsScreen::panelHeight() const { return ImgHeight(panel); }
+
+float TChampionsScreen::CountY() const {
+  const float h = panelHeight();
+  return h - h * motion::sinDeg(90.0 * showPer);
+}
+
+void TChampionsScreen::_updateShow() { approach(showPer, dShowPer, 0.05f * delta); }
+
+void TChampionsScreen::update() {
+  updateGlobal();
+  _updateShow();
+  _updateGui();
+  if (gui) gui->VectorMe(0, panelHeight(), motion::sinDeg(90.0 * showPer));
+}
+
+void TChampionsScreen::draw() {
+  _drawBack();
+  _drawPanel();
+  _drawInfo();
+  _drawGui();
+}
+
+void TChampionsScreen::_drawBack() {
+  if (mainMenu) mainMenu->draw();
+}
+
+void TChampionsScreen::_drawPanel() {
+  auto& g = platform::gfx();
+  g.setColor(255, 255, 255);
+  g.setScale(1, 1);
+  g.setRotation(0);
+  g.setBlend(platform::Blend::Alpha);
+  g.setAlpha(1);
+  const float h = panelHeight();
+  DrawImg(panel, 512, 768 + h - h * motion::sinDeg(90.0 * showPer));
+}
+
+void TChampionsScreen::_drawMyText(const std::string& text, float x, float y, int r, int g, int b) {
+  platform::gfx().setAlpha(1);
+  DrawOutlinedText(text, x, y, r, g, b);
+}
+
+void TChampionsScreen::_drawInfo() {
+  auto& g = platform::gfx();
+  const float cy = CountY();
+  g.setScale(1, 1);
+  g.setRotation(0);
+
+  SetImageFont(font1);
+  _drawMyText(txtRank, static_cast<float>(400 - TextWidth(txtRank)), 320 + cy, 0, 255, 60);
+  _drawMyText(txtPlayer, 420, 320 + cy, 0, 255, 60);
+  _drawMyText(txtCash, static_cast<float>(570 - TextWidth(txtCash)), 320 + cy, 0, 255, 60);
+  _drawMyText(txtLevel, 590, 320 + cy, 0, 255, 60);
+
+  // The lines of the table, one pixel wide.
+  g.setColor(0, 0, 0);
+  g.setAlpha(1);
+  g.drawRect(405, 320 + cy, 1, 291);
+  g.drawRect(580, 320 + cy, 1, 291);
+  g.drawRect(370, 350 + cy, 271, 1);
+
+  SetImageFont(font2);
+  for (int k = 1; k <= 5; ++k) {
+    const std::string rank = std::to_string(k);
+    _drawMyText(rank, static_cast<float>(385 - TextWidth(rank) / 2), static_cast<float>(330 + 38 * k) + cy, 0, 255,
+                60);
+  }
+
+  SetImageFont(font1);
+  for (std::size_t i = 0; i < champions.size(); ++i) {
+    const TProfile& row = *champions[i];
+    const float y = static_cast<float>(332 + 38 * static_cast<int>(i + 1)) + cy;
+    const std::string cash = std::to_string(row.cash);
+    const std::string level = std::to_string(row.questLevelId);
+    _drawMyText(row.name, 420, y, 0, 255, 255);
+    _drawMyText(cash, static_cast<float>(570 - TextWidth(cash)), y, 255, 255, 0);
+    _drawMyText(level, static_cast<float>(600 - TextWidth(level) / 2), y, 0, 255, 60);
+  }
+  g.setColor(255, 255, 255);
+}

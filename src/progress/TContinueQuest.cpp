@@ -1,0 +1,116 @@
+#include "progress/TContinueQuest.h"
+
+#include "audio/TGlobalSnd.h"
+#include "core/Globals.h"
+#include "effects/Motion.h"
+#include "formats/TFormatedText.h"
+#include "formats/TTxtFile.h"
+#include "gui/OutlinedText.h"
+#include "gui/TGui.h"
+#include "gui/TextLayout.h"
+#include "platform/Platform.h"
+#include "progress/TPopUp.h"
+#include "screens/TMainMenu.h"
+#include "screens/TOptions.h"
+
+void TContinueQuest::setup() {
+  auto table = loadTxtFile(gameDir + "txt/#LANG#/resume.txt");
+  txtTitle = getTxt(table, 4);
+  txtInfo = getTxt(table, 5);
+  font1 = GetFont(gameDir + "gfx/fonts/font1.ttf", 32);
+  font2 = GetFont(gameDir + "gfx/fonts/font1.ttf", 32);
+  if (optionsScreen) panel = optionsScreen->panel;
+  gui = CreateGui(gameDir + "gfx/gui/continueQuest/" + lang + "/continueQuest.gui");
+  info = createFormatedText(txtInfo, font2, 400, 1);
+}
+
+float TContinueQuest::panelHeight() const { return ImgHeight(panel); }
+
+float TContinueQuest::CountY() const {
+  const float h = panelHeight();
+  return h - h * motion::sinDeg(90.0 * showPer);
+}
+
+void TContinueQuest::prepare() {
+  fade = dFade = 0;
+  alpha = dAlpha = 1;
+  showPer = 0;
+  dShowPer = 1;
+  wynik = 0;
+  if (globalSnd) globalSnd->playMySound("moveUp");
+}
+
+int TContinueQuest::mainloop() {
+  prepare();
+  return _runLoop();
+}
+
+void TContinueQuest::update() {
+  updateGlobal();
+  _updateShow();
+  _updateGui();
+  _updateFade();
+  if (gui) gui->VectorMe(0, panelHeight(), motion::sinDeg(90.0 * showPer));
+}
+
+void TContinueQuest::_updateShow() { approach(showPer, dShowPer, 0.05f * delta); }
+
+void TContinueQuest::_handleClicks() {
+  if (!gui || fade != 0 || dFade != 0 || showPer != 1) return;
+  if (gui->clickedItem("NEW")) goNew();
+  if (gui->clickedItem("RESUME")) goResume();
+  if (gui->clickedItem("MENU")) goMenu();
+}
+
+void TContinueQuest::goNew() {
+  const std::string question = mainMenu ? mainMenu->txtAreYou2 : std::string();
+  if (AskQuestion(this, question) != 1) return;
+  dFade = 1;
+  wynik = 101;
+}
+
+void TContinueQuest::goResume() {
+  dFade = 1;
+  wynik = 104;
+}
+
+void TContinueQuest::goMenu() {
+  dShowPer = 0;
+  wynik = 0;
+  if (globalSnd) globalSnd->playMySound("moveDown");
+}
+
+void TContinueQuest::_drawMyText(const std::string& text, float x, float y, int r, int g, int b) {
+  platform::gfx().setAlpha(1);
+  DrawOutlinedText(text, x, y, r, g, b);
+}
+
+void TContinueQuest::_drawBack() {
+  auto& g = platform::gfx();
+  if (mainMenu) mainMenu->draw();
+  g.setColor(255, 255, 255);
+  g.setScale(1, 1);
+  g.setRotation(0);
+  g.setBlend(platform::Blend::Alpha);
+  g.setAlpha(1);
+  const float h = panelHeight();
+  DrawImg(panel, 512, 768 + h - h * motion::sinDeg(90.0 * showPer));
+}
+
+void TContinueQuest::_drawInfo() {
+  auto& g = platform::gfx();
+  const float cy = CountY();
+  SetImageFont(font1);
+  _drawMyText(txtTitle, static_cast<float>(512 - TextWidth(txtTitle) / 2), 230 + cy, 255, 255, 0);
+  SetImageFont(font2);
+  g.setColor(0, 0, 0);
+  DrawTextBox(txtInfo, 325, static_cast<int>(300 + cy), 350, "CENTER", nullptr, 1);
+  g.setColor(255, 255, 255);
+}
+
+void TContinueQuest::draw() {
+  _drawBack();
+  _drawInfo();
+  _drawGui();
+  _drawFade();
+}

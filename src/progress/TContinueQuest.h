@@ -1,0 +1,42 @@
+#pragma once
+// Asked when the player starts with a quest in progress: a panel over the
+// main menu offers a new quest (after a confirmation), resuming the quest,
+// or going back.
+
+#include <memory>
+#include <string>
+
+#include "core/TEkran.h"
+#include "gui/ImageFont.h"
+#include "gui/TImg.h"
+
+class TFormatedText;
+
+class TContinueQuest : public TEkran {
+ public:
+  TImgPtr panel;  // the options panel
+  FontPtr font1, font2;
+  std::shared_ptr<TFormatedText> info;
+  std::string txtInfo;   // the explanation
+  std::string txtTitle;  // the title
+  float showPer = 0, dShowPer = 0;
+
+  void setup() override;
+  virtual void _drawMyText(const std::string& text, float x, float y, int r, int g, int b);
+  virtual void _drawBack();
+  virtual void _drawInfo();
+  void draw() override;
+  virtual void _updateShow();
+  void update() override;
+  virtual void prepare();
+  // 101 new quest, 104 resume, 0 back to the menu.
+  virtual int mainloop();
+  virtual float CountY() const;
+  virtual void goNew();
+  virtual void goResume();
+  virtual void goMenu();
+
+  void _handleClicks() override;
+  bool _loopDone() const override { return _faded() || (showPer == 0 && dShowPer == 0); }
+  float panelHeight() const;
+};

@@ -1,0 +1,156 @@
+#include "progress/TEnterText.h"
+
+#include "audio/TGlobalSnd.h"
+#include "core/Globals.h"
+#include "formats/TTxtFile.h"
+#include "gui/OutlinedText.h"
+#include "gui/TGui.h"
+#include "gui/TextCase.h"
+#include "platform/Platform.h"
+#include "platform/Utf8.h"
+#include "progress/TProfileManager.h"
+
+namespace {
+
+void setObjectState(TGui& gui, const char* id, bool on) {
+  if (TGuiObject* object = gui.GetObject(id)) object->SetState(on ? 1 : 0, on ? 1 : 0);
+}
+
+// Characters in a UTF-8 text (what the 15-character limit counts).
+std::size_t characterCount(const std::string& utf8) { return platform::fromUtf8(utf8).size(); }
+
+}  // namespace
+
+TEnterText::TEnterText()
+    : forbiddenChars{"\"", "{", "}", "(", ")", "[", "]", "+", "-", "=", " ", "*", "!", "@", "#",
+                     "$",  "%", "^", "&", "\\", "/", "?", "<", ">", ".", ",", ":", ";", "'"} {}
+
+void TEnterText::setup() {
+  auto table = loadTxtFile(gameDir + "txt/#LANG#/profileManager.txt");
+  txtEnt = getTxt(table, 7);
+  txtAlready = getTxt(table, 8);
+  font = GetFont(gameDir + "gfx/fonts/font1.ttf", 42);
+  font2 = GetFont(gameDir + "gfx/fonts/font1.ttf", 62);
+  gui = CreateGui(gameDir + "gfx/gui/enterText/" + lang + "/enterText.gui");
+}
+
+void TEnterText::prepare() {
+  alpha = 0;
+  dAlpha = 1;
+  fade = dFade = 0;
+  txtStart = txtEnt;
+  exists = 0;
+  if (gui) setObjectState(*gui, "cancel", true);
+  if (globalSnd) globalSnd->playMySound("moveUp");
+}
+
+std::string TEnterText::mainloop(TEkran* screen, const std::string& text) {
+  ekran = screen;
+  entry = text;
+  prepare();
+  _runLoop();
+  platform::input().flushKeys();
+  platform::input().flushMouse();
+  ekran = nullptr;
+  return entry;
+}
+
+void TEnterText::update() {
+  updateGlobal();
+  _updateAlpha();
+  _updateFade();
+  _updateGui();
+  _updateEntry();
+}
+
+void TEnterText::_updateEntry() {
+  const int now = platform::sys().millisecs();
+  if (now > time) {
+    time = now + 500;
+    switch_ = switch_ ? 0 : 1;
+  }
+  if (!gui) return;
+  setObjectState(*gui, "cancel", true);
+  exists = profileManager && profileManager->findByName(entry) ? 1 : 0;
+  setObjectState(*gui, "ok", !exists && !entry.empty());
+}
+
+void TEnterText::_handleClicks() {
+  _controlGUI();
+  _controlKeyboard();
+}
+
+void TEnterText::_controlGUI() {
+  if (alpha != 1 || !gui) return;
+  if (gui->clickedItem("OK")) goOk();
+  if (gui->clickedItem("CANCEL")) goCancel();
+}
+
+void TEnterText::_controlKeyboard() {
+  if (alpha != 1 || dAlpha != 1) return;
+  const char32_t c = platform::input().getChar();
+  if (c == 0) return;
+  if (c == 13) {
+    goOk();
+  } else if (c == 27) {
+    goCancel();
+  } else if (c == 8) {
+    auto chars = platform::fromUtf8(entry);
+    if (!chars.empty()) chars.pop_back();
+    entry = platform::toUtf8(chars);
+  } else {
+    _type(c);
+  }
+}
+
+void TEnterText::_type(char32_t c) {
+  // Control characters (Tab and the like) never belong in a name.
+  if (c < 32 || c == 127) return;
+  const std::string typed = platform::toUtf8(std::u32string(1, c));
+  for (const auto& forbidden : forbiddenChars)
+    if (typed == forbidden) return;
+  if (characterCount(entry) >= kMaxLength) return;
+  entry += UpperCase(typed);
+}
+
+void TEnterText::goOk() {
+  if (globalSnd) globalSnd->playMySound("moveDown");
+  if (entry.empty() || (profileManager && profileManager->findByName(entry))) return;
+  alpha = dAlpha = fade = dFade = 0;
+}
+
+void TEnterText::goCancel() {
+  entry.clear();
+  dAlpha = 0;
+  dFade = 0;
+  if (globalSnd) globalSnd->playMySound("moveDown");
+}
+
+void TEnterText::draw() {
+  auto& g = platform::gfx();
+  if (ekran) ekran->draw();
+  g.setScale(1, 1);
+  g.setColor(255, 255, 255);
+  g.setAlpha(alpha);
+  g.setRotation(0);
+  g.setBlend(platform::Blend::Alpha);
+  if (profileManager) DrawImg(profileManager->panel, 512, 768);
+  _drawFade();
+  g.setAlpha(alpha);
+  _drawGui();
+
+  g.setAlpha(alpha);
+  SetImageFont(font2);
+  DrawOutlinedText(txtEnt, static_cast<float>(512 - TextWidth(txtEnt) / 2), 260, 0, 255, 255);
+  SetImageFont(font);
+  const int w = TextWidth(entry);
+  DrawOutlinedText(entry, static_cast<float>(500 - w / 2), 340, 255, 255, 255);
+  if (switch_ == 1) {
+    g.setColor(0, 0, 0);
+    g.drawRect(static_cast<float>(500 - w / 2 + w), 335, static_cast<float>(TextWidth("A")),
+               static_cast<float>(TextHeight("A") - 10));
+  }
+  if (exists == 1)
+    DrawOutlinedText(txtAlready, static_cast<float>(520 - TextWidth(txtAlready) / 2), 420, 0, 255, 255);
+  g.setColor(255, 255, 255);
+}

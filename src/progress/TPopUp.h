@@ -1,0 +1,40 @@
+#pragma once
+// The yes/no question: a panel slides up over the calling screen with the
+// question and two buttons; the answer is given once it has slid away.
+
+#include <string>
+
+#include "core/TEkran.h"
+#include "gui/ImageFont.h"
+#include "gui/TImg.h"
+
+class TPopUp : public TEkran {
+ public:
+  TEkran* ekran = nullptr;  // the calling screen, drawn underneath
+  TImgPtr panel;            // the profile manager's panel
+  float showPer = 0, dShowPer = 0;
+  std::string text;  // the question
+  int drawY = 0;     // top of the question when the panel is up
+  FontPtr font;
+  int odpowiedz = 1;  // 1 yes, 0 no
+
+  void setup() override;
+  // Lays the question out to centre it on y 345.
+  virtual void CountTextSizes();
+  virtual void prepare();
+  // Runs until the panel has slid out; returns the answer.
+  virtual int mainloop();
+  void update() override;
+  void draw() override;
+  virtual void _updateShow();
+  virtual void goOk();
+  virtual void goCancel();
+  virtual float CountY() const;
+
+  void _handleClicks() override;
+  bool _loopDone() const override { return showPer == 0 && dShowPer == 0; }
+  float panelHeight() const;
+};
+
+// Asks `question` over `screen` with the pop-up: 1 for yes, 0 for no.
+int AskQuestion(TEkran* screen, const std::string& question);

@@ -1,0 +1,65 @@
+#include "screens/TCredits.h"
+
+#include "core/Globals.h"
+#include "core/TMouse.h"
+#include "formats/TTxtFile.h"
+#include "gui/OutlinedText.h"
+#include "platform/Platform.h"
+
+void TCredits::setup() {
+  back = LoadImg(gameDir + "gfx/gui/mainMenu/back.jpg", "", platform::kImageDefault);
+  font = GetFont(gameDir + "gfx/fonts/font1.ttf", 36);
+  auto table = loadTxtFile(gameDir + "txt/#LANG#/credits.txt");
+  texts.clear();
+  for (int n = 1; table && n <= table->lines(); ++n) texts.push_back(getTxt(table, n));
+}
+
+int TCredits::mainloop() {
+  fade = 1;
+  dFade = 0;
+  alpha = dAlpha = 1;
+  wynik = 1;
+  _prepareDelta();
+  _runLoop();
+  return 1;
+}
+
+void TCredits::update() {
+  updateGlobal();
+  _updateFade();
+}
+
+void TCredits::_handleClicks() {
+  if (mouse && mouse->leftPressed) dFade = 1;
+}
+
+void TCredits::_drawMyText(const std::string& text, float x, float y, int r, int g, int b) {
+  platform::gfx().setAlpha(1);
+  DrawOutlinedText(text, x, y, r, g, b);
+}
+
+void TCredits::_drawBack() {
+  auto& g = platform::gfx();
+  g.setColor(255, 255, 255);
+  g.setAlpha(1);
+  g.setBlend(platform::Blend::Alpha);
+  g.setScale(1, 1);
+  g.setRotation(0);
+  DrawImg(back, 0, 0);
+}
+
+void TCredits::_drawInfo() {
+  SetImageFont(font);
+  float y = 20;
+  for (const std::string& line : texts) {
+    _drawMyText(line, static_cast<float>(512 - TextWidth(line) / 2), y, 0, 255, 60);
+    y += static_cast<float>(TextHeight(line));
+  }
+  platform::gfx().setColor(255, 255, 255);
+}
+
+void TCredits::draw() {
+  _drawBack();
+  _drawInfo();
+  _drawFade();
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The credits: the lines of the credits table, centred and outlined over
+// the main menu's picture; a click fades back to the main menu.
+
+#include <string>
+#include <vector>
+
+#include "core/TEkran.h"
+#include "gui/ImageFont.h"
+#include "gui/TImg.h"
+
+class TCredits : public TEkran {
+ public:
+  std::vector<std::string> texts;  // the lines, in table order
+  TImgPtr back;
+  FontPtr font;
+
+  void setup() override;
+  virtual void _drawMyText(const std::string& text, float x, float y, int r, int g, int b);
+  virtual void _drawBack();
+  virtual void _drawInfo();
+  void draw() override;
+  void update() override;
+  // Fades in, waits for a click, fades out; returns 1 (the main menu).
+  virtual int mainloop();
+
+  void _handleClicks() override;
+};

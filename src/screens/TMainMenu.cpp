@@ -1,0 +1,190 @@
+#include "screens/TMainMenu.h"
+
+#include "audio/TGlobalSnd.h"
+#include "core/Globals.h"
+#include "core/Program.h"
+#include "effects/Motion.h"
+#include "formats/TTxtFile.h"
+#include "gui/OutlinedText.h"
+#include "gui/TGui.h"
+#include "platform/Platform.h"
+#include "progress/TChampionsScreen.h"
+#include "progress/TContinueQuest.h"
+#include "progress/TPopUp.h"
+#include "progress/TProfile.h"
+#include "progress/TProfileManager.h"
+#include "screens/TLoadingScreen.h"
+#include "screens/TLogo.h"
+#include "screens/TOptions.h"
+#include "screens/TPerson.h"
+
+void TMainMenu::setup() {
+  auto table = loadTxtFile(gameDir + "txt/#LANG#/mainMenu.txt");
+  txtProfile = {getTxt(table, 5), getTxt(table, 6), getTxt(table, 7)};
+  txtAreYouSure = getTxt(table, 8);
+  txtAreYou2 = getTxt(table, 11);
+  back = LoadImg(gameDir + "gfx/gui/mainMenu/back.jpg", "", platform::kImageDefault);
+  hero = LoadImg(gameDir + "gfx/gui/mainMenu/hero.png", "", platform::kImageFiltered);
+  panelUp = LoadImg(gameDir + "gfx/gui/mainMenu/panel_up.png", "", platform::kImageDefault);
+  panelDown = LoadImg(gameDir + "gfx/gui/mainMenu/panel_down.png", "", platform::kImageDefault);
+  gui = CreateGui(gameDir + "gfx/gui/mainMenu/" + lang + "/mainMenu.gui");
+  font1 = GetFont(gameDir + "gfx/fonts/font1.ttf", 48);
+  if (hero && hero->image) hero->image->setHandle(122, 384);
+  persons.clear();
+  const std::string dir = gameDir + "gfx/gui/mainMenu/";
+  persons.push_back(CreatePerson(dir + "zombie0.png", 146, 328, 742, 736, 0.001f, 0, 1, -1));
+  persons.push_back(CreatePerson(dir + "zombie1.png", 165, 373, 860, 736, 0.001f, 0, -1, 1));
+  persons.push_back(CreatePerson(dir + "zombie2.png", 179, 371, 996, 780, 0.001f, 0, 0.5f, 1));
+}
+
+void TMainMenu::prepare() {
+  dFade = 0;
+  fade = 0;
+  alpha = 0;
+  dAlpha = 1;
+  wynik = 0;
+  if (globalSnd) globalSnd->playMyMusic("title");
+  _prepareDelta();
+  _prepareProfileText();
+}
+
+void TMainMenu::_prepareProfileText() {
+  if (!currentProfile && profileManager) {
+    currentProfile = profileManager->CreateStartProfile().get();
+    saveAll();
+  }
+  if (currentProfile)
+    txtProfileText = txtProfile[0] + " " + currentProfile->name + txtProfile[1];
+  else
+    txtProfileText = txtProfile[2];
+}
+
+int TMainMenu::mainLoop() {
+  prepare();
+  return _runLoop();
+}
+
+void TMainMenu::_handleClicks() {
+  if (!currentProfile) {
+    // A player always exists once the menu is in view.
+    if (fade == 0 && alpha == 1 && profileManager) {
+      currentProfile = profileManager->CreateStartProfile().get();
+      _prepareProfileText();
+    }
+    return;
+  }
+  if (!gui) return;
+  if (gui->clickedItem("START")) goPlay();
+  if (gui->clickedItem("EXIT")) goExit();
+  if (gui->clickedItem("SETTINGS")) goSettings();
+  if (gui->clickedItem("PLAYER")) goManager();
+  if (gui->clickedItem("CHAMPIONS")) goChampions();
+}
+
+void TMainMenu::update() {
+  updateGlobal();
+  _updateAlpha();
+  _updateFade();
+  _updateGui();
+}
+
+void TMainMenu::draw() {
+  _drawBack();
+  _drawPanels();
+  _drawGui();
+  _drawLogo();
+  _drawFade();
+}
+
+void TMainMenu::_drawBack() {
+  auto& g = platform::gfx();
+  if (alpha < 1 && showLoading == 1 && loadingScreen) {
+    loadingScreen->draw2();
+  } else {
+    showLoading = 0;
+  }
+  g.setColor(255, 255, 255);
+  g.setBlend(platform::Blend::Alpha);
+  g.setAlpha(alpha);
+  g.setScale(1, 1);
+  g.setRotation(0);
+  DrawImg(back, 0, 0);
+  DrawImg(hero, 172, 720);
+  for (const auto& person : persons) {
+    person->update();
+    person->draw();
+  }
+  g.setRotation(0);
+}
+
+void TMainMenu::_drawPanels() {
+  auto& g = platform::gfx();
+  g.setColor(255, 255, 255);
+  g.setBlend(platform::Blend::Alpha);
+  g.setAlpha(1);
+  g.setScale(1, 1);
+  g.setRotation(0);
+  const float s = motion::sinDeg(90.0 * showPer);
+  const float hu = ImgHeight(panelUp);
+  const float hd = ImgHeight(panelDown);
+  DrawImg(panelUp, 0, -hu + hu * s);
+  DrawImg(panelDown, 0, 768 - hd * s);
+  SetImageFont(font1);
+  const float x = static_cast<float>(512 - TextWidth(txtProfileText) / 2);
+  const float y = 20 - hu + hu * s;
+  DrawOutlinedText(txtProfileText, x, y, 0, 255, 255);
+  g.setColor(255, 255, 255);
+}
+
+void TMainMenu::_drawLogo() {
+  _updateLogo();
+  if (logo) logo->draw();
+}
+
+void TMainMenu::_updateLogo() {
+  if (logo) logo->update();
+  approach(showPer, 1, 0.01f * delta);
+  if (!gui) return;
+  const float s = motion::sinDeg(90.0 * showPer);
+  const struct {
+    const char* id;
+    float dy;
+  } slides[] = {{"EXIT", -88}, {"PLAYER", 80}, {"CHAMPIONS", 80}, {"SETTINGS", 80}, {"START", 80}};
+  for (const auto& slide : slides)
+    if (TGuiObject* object = gui->GetObject(slide.id)) object->VectorMe(0, slide.dy, s);
+}
+
+void TMainMenu::goPlay() {
+  if (currentProfile->CanContinue()) {
+    const int answer = continueQuest ? continueQuest->mainloop() : 0;
+    if (answer == 101 || answer == 104) {
+      wynik = answer;
+      fade = dFade = 1;
+    }
+    return;
+  }
+  dFade = 1;
+  wynik = 101;
+}
+
+void TMainMenu::goChampions() {
+  if (championsScreen) championsScreen->mainLoop();
+}
+
+void TMainMenu::goManager() {
+  if (profileManager) profileManager->mainloop();
+}
+
+void TMainMenu::goSettings() {
+  if (!optionsScreen) return;
+  if (optionsScreen->mainloop(this) == 5) {
+    fade = dFade = 1;
+    wynik = 5;
+  }
+}
+
+void TMainMenu::goExit() {
+  if (AskQuestion(this, txtAreYouSure) != 1) return;
+  saveAll();
+  platform::sys().endProcess(0);
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The title screen: the painted street at dusk, the hero, three swaying
+// figures, the logo flying to its place, the panels with the player's name
+// and the five buttons. It leads into the quest and runs the champions
+// table, the profile manager, the options and the exit question over
+// itself.
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/TEkran.h"
+#include "gui/ImageFont.h"
+#include "gui/TImg.h"
+
+class TPerson;
+
+class TMainMenu : public TEkran {
+ public:
+  TImgPtr back;       // the whole screen, at (0, 0)
+  TImgPtr hero;       // handle at (122, 384), drawn at (172, 720)
+  TImgPtr panelUp;    // slides down from the top edge
+  TImgPtr panelDown;  // slides up from the bottom edge
+  // The loading screen stays under the menu until its first fade-in ends.
+  int showLoading = 1;
+  float showPer = 0;  // slide of the panels and buttons 0..1 (first visit only)
+  float dShowPer = 0;
+  std::vector<std::shared_ptr<TPerson>> persons;
+  FontPtr font1;
+  std::string txtProfileText;           // the player line on the top panel
+  std::array<std::string, 3> txtProfile;  // before the name, after it, without a player
+  std::string txtAreYouSure;            // the exit question
+  std::string txtAreYou2;               // asked before a new quest replaces the current one
+
+  void setup() override;
+  void draw() override;
+  void update() override;
+  virtual void _drawBack();
+  virtual void _drawPanels();
+  virtual void _drawLogo();
+  virtual void _updateLogo();
+  // Makes a start player when there is none (and saves), then rebuilds the line.
+  virtual void _prepareProfileText();
+  virtual void prepare();
+  // Runs the menu; returns 101 (new quest), 104 (resume) or 5 (credits).
+  virtual int mainLoop();
+  virtual void goChampions();
+  virtual void goManager();
+  virtual void goPlay();
+  virtual void goSettings();
+  // Asks first; on yes saves everything and ends the program.
+  virtual void goExit();
+
+  void _handleClicks() override;
+};

@@ -1,0 +1,26 @@
+#pragma once
+// The studio pictures shown right after the window opens: each fades in
+// from black, stays three seconds and fades out; a click moves on at once.
+
+#include <vector>
+
+#include "core/TEkran.h"
+#include "gui/TImg.h"
+
+class TSplash : public TEkran {
+ public:
+  std::vector<TImgPtr> images;  // the pictures found, in order
+  int actN = 0;                 // the picture on screen
+  int timeFrame = 3000;         // ms from a picture's start until it fades out
+  int nextFrame = 0;            // clock time the current picture starts fading out
+
+  // Finds "gfx/branding/splash0" .. "splash4", a ".png" before a ".jpg".
+  void setup() override;
+  void update() override;
+  void draw() override;
+  // Shows every picture in turn; returns 0 at once when there is none.
+  virtual int mainloop();
+
+  void _handleClicks() override;
+  bool _loopDone() const override;
+};

@@ -1,0 +1,503 @@
+// marrowstone-tool run: the whole game as a player starts it (splash,
+// loading, main menu, the screen flow and every screen), headless on the
+// virtual clock, played by a script. It is how journeys through the game
+// are tested.
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Tool.h"
+#include "board/AutoPlayer.h"
+#include "board/TMainGame.h"
+#include "core/Globals.h"
+#include "core/Program.h"
+#include "core/TEkran.h"
+#include "gui/ImageFont.h"
+#include "gui/TGui.h"
+#include "platform/Files.h"
+#include "platform/Keys.h"
+#include "platform/Random.h"
+#include "platform/Utf8.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "progress/TChampionsScreen.h"
+#include "progress/TContinueQuest.h"
+#include "progress/TEnterText.h"
+#include "progress/TLevelSummary.h"
+#include "progress/TMapScreen.h"
+#include "progress/TPopUp.h"
+#include "progress/TProfile.h"
+#include "progress/TProfileManager.h"
+#include "screens/TCredits.h"
+#include "screens/TLoadingScreen.h"
+#include "screens/TMainMenu.h"
+#include "screens/TOptions.h"
+#include "screens/TShowLevels.h"
+#include "screens/TSplash.h"
+#include "screens/TStoryScreen.h"
+#include "screens/TTutorial.h"
+
+namespace {
+
+// The names scripts use for the screens. A new screen adds its line here.
+struct NamedScreen {
+  const char* name;
+  TEkran* (*screen)();
+};
+const NamedScreen kScreenNames[] = {
+    {"splash", []() -> TEkran* { return splashScreen; }},
+    {"loading", []() -> TEkran* { return loadingScreen; }},
+    {"mainMenu", []() -> TEkran* { return mainMenu; }},
+    {"profileManager", []() -> TEkran* { return profileManager; }},
+    {"enterText", []() -> TEkran* { return enterText; }},
+    {"popUp", []() -> TEkran* { return popUp; }},
+    {"continueQuest", []() -> TEkran* { return continueQuest; }},
+    {"champions", []() -> TEkran* { return championsScreen; }},
+    {"options", []() -> TEkran* { return optionsScreen; }},
+    {"mainGame", []() -> TEkran* { return mainGame; }},
+    {"levelSummary", []() -> TEkran* { return levelSummary; }},
+    {"mapScreen", []() -> TEkran* { return mapScreen; }},
+    {"showLevels", []() -> TEkran* { return showLevels; }},
+    {"storyScreen", []() -> TEkran* { return storyScreen; }},
+    {"tutorial", []() -> TEkran* { return tutorialScreen; }},
+    {"credits", []() -> TEkran* { return creditsScreen; }},
+};
+
+std::string nameOf(const TEkran* screen) {
+  if (!screen) return "none";
+  for (const auto& entry : kScreenNames)
+    if (entry.screen() == screen) return entry.name;
+  return "unknown";
+}
+
+bool knownName(const std::string& name) {
+  for (const auto& entry : kScreenNames)
+    if (name == entry.name) return true;
+  return false;
+}
+
+std::string innermostName() { return nameOf(TEkran::innermost()); }
+
+bool parseInt(const std::string& text, int& out) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  const long v = std::strtol(text.c_str(), &end, 10);
+  if (*end != '\0') return false;
+  out = static_cast<int>(v);
+  return true;
+}
+
+// Key names of the script: Enter, Escape, Backspace, Space, F1..F12, A..Z, 0..9.
+std::optional<int> keyCode(const std::string& name) {
+  namespace keys = platform::keys;
+  if (name == "Enter") return keys::kEnter;
+  if (name == "Escape") return keys::kEscape;
+  if (name == "Backspace") return keys::kBackspace;
+  if (name == "Space") return keys::kSpace;
+  if (name.size() == 1 && ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= '0' && name[0] <= '9')))
+    return static_cast<int>(name[0]);
+  int n = 0;
+  if (name.size() >= 2 && name[0] == 'F' && parseInt(name.substr(1), n) && n >= 1 && n <= 12)
+    return keys::kF1 + n - 1;
+  return std::nullopt;
+}
+
+// A position as drawn: whole numbers plainly, others to two decimals.
+std::string number(float v) {
+  char buf[32];
+  if (std::floor(v) == v && std::fabs(v) < 1e9f)
+    std::snprintf(buf, sizeof buf, "%d", static_cast<int>(v));
+  else
+    std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(v));
+  return buf;
+}
+
+struct DrawnText {
+  std::string text;
+  float x, y;
+  int r, g, b;
+};
+std::vector<DrawnText> drawingTexts;  // the frame being drawn
+std::vector<DrawnText> shownTexts;    // the frame shown last
+
+void recordText(const std::string& text, float x, float y) {
+  auto& g = platform::gfx();
+  drawingTexts.push_back({text, x, y, static_cast<int>(g.colorR()), static_cast<int>(g.colorG()),
+                          static_cast<int>(g.colorB())});
+}
+
+std::string quoted(const std::string& text) {
+  std::string q = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') q += '\\';
+    q += c;
+  }
+  return q + "\"";
+}
+
+void say(const std::string& text) {
+  std::printf("%s\n", text.c_str());
+  std::fflush(stdout);
+}
+
+// How a run stops from inside the game's loops.
+struct ScriptFailed {};
+struct ScriptFinished {};
+
+struct Command {
+  int line = 0;
+  std::string verb;
+  std::string rest;  // everything after the verb, as written
+  std::vector<std::string> args;
+};
+
+class Script {
+ public:
+  Script(platform::HeadlessPlatform& hp, std::vector<Command> commands, std::string shots)
+      : hp_(hp), commands_(std::move(commands)), shots_(std::move(shots)) {}
+
+  // Runs at the start of every frame: carries on with the commands until
+  // one of them has to wait for later frames.
+  void frame() {
+    ++frames_;
+    while (pc_ < commands_.size()) {
+      if (!step(commands_[pc_])) return;
+      ++pc_;
+      started_ = false;
+    }
+    throw ScriptFinished{};
+  }
+
+  bool wantsShots() const {
+    for (const auto& c : commands_)
+      if (c.verb == "shot") return true;
+    return false;
+  }
+  platform::PixelBuffer lastFrame;
+
+ private:
+  [[noreturn]] void fail(const Command& c, const std::string& why) {
+    say("script line " + std::to_string(c.line) + ": " + why);
+    throw ScriptFailed{};
+  }
+
+  // One command at this frame; false while it needs more frames.
+  bool step(const Command& c) {
+    const bool first = !started_;
+    started_ = true;
+    if (first) waited_ = 0;
+    const int waited = waited_++;
+
+    if (c.verb == "frames") return waited >= count_(c, 0);
+    if (c.verb == "until") {
+      if (innermostName() == c.args[0]) return true;
+      const int max = c.args.size() > 1 ? count_(c, 1) : 3000;
+      if (waited >= max)
+        fail(c, "screen " + c.args[0] + " not reached in " + std::to_string(max) + " frames (at " + innermostName() +
+                    ")");
+      return false;
+    }
+    if (c.verb == "click") return click_(c, waited);
+    if (c.verb == "click-at") {
+      if (first) {
+        hp_.setMouse(coord_(c, 0), coord_(c, 1));
+        hp_.pressMouse(1);
+        return false;
+      }
+      if (waited == 1) {
+        hp_.releaseMouse(1);
+        return false;
+      }
+      return true;
+    }
+    if (c.verb == "move") {
+      hp_.setMouse(coord_(c, 0), coord_(c, 1));
+      return true;
+    }
+    if (c.verb == "key") {
+      const int code = *keyCode(c.args[0]);
+      if (first) {
+        hp_.pressKey(code);
+        return false;
+      }
+      if (waited == 1) {
+        hp_.releaseKey(code);
+        return false;
+      }
+      return true;
+    }
+    if (c.verb == "type") {
+      const std::u32string chars = platform::fromUtf8(c.rest);
+      if (waited < static_cast<int>(chars.size())) {
+        hp_.typeText(platform::toUtf8(chars.substr(static_cast<std::size_t>(waited), 1)));
+        return false;
+      }
+      return true;
+    }
+    if (c.verb == "screen") {
+      say("screen " + innermostName());
+      return true;
+    }
+    if (c.verb == "texts") {
+      for (const auto& t : shownTexts)
+        say("text " + number(t.x) + " " + number(t.y) + " " + std::to_string(t.r) + "," + std::to_string(t.g) + "," +
+            std::to_string(t.b) + " " + quoted(t.text));
+      return true;
+    }
+    if (c.verb == "profile") {
+      say(profileLine_());
+      return true;
+    }
+    if (c.verb == "shot") {
+      const std::string path = shots_ + "/" + c.rest;
+      if (lastFrame.width == 0) fail(c, "no frame has been shown yet");
+      if (!platform::savePng(lastFrame, path)) fail(c, "cannot write " + path);
+      return true;
+    }
+    if (c.verb == "win") return win_(c, first);
+    if (c.verb == "quit") {
+      hp_.requestTerminate();
+      return false;
+    }
+    fail(c, "unknown command " + c.verb);
+  }
+
+  int count_(const Command& c, std::size_t i) {
+    int n = 0;
+    if (i >= c.args.size() || !parseInt(c.args[i], n) || n < 0) fail(c, c.verb + ": a number of frames is needed");
+    return n;
+  }
+
+  float coord_(const Command& c, std::size_t i) {
+    int n = 0;
+    if (i >= c.args.size() || !parseInt(c.args[i], n)) fail(c, c.verb + ": X and Y are needed");
+    return static_cast<float>(n);
+  }
+
+  bool click_(const Command& c, int waited) {
+    if (waited == 0) {
+      TEkran* screen = TEkran::innermost();
+      TGuiObject* object = screen && screen->gui ? screen->gui->GetObject(c.args[0]) : nullptr;
+      if (!object || !object->visible || !screen->gui->visible)
+        fail(c, "no visible object " + c.args[0] + " on " + innermostName());
+      hp_.setMouse(object->dim.x + object->dim.w / 2, object->dim.y + object->dim.h / 2);
+      hp_.pressMouse(1);
+      return false;
+    }
+    if (waited == 1) {
+      hp_.releaseMouse(1);
+      return false;
+    }
+    return true;
+  }
+
+  bool win_(const Command& c, bool first) {
+    if (first) {
+      if (innermostName() != "mainGame" || !mainGame || !mainGame->level) fail(c, "no game screen is running");
+      bot_ = std::make_unique<AutoPlayer>(hp_, *mainGame, AutoPlayer::Options{});
+    }
+    if (mainGame->state == TMainGame::kStateWin) {
+      bot_.reset();
+      return true;
+    }
+    if (bot_->gaveUp) fail(c, "the bot could not win the level");
+    bot_->step(hp_.pollCount());
+    return false;
+  }
+
+  static std::string profileLine_() {
+    if (!currentProfile) return "profile none";
+    const TProfile& p = *currentProfile;
+    std::string line = "profile name=" + p.name + " level=" + std::to_string(p.questLevelId) +
+                       " stage=" + std::to_string(p.questStageId) + " cash=" + std::to_string(p.cash) +
+                       " highest=" + std::to_string(p.highestLevel) + " actScreen=" + std::to_string(p.actScreen) +
+                       " powerUps=";
+    for (std::size_t i = 0; i < p.unlockedPowerUp.size(); ++i)
+      line += (i ? "," : "") + std::to_string(p.unlockedPowerUp[i]);
+    return line;
+  }
+
+  platform::HeadlessPlatform& hp_;
+  std::vector<Command> commands_;
+  std::string shots_;
+  std::size_t pc_ = 0;
+  bool started_ = false;
+  int waited_ = 0;
+  int frames_ = 0;
+  std::unique_ptr<AutoPlayer> bot_;
+};
+
+// Reads and checks the script: every line's command and arguments are
+// known before the game starts.
+bool readScript(const std::string& text, std::vector<Command>& out) {
+  std::istringstream in(text);
+  std::string raw;
+  int number = 0;
+  bool ok = true;
+  while (std::getline(in, raw)) {
+    ++number;
+    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    Command c;
+    c.line = number;
+    std::string body = raw;
+    // Comments end a line, except inside the text a "type" command types.
+    std::size_t start = body.find_first_not_of(" \t");
+    if (start == std::string::npos) continue;
+    body = body.substr(start);
+    std::size_t verbEnd = body.find_first_of(" \t");
+    c.verb = body.substr(0, verbEnd);
+    if (c.verb.empty() || c.verb[0] == '#') continue;
+    std::string rest = verbEnd == std::string::npos ? "" : body.substr(verbEnd + 1);
+    if (c.verb != "type") {
+      if (auto hash = rest.find('#'); hash != std::string::npos) rest.erase(hash);
+      std::istringstream words(rest);
+      for (std::string w; words >> w;) c.args.push_back(w);
+      if (auto end = rest.find_last_not_of(" \t"); end != std::string::npos)
+        rest = rest.substr(0, end + 1);
+      else
+        rest.clear();
+    }
+    c.rest = rest;
+
+    auto bad = [&](const std::string& why) {
+      say("script line " + std::to_string(number) + ": " + why);
+      ok = false;
+    };
+    const std::size_t n = c.args.size();
+    int v = 0;
+    if (c.verb == "frames") {
+      if (n != 1 || !parseInt(c.args[0], v) || v < 0) bad("usage: frames N");
+    } else if (c.verb == "until") {
+      if (n < 1 || n > 2 || (n == 2 && (!parseInt(c.args[1], v) || v < 0)))
+        bad("usage: until NAME [MAX]");
+      else if (!knownName(c.args[0]))
+        bad("unknown screen " + c.args[0]);
+    } else if (c.verb == "click") {
+      if (n != 1) bad("usage: click ID");
+    } else if (c.verb == "click-at" || c.verb == "move") {
+      int y = 0;
+      if (n != 2 || !parseInt(c.args[0], v) || !parseInt(c.args[1], y)) bad("usage: " + c.verb + " X Y");
+    } else if (c.verb == "key") {
+      if (n != 1 || !keyCode(c.args[0])) bad("usage: key NAME (Enter, Escape, Backspace, Space, F1..F12, A..Z, 0..9)");
+    } else if (c.verb == "shot") {
+      if (c.rest.empty()) bad("usage: shot FILE");
+    } else if (c.verb == "type") {
+      if (c.rest.empty()) bad("usage: type TEXT");
+    } else if (c.verb == "screen" || c.verb == "texts" || c.verb == "profile" || c.verb == "win" ||
+               c.verb == "quit") {
+      if (n != 0) bad("usage: " + c.verb);
+    } else {
+      bad("unknown command " + c.verb);
+    }
+    out.push_back(std::move(c));
+  }
+  return ok;
+}
+
+int runRun(const ToolArgs& args) {
+  const char* usage = "run [--script FILE] [--data DIR] [--seed N] [--shots DIR]";
+  std::string scriptPath, dataDir, shotsDir;
+  int seed = 0;
+  bool seedGiven = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const bool hasValue = i + 1 < args.size();
+    if (args[i] == "--script" && hasValue) {
+      scriptPath = args[++i];
+    } else if (args[i] == "--data" && hasValue) {
+      dataDir = args[++i];
+    } else if (args[i] == "--shots" && hasValue) {
+      shotsDir = args[++i];
+    } else if (args[i] == "--seed" && hasValue && parseInt(args[i + 1], seed)) {
+      seedGiven = true;
+      ++i;
+    } else {
+      return toolUsage(usage);
+    }
+  }
+
+  // Paths are taken from where the tool was started, before it moves to
+  // the folder of the game.
+  // Without a file the script comes on standard input.
+  std::string scriptText;
+  if (scriptPath.empty() && !::isatty(0)) {
+    std::ostringstream all;
+    all << std::cin.rdbuf();
+    scriptText = all.str();
+  } else if (!scriptPath.empty()) {
+    auto text = platform::readText(platform::absolutePath(scriptPath));
+    if (!text) {
+      std::fprintf(stderr, "marrowstone-tool: cannot read %s\n", scriptPath.c_str());
+      return 2;
+    }
+    scriptText = *text;
+  }
+  shotsDir = platform::absolutePath(shotsDir.empty() ? "." : shotsDir);
+  if (!dataDir.empty()) dataDir = platform::absolutePath(dataDir);
+
+  std::vector<Command> commands;
+  if (!readScript(scriptText, commands)) {
+    say("ended at none after 0 frames");
+    return 1;
+  }
+
+  toolUseHeadless();
+  auto& hp = static_cast<platform::HeadlessPlatform&>(platform::current());
+  if (!dataDir.empty()) {
+    platform::createFolders(dataDir);
+    useDataFolder(dataDir);
+  }
+  auto& graphics = hp.headlessGraphics();
+
+  Script script(hp, std::move(commands), shotsDir);
+  const bool keepFrames = script.wantsShots();
+  SetDrawnTextObserver(recordText);
+  graphics.onPresent([&] {
+    shownTexts.swap(drawingTexts);
+    drawingTexts.clear();
+    if (keepFrames) script.lastFrame = platform::gfx().readFrame();
+  });
+  // A frame starts with the first poll after a frame was shown; the polls
+  // that only swallow time (between screens) are no frames of their own.
+  int seenFrames = -1;
+  bool seeded = !seedGiven;
+  hp.headlessSystem().onPoll([&](int) {
+    if (!seeded) {
+      // The program has seeded from its clock by the first poll; a given
+      // seed replaces that before anything random has been drawn.
+      platform::rng().seed(static_cast<std::uint32_t>(seed));
+      seeded = true;
+    }
+    if (graphics.framesPresented() == seenFrames) return;
+    seenFrames = graphics.framesPresented();
+    script.frame();
+  });
+
+  int code = 0;
+  try {
+    runProgram();
+  } catch (const ScriptFinished&) {
+    code = 0;
+  } catch (const ScriptFailed&) {
+    code = 1;
+  } catch (const platform::ProcessEnded& ended) {
+    code = ended.code;
+  }
+  hp.headlessSystem().clearPollHooks();
+  graphics.onPresent(nullptr);
+  SetDrawnTextObserver(nullptr);
+  say("ended at " + innermostName() + " after " + std::to_string(graphics.framesPresented()) + " frames");
+  return code;
+}
+ToolCommand runCommand("run", "run [--script FILE] [--data DIR] [--seed N] [--shots DIR]", runRun);
+
+}  // namespace
