@@ -10,3 +10,21 @@ marrowstone_pictures(SCRIPT gui/loadingScreen/pictures.py DEPENDS ${_front_door_
   bar0 gfx/gui/loadingScreen/bar0.png
   bar1 gfx/gui/loadingScreen/bar1.png
   logo gfx/gui/loadingScreen/en/logo.png)
+
+marrowstone_pictures(SCRIPT gui/mainMenu/pictures.py DEPENDS ${_front_door_depends} PICTURES
+  back gfx/gui/mainMenu/back.jpg
+  hero gfx/gui/mainMenu/hero.png
+  zombie0 gfx/gui/mainMenu/zombie0.png
+  zombie1 gfx/gui/mainMenu/zombie1.png
+  zombie2 gfx/gui/mainMenu/zombie2.png
+  panelUp gfx/gui/mainMenu/panel_up.png
+  panelDown gfx/gui/mainMenu/panel_down.png
+  button gfx/gui/mainMenu/button.png
+  buttonOver gfx/gui/mainMenu/buttonOver.png
+  buttonClick gfx/gui/mainMenu/buttonClick.png
+  exit gfx/gui/mainMenu/exit.png
+  exitOver gfx/gui/mainMenu/exitOver.png
+  exitClick gfx/gui/mainMenu/exitClick.png)
+
+marrowstone_pictures(SCRIPT gui/championsScreen/pictures.py PICTURES
+  panel gfx/gui/championsScreen/panel.png)
