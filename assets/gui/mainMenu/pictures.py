@@ -17,7 +17,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import backgrounds as bg  # noqa: E402
 
 W, H = 1024, 768
-PANEL_UP_H = 96
+PANEL_UP_H = 156
 PANEL_DOWN_H = 92
 MENU_BUTTON = (200, 60)
 EXIT_BUTTON = (140, 56)
@@ -111,19 +111,44 @@ def back():
                  bg.defs_common())
 
 
+def _rivets(y, band=9.0):
+    """Bone rivets along a bar's visible rim, lit from the top left."""
+    out = ""
+    for x in range(48, W, 116):
+        out += ('<circle cx="%g" cy="%g" r="%g" fill="%s" stroke="%s" stroke-width="1"/>'
+                '<circle cx="%g" cy="%g" r="%g" fill="#ffffff" opacity="0.85"/>'
+                % (x, y, band * 0.26, s.BONE, s.INK, x - band * 0.08, y - band * 0.08, band * 0.09))
+    return out
+
+
+PANEL_UP_BAR = 96        # the bar itself; the hero's lantern hangs below it
+RIM_DEPTH = 420          # how far the bars' plates reach beyond the picture
+
+
 def panel_up():
     """The top bar: only its bottom edge shows a rim; the player's name is
-    written on its face in cyan."""
+    written on its face in cyan. A lantern like the hero's hangs from its
+    left end."""
     w, h = W, PANEL_UP_H
-    defs, body = s.panel(w + 60, h + 60, radius=22, pid="up")
-    body = '<g transform="translate(-30 -60)">%s</g>' % body
+    # Drawn much taller than the bar (and wider than the screen) so that
+    # only its bottom rim shows, as thick as the other panels' rims.
+    defs, body = s.panel(w + 60, PANEL_UP_BAR + RIM_DEPTH, radius=22, pid="up")
+    body = '<g transform="translate(-30 %d)">%s</g>' % (-RIM_DEPTH, body)
+    body += _rivets(PANEL_UP_BAR - 9.5, 16)
+    d, lamp = cast.prop("lantern", 70, PANEL_UP_BAR + 10, 1.05, uid="ul", glow=0.6)
+    defs += d
+    chain = "M70,%d V%d" % (PANEL_UP_BAR - 3, PANEL_UP_BAR + 11)
+    body += ('<path d="%s" stroke="%s" stroke-width="4.5"/><path d="%s" stroke="#8a7a6a" stroke-width="2" '
+             'stroke-dasharray="3 1.5"/>' % (chain, s.INK, chain))
+    body += lamp
     return s.svg(w, h, body, defs)
 
 
 def panel_down():
     w, h = W, PANEL_DOWN_H
-    defs, body = s.panel(w + 60, h + 60, radius=22, pid="down")
+    defs, body = s.panel(w + 60, h + RIM_DEPTH, radius=22, pid="down")
     body = '<g transform="translate(-30 0)">%s</g>' % body
+    body += _rivets(9.5, 16)
     return s.svg(w, h, body, defs)
 
 
