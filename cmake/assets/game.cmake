@@ -25,7 +25,7 @@ marrowstone_pictures(SCRIPT gui/summary/pictures.py PICTURES
 
 marrowstone_copy_assets(FROM gui/options/en TO gfx/gui/options/en FILES options.gui)
 set(_options_pictures "")
-foreach(name panel button buttonOver buttonClick ok okOver okClick minus minusOver minusClick
+foreach(name panel barRim button buttonOver buttonClick ok okOver okClick minus minusOver minusClick
              plus plusOver plusClick checkOn checkOnOver checkOff checkOffOver)
   list(APPEND _options_pictures ${name} gfx/gui/options/${name}.png)
 endforeach()

@@ -7,9 +7,13 @@
 #include "core/Control.h"
 #include "core/Globals.h"
 #include "core/TDeltaTime.h"
+#include "core/TEkran.h"
 #include "platform/Files.h"
 #include "platform/Keys.h"
+#include "screens/TLoadingScreen.h"
+#include "screens/TMainMenu.h"
 #include "screens/TOptions.h"
+#include "screens/TSplash.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -79,9 +83,22 @@ TEST_F(ProgramStart, WindowTitleAndDeveloperKeys) {
   }
 }
 
-TEST_F(ProgramStart, TheGameStartsOnTheTitleScreenAndAClickEndsIt) {
+TEST_F(ProgramStart, TheGameOpensOnTheSplashThenLoadsIntoTheMainMenu) {
   destroyCoreGlobals();
-  hsys().atPoll(400, [&] { hp().clickMouse(1); });
+  std::vector<std::string> screens;
+  hsys().onPoll([&](int) {
+    TEkran* now = TEkran::innermost();
+    const std::string name = now == nullptr                            ? "none"
+                             : now == static_cast<TEkran*>(splashScreen)  ? "splash"
+                             : now == static_cast<TEkran*>(loadingScreen) ? "loading"
+                             : now == static_cast<TEkran*>(mainMenu)      ? "mainMenu"
+                                                                          : "other";
+    // Between loops (a screen swallowing the time of the one before) no
+    // screen is running.
+    if (name != "none" && (screens.empty() || screens.back() != name)) screens.push_back(name);
+    // Closing the window in the menu ends the program at once.
+    if (name == "mainMenu" && mainMenu->alpha == 1) hp().requestTerminate();
+  });
   CaptureStdout();
   int code = -1;
   try {
@@ -91,13 +108,20 @@ TEST_F(ProgramStart, TheGameStartsOnTheTitleScreenAndAClickEndsIt) {
   }
   const std::string out = GetCapturedStdout();
   EXPECT_EQ(code, 0);
+  const bool splash = platform::fileType("game/gfx/branding/splash0.jpg") == platform::FileType::File ||
+                      platform::fileType("game/gfx/branding/splash0.png") == platform::FileType::File;
+  const std::vector<std::string> expected =
+      splash ? std::vector<std::string>{"splash", "loading", "mainMenu"} : std::vector<std::string>{"loading", "mainMenu"};
+  EXPECT_EQ(screens, expected);
   EXPECT_NE(out.find("where = 1\n"), std::string::npos) << out;
   EXPECT_EQ(Control::lastScreen, "mainMenu");
+  // The pause screen has its words.
+  EXPECT_TRUE(pauseFont);
+  EXPECT_FALSE(pauseText.empty());
   // First run: default settings written, full screen opened.
   EXPECT_TRUE(platform::gfx().fullscreen());
   EXPECT_EQ(platform::readText(dataPath + "/data/settings.txt").value_or(""),
             "settings {\n\tfullscreen = 1\n\tsoundVolume = 5\n\tmusicVolume = 5\n}\n\n");
-  EXPECT_GT(hp().headlessGraphics().framesPresented(), 20);
   // The window carries the game's name and, when the resource folder has
   // one, its icon.
   EXPECT_EQ(hp().headlessGraphics().title(), platform::fileType("game/txt/en/name.txt") == platform::FileType::File
@@ -106,15 +130,6 @@ TEST_F(ProgramStart, TheGameStartsOnTheTitleScreenAndAClickEndsIt) {
   if (platform::fileType("game/gfx/icon.png") == platform::FileType::File) {
     EXPECT_GT(hp().headlessGraphics().iconWidth(), 0);
   }
-}
-
-TEST_F(ProgramStart, EscapeAlsoEndsTheTitleScreen) {
-  destroyCoreGlobals();
-  hsys().atPoll(300, [&] { hp().tapKey(platform::keys::kEscape); });
-  CaptureStdout();
-  EXPECT_THROW(runProgram(), platform::ProcessEnded);
-  GetCapturedStdout();
-  EXPECT_LT(hsys().pollCount(), 1000);
 }
 
 }  // namespace

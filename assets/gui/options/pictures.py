@@ -1,5 +1,6 @@
-"""Pictures of the options panel: the panel with its volume troughs, the
-buttons, the volume steps and the full-screen check box."""
+"""Pictures of the options panel: the panel (plain, as the players' panels
+share it), the rims of the volume bars, the buttons, the volume steps and
+the full-screen check box."""
 from style import AMBER, BONE, INK, NIGHT0, TOXIC, button, darker, glow_filter, linear_gradient, panel, svg
 
 W, H = 560, 590          # the panel's bottom edge meets the bottom of the screen
@@ -9,17 +10,18 @@ LEFT, TOP = 512 - W // 2, 768 - H
 def panel_png():
     # Drawn taller than the picture so its bottom corners fall outside it.
     defs, body = panel(W, H + 40, pid="opt")
-    defs += linear_gradient("trough", [(0, "#000000", 0.75), (1, NIGHT0, 0.9)])
-    # Troughs under the two volume bars (the game draws the filled part).
-    for y in (245, 315):
-        body += '<rect x="%g" y="%g" width="224" height="20" rx="6" fill="url(#trough)" stroke="%s" stroke-width="1.5"/>' % (
-            398 - LEFT, y - 2 - TOP, BONE)
-        for k in range(1, 10):
-            x = 400 - LEFT + 22 * k
-            body += '<rect x="%g" y="%g" width="1" height="4" fill="%s" opacity="0.35"/>' % (x, y + 18 - TOP + 3, BONE)
-    # A thin rule between the settings and the buttons that leave the panel.
-    body += '<rect x="60" y="%g" width="%g" height="2" rx="1" fill="%s" opacity="0.35"/>' % (428 - TOP, W - 120, BONE)
     return svg(W, H, body, defs)
+
+
+def bar_rim():
+    """The rim around a volume bar, open in the middle: the game draws the
+    bar first and the rim over it, with ten steps marked underneath."""
+    w, h = 228, 30
+    body = '<rect x="2" y="2" width="224" height="20" rx="6" fill="none" stroke="%s" stroke-width="3"/>' % INK
+    body += '<rect x="2" y="2" width="224" height="20" rx="6" fill="none" stroke="%s" stroke-width="1.5"/>' % BONE
+    for k in range(1, 10):
+        body += '<rect x="%g" y="25" width="1.5" height="4" fill="%s" opacity="0.6"/>' % (3 + 22 * k, BONE)
+    return svg(w, h, body, "")
 
 
 def wide_button(look):
@@ -64,6 +66,7 @@ def check_box(ticked, over=False):
 
 PICTURES = {
     "panel": panel_png,
+    "barRim": bar_rim,
     "button": wide_button("normal"),
     "buttonOver": wide_button("over"),
     "buttonClick": wide_button("click"),
