@@ -13,7 +13,6 @@
 #include "board/TMainGame.h"
 #include "core/Globals.h"
 #include "core/Program.h"
-#include "core/TStartScreen.h"
 #include "effects/TCaption.h"
 #include "effects/TFantom.h"
 #include "effects/TFlyingChain.h"
@@ -22,6 +21,7 @@
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "screens/TMainMenu.h"
 
 namespace {
 
@@ -107,11 +107,12 @@ void BM_BusyGameFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BusyGameFrame)->Unit(benchmark::kMicrosecond);
 
-// The screen the game opens on once everything is loaded.
+// The screen the game opens on once everything is loaded (its pictures,
+// figures and buttons; the loading screen under it is not in view any more).
 void BM_MenuFrame(benchmark::State& state) {
   settledGame();  // the frame timer, the mouse and the sound manager
-  static TStartScreen* menu = [] {
-    auto* s = new TStartScreen();
+  static TMainMenu* menu = [] {
+    auto* s = new TMainMenu();
     s->setup();
     s->prepare();
     return s;
