@@ -42,6 +42,9 @@ void TEnterText::prepare() {
   exists = 0;
   if (gui) setObjectState(*gui, "cancel", true);
   if (globalSnd) globalSnd->playMySound("moveUp");
+  // Keys typed before the dialog opened (the Escape that closed an earlier
+  // question) must not be taken as typed into it.
+  platform::input().flushKeys();
 }
 
 std::string TEnterText::mainloop(TEkran* screen, const std::string& text) {
