@@ -1,7 +1,7 @@
 // Journeys along the quest, played by scripts through `marrowstone-tool run`
 // as a player plays them: a new quest from its first story to the second
-// level, a stage's story on continuing from the map, and the way home after
-// the last level.
+// level, a stage's story on continuing from the map, the way home after the
+// last level, and a saved quest started anew.
 
 #include <gtest/gtest.h>
 
@@ -115,6 +115,23 @@ TEST_F(QuestJourney, TheLastLevelWonLeadsHomeAndToTheCredits) {
                       "until credits\nscreen\n");
   ASSERT_EQ(r.code, 0) << r.out << r.err;
   EXPECT_EQ(trace(r.out), (std::vector<int>{1, 104, 2, 3, 5})) << r.out;
+}
+
+TEST_F(QuestJourney, ASavedQuestIsStartedAnewOnlyWhenThePlayerSaysSo) {
+  savedPlayer(30, 4);
+  const auto r = play("until mainMenu\nframes 120\nclick START\nuntil continueQuest\nframes 30\n"
+                      // NEW asks first; refused, the quest stays where it was.
+                      "click NEW\nuntil popUp\nframes 25\nkey Escape\nuntil continueQuest\nframes 30\nprofile\n"
+                      // MENU slides the panel away without leaving the menu.
+                      "click MENU\nframes 40\nscreen\n"
+                      "click START\nuntil continueQuest\nframes 30\n"
+                      "click NEW\nuntil popUp\nframes 25\nclick OK\nuntil storyScreen\nprofile\n");
+  ASSERT_EQ(r.code, 0) << r.out << r.err;
+  EXPECT_EQ(trace(r.out), (std::vector<int>{1, 101, 3})) << r.out;
+  EXPECT_TRUE(has(r.out, "profile name=QUEST level=30 stage=1 cash=50000 highest=30 actScreen=4 ")) << r.out;
+  EXPECT_TRUE(has(r.out, "screen mainMenu\n")) << r.out;
+  EXPECT_TRUE(has(r.out, "profile name=QUEST level=1 stage=1 cash=0 highest=1 actScreen=0 powerUps=0,0,0,0\n"))
+      << r.out;
 }
 
 }  // namespace
