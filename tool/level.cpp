@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Tool.h"
+#include "board/BoardDrawing.h"
 #include "board/TChip.h"
 #include "board/TLevel.h"
 #include "board/TTile.h"
@@ -58,23 +59,14 @@ int runLevel(const ToolArgs& args) {
   return 0;
 }
 
-// The board as the game screen lays it out: frames under the tiles, then
-// the tiles, the chips, and the chains over them.
+// The board on a plain night-blue ground, drawn as the game screen draws it.
 void drawBoard(TLevel& level) {
   auto& g = platform::gfx();
   g.cls();
   g.setColor(27, 22, 51);
   g.setAlpha(1);
   g.drawRect(0, 0, 1024, 768);
-  g.setColor(255, 255, 255);
-  for (auto& line : level.tile)
-    for (auto& t : line) t->_drawBorder();
-  for (auto& line : level.tile)
-    for (auto& t : line) t->draw();
-  for (auto& line : level.tile)
-    for (auto& t : line) t->_drawChip();
-  for (auto& line : level.tile)
-    for (auto& t : line) t->_drawChain();
+  DrawBoard(level);
 }
 
 int runShotLevel(const ToolArgs& args) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "audio/TGlobalSnd.h"
+#include "board/BoardDrawing.h"
 #include "board/TBomb.h"
 #include "board/TChip.h"
 #include "board/THint.h"
@@ -48,15 +49,6 @@ void approachValue(float& value, float target, float step) {
   } else if (value > target) {
     value = std::max(target, value - step);
   }
-}
-
-void resetDrawing() {
-  auto& g = platform::gfx();
-  g.setColor(255, 255, 255);
-  g.setAlpha(1);
-  g.setRotation(0);
-  g.setScale(1, 1);
-  g.setBlend(platform::Blend::Alpha);
 }
 
 }  // namespace
@@ -446,12 +438,12 @@ void TMainGame::draw() {
 }
 
 void TMainGame::_drawBack() {
-  resetDrawing();
+  ResetBoardDrawing();
   if (background) platform::gfx().drawImage(*background, 0, 0);
 }
 
 void TMainGame::_drawLevel() {
-  resetDrawing();
+  ResetBoardDrawing();
   _drawFrame();
   _drawTiles();
   _drawChips();
@@ -460,34 +452,26 @@ void TMainGame::_drawLevel() {
 }
 
 void TMainGame::_drawFrame() {
-  for (int r = 0; r < rows(); ++r)
-    for (int c = 0; c < cols(); ++c)
-      if (TTile* tile = tileAt(r, c)) tile->_drawBorder();
-  resetDrawing();
+  if (level) DrawBoardFrames(*level);
+  ResetBoardDrawing();
 }
 
 void TMainGame::_drawTiles() {
-  for (int r = 0; r < rows(); ++r)
-    for (int c = 0; c < cols(); ++c)
-      if (TTile* tile = tileAt(r, c)) tile->draw();
+  if (level) DrawBoardTiles(*level);
 }
 
 void TMainGame::_drawChips() {
-  resetDrawing();
-  for (int r = 0; r < rows(); ++r)
-    for (int c = 0; c < cols(); ++c)
-      if (TTile* tile = tileAt(r, c)) tile->_drawChip();
+  ResetBoardDrawing();
+  if (level) DrawBoardChips(*level);
 }
 
 void TMainGame::_drawChain() {
-  for (int r = 0; r < rows(); ++r)
-    for (int c = 0; c < cols(); ++c)
-      if (TTile* tile = tileAt(r, c)) tile->_drawChain();
+  if (level) DrawBoardChains(*level);
 }
 
 void TMainGame::_drawHint() {
   if (!hint) return;
-  resetDrawing();
+  ResetBoardDrawing();
   // The hint may drop itself from the screen while it draws.
   std::shared_ptr<THint> keep = hint;
   keep->draw();
@@ -507,25 +491,25 @@ void TMainGame::_drawMyText(const std::string& text, float x, float y, float r, 
 
 void TMainGame::_drawPanel() {
   auto& g = platform::gfx();
-  resetDrawing();
+  ResetBoardDrawing();
 
   float s = sinDeg(90.0f * perTile);
   if (tileImg) g.drawImage(*tileImg, 6 - CountVX(150, s), 10 - CountVY(100, s));
   SetImageFont(font1);
   std::string tiles = std::to_string(tilesCount);
   _drawMyText(tiles, 80 - CountVX(150, s) - TextWidth(tiles) / 2, 26 - CountVY(100, s), 0, 255, 60);
-  resetDrawing();
+  ResetBoardDrawing();
 
   s = sinDeg(90.0f * perTime);
   if (timeImg) g.drawImage(*timeImg, 186, 10 - CountVY(100, s));
   std::string clock = CountTimeString();
   _drawMyText(clock, 270 - TextWidth(clock) / 2, 26 - CountVY(100, s), 0, 255, 60);
-  resetDrawing();
+  ResetBoardDrawing();
 
   s = sinDeg(90.0f * perCounter);
   if (counter) g.drawImage(*counter, 512 - counter->width() / 2, 10 - CountVY(100, s));
   _drawCounters();
-  resetDrawing();
+  ResetBoardDrawing();
 
   s = sinDeg(90.0f * perCash);
   if (cashImg) g.drawImage(*cashImg, 670 + CountVX(150, s), 10 - CountVY(100, s));
@@ -533,7 +517,7 @@ void TMainGame::_drawPanel() {
   SetImageFont(font2);
   std::string cash = std::to_string(currentProfile ? currentProfile->cash : 0);
   _drawMyText(cash, 850 + CountVX(150, s) - TextWidth(cash), 26 - CountVY(100, s), 255, 255, 0);
-  resetDrawing();
+  ResetBoardDrawing();
 }
 
 void TMainGame::_drawCounters() {
@@ -558,12 +542,12 @@ void TMainGame::_drawCounters() {
 }
 
 void TMainGame::_drawPowerUps() {
-  resetDrawing();
+  ResetBoardDrawing();
   for (auto& button : powerUp)
     if (button) button->draw();
   for (auto& button : powerUp)
     if (button) button->drawPopUp();
-  resetDrawing();
+  ResetBoardDrawing();
   if (panelDown) platform::gfx().drawImage(*panelDown, 0, static_cast<float>(768 - (panelDown->height() - 1)));
 }
 

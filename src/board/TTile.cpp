@@ -3,6 +3,7 @@
 #include <string>
 
 #include "audio/TGlobalSnd.h"
+#include "board/BoardDrawing.h"
 #include "board/TChip.h"
 #include "board/TLevel.h"
 #include "board/TMainGame.h"
@@ -24,15 +25,6 @@ int now() { return platform::sys().millisecs(); }
 
 void playSound(const std::string& id) {
   if (globalSnd) globalSnd->playMySound(id);
-}
-
-void resetDrawingState() {
-  auto& g = platform::gfx();
-  g.setAlpha(1);
-  g.setScale(1, 1);
-  g.setRotation(0);
-  g.setBlend(platform::Blend::Alpha);
-  g.setColor(255, 255, 255);
 }
 
 }  // namespace
@@ -72,20 +64,20 @@ int TTile::_drawChip() {
 
 int TTile::_drawBorder() {
   if (id == kHole || _fantom) return 0;
-  resetDrawingState();
+  ResetBoardDrawing();
   if (frameImage) platform::gfx().drawImage(*frameImage, static_cast<float>(drawX), static_cast<float>(drawY));
   return 0;
 }
 
 int TTile::_drawChain() {
   if (_fantom || chain == 0) return 0;
-  resetDrawingState();
+  ResetBoardDrawing();
   if (chainImage) platform::gfx().drawImage(*chainImage, static_cast<float>(drawX), static_cast<float>(drawY));
   return 0;
 }
 
 int TTile::_drawBasic() {
-  resetDrawingState();
+  ResetBoardDrawing();
   if (auto* bg = _background()) platform::gfx().drawImage(*bg, static_cast<float>(drawX), static_cast<float>(drawY));
   return 0;
 }

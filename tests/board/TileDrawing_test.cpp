@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "board/BoardDrawing.h"
 #include "board/BoardFixture.h"
 
 namespace board_test {
@@ -44,17 +45,9 @@ class TileDrawingTest : public BoardTest {
     return level;
   }
 
-  // The game screen's passes: frames, tiles, chips, chains.
   void drawBoard(TLevel& level) {
     platform::gfx().cls();
-    for (auto& line : level.tile)
-      for (auto& t : line) t->_drawBorder();
-    for (auto& line : level.tile)
-      for (auto& t : line) t->draw();
-    for (auto& line : level.tile)
-      for (auto& t : line) t->_drawChip();
-    for (auto& line : level.tile)
-      for (auto& t : line) t->_drawChain();
+    DrawBoard(level);
   }
 
   // Pixels at the centre (chain), 15 px out (chip), 22 px out (tile) and
