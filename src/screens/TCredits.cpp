@@ -1,6 +1,7 @@
 #include "screens/TCredits.h"
 
 #include "core/Globals.h"
+#include "core/Version.h"
 #include "core/TMouse.h"
 #include "formats/TTxtFile.h"
 #include "gui/OutlinedText.h"
@@ -12,6 +13,8 @@ void TCredits::setup() {
   auto table = loadTxtFile(gameDir + "txt/#LANG#/credits.txt");
   texts.clear();
   for (int n = 1; table && n <= table->lines(); ++n) texts.push_back(getTxt(table, n));
+  // The last line says which build this is, for a player's bug report.
+  texts.push_back(std::string("version ") + MARROWSTONE_VERSION);
 }
 
 int TCredits::mainloop() {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Version.h"
 #include "formats/TRCMFile.h"
 #include "platform/Files.h"
 #include "support/HeadlessPlatformFixture.h"
@@ -112,9 +113,11 @@ TEST_F(QuestJourney, TheLastLevelWonLeadsHomeAndToTheCredits) {
   savedPlayer(100, 2, *level);
   const auto r = play("until mainMenu\nframes 120\nclick START\nuntil continueQuest\nframes 30\nclick RESUME\n"
                       "until mainGame\nwin\nuntil levelSummary\nframes 80\nclick OK\n" + tellStory(12) +
-                      "until credits\nscreen\n");
+                      "until credits\nscreen\nframes 30\ntexts\n");
   ASSERT_EQ(r.code, 0) << r.out << r.err;
   EXPECT_EQ(trace(r.out), (std::vector<int>{1, 104, 2, 3, 5})) << r.out;
+  // The credits end on the build's version.
+  EXPECT_TRUE(has(r.out, " 0,255,60 \"version " MARROWSTONE_VERSION "\"\n")) << r.out;
 }
 
 TEST_F(QuestJourney, ASavedQuestIsStartedAnewOnlyWhenThePlayerSaysSo) {
