@@ -29,6 +29,8 @@ foreach(name panel barRim button buttonOver buttonClick ok okOver okClick minus 
              plus plusOver plusClick checkOn checkOnOver checkOff checkOffOver)
   list(APPEND _options_pictures ${name} gfx/gui/options/${name}.png)
 endforeach()
+# The continue-quest screen shares the options panel and pins its note on it.
+list(APPEND _options_pictures note gfx/gui/continueQuest/note.png)
 marrowstone_pictures(SCRIPT gui/options/pictures.py PICTURES ${_options_pictures})
 
 # The backgrounds of the quest's ten places.

@@ -20,6 +20,7 @@ void TContinueQuest::setup() {
   font1 = GetFont(gameDir + "gfx/fonts/font1.ttf", 32);
   font2 = GetFont(gameDir + "gfx/fonts/font1.ttf", 32);
   if (optionsScreen) panel = optionsScreen->panel;
+  note = LoadImg(gameDir + "gfx/gui/continueQuest/note.png", "", platform::kImageDefault);
   gui = CreateGui(gameDir + "gfx/gui/continueQuest/" + lang + "/continueQuest.gui");
   info = createFormatedText(txtInfo, font2, 400, 1);
 }
@@ -102,6 +103,9 @@ void TContinueQuest::_drawInfo() {
   const float cy = CountY();
   SetImageFont(font1);
   _drawMyText(txtTitle, static_cast<float>(512 - TextWidth(txtTitle) / 2), 230 + cy, 255, 255, 0);
+  // Black ink needs the pale paper under it; the panel itself is dark.
+  g.setColor(255, 255, 255);
+  if (note) DrawImg(note, 512 - ImgWidth(note) / 2, 368 - ImgHeight(note) / 2 + cy);
   SetImageFont(font2);
   g.setColor(0, 0, 0);
   DrawTextBox(txtInfo, 325, static_cast<int>(300 + cy), 350, "CENTER", nullptr, 1);

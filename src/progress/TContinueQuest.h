@@ -15,6 +15,7 @@ class TFormatedText;
 class TContinueQuest : public TEkran {
  public:
   TImgPtr panel;  // the options panel
+  TImgPtr note;   // the paper the explanation is written on
   FontPtr font1, font2;
   std::shared_ptr<TFormatedText> info;
   std::string txtInfo;   // the explanation

@@ -1,7 +1,11 @@
 """Pictures of the options panel: the panel (plain, as the players' panels
 share it), the rims of the volume bars, the buttons, the volume steps and
-the full-screen check box."""
-from style import AMBER, BONE, INK, NIGHT0, TOXIC, button, darker, glow_filter, linear_gradient, panel, svg
+the full-screen check box; and the note pinned on the shared panel where
+the continue-quest screen writes in black."""
+import random
+
+from style import (AMBER, BONE, INK, NIGHT0, TOXIC, blur_filter, button, darker, glow_filter, lighter,
+                   linear_gradient, panel, svg)
 
 W, H = 560, 590          # the panel's bottom edge meets the bottom of the screen
 LEFT, TOP = 512 - W // 2, 768 - H
@@ -9,7 +13,9 @@ LEFT, TOP = 512 - W // 2, 768 - H
 
 def panel_png():
     # Drawn taller than the picture so its bottom corners fall outside it.
-    defs, body = panel(W, H + 40, pid="opt")
+    # Opaque: the players' panels open over the menu and over each other, and
+    # nothing beneath may show through their text.
+    defs, body = panel(W, H + 40, pid="opt", opacity=1.0)
     return svg(W, H, body, defs)
 
 
@@ -64,7 +70,50 @@ def check_box(ticked, over=False):
     return draw
 
 
+NOTE_W, NOTE_H = 440, 180
+
+
+def note():
+    """A sheet of old paper pinned to the panel: black text reads on it."""
+    rnd = random.Random(11)
+    m = 10                       # room for the shadow
+    x0, y0, x1, y1 = m, m, NOTE_W - m - 4, NOTE_H - m - 4
+    pts = []
+    # The edge wanders a little, as torn paper does; corners stay round.
+    for k in range(24):
+        pts.append((x0 + (x1 - x0) * k / 24, y0 + rnd.uniform(-1.5, 1.5)))
+    for k in range(10):
+        pts.append((x1 + rnd.uniform(-1.5, 1.5), y0 + (y1 - y0) * k / 10))
+    for k in range(24):
+        pts.append((x1 - (x1 - x0) * k / 24, y1 + rnd.uniform(-1.5, 1.5)))
+    for k in range(10):
+        pts.append((x0 + rnd.uniform(-1.5, 1.5), y1 - (y1 - y0) * k / 10))
+    d = "M%.1f,%.1f " % pts[0] + " ".join("L%.1f,%.1f" % p for p in pts[1:]) + " Z"
+    defs = (linear_gradient("paper", [(0, lighter(BONE, 0.4)), (0.55, BONE), (1, darker(BONE, 0.12))], 0, 0, 0.4, 1) +
+            blur_filter("noteShadow", 4) +
+            '<radialGradient id="age" cx="50%" cy="45%" r="70%">'
+            '<stop offset="0.6" stop-color="#8a6a3a" stop-opacity="0"/>'
+            '<stop offset="1" stop-color="#8a6a3a" stop-opacity="0.35"/></radialGradient>')
+    body = ('<path d="%s" fill="#000" opacity="0.55" filter="url(#noteShadow)" transform="translate(4 5)"/>' % d +
+            '<path d="%s" fill="url(#paper)"/>' % d +
+            '<path d="%s" fill="url(#age)"/>' % d +
+            '<path d="%s" fill="none" stroke="%s" stroke-width="2.5" stroke-linejoin="round"/>' % (d, INK))
+    # Faint ruled lines, well under the ink of the text.
+    for k in range(1, 5):
+        y = y0 + (y1 - y0) * k / 5
+        body += ('<path d="M%g,%g L%g,%g" stroke="#8a6a3a" stroke-width="1" opacity="0.18"/>'
+                 % (x0 + 18, y, x1 - 18, y))
+    # Two iron pins hold it at the top corners, lit from the top left.
+    for cx in (x0 + 16, x1 - 16):
+        cy = y0 + 14
+        body += ('<circle cx="%g" cy="%g" r="6.5" fill="%s" stroke="%s" stroke-width="1.5"/>'
+                 '<circle cx="%g" cy="%g" r="2" fill="#ffffff" opacity="0.8"/>'
+                 % (cx, cy, AMBER, INK, cx - 2, cy - 2))
+    return svg(NOTE_W, NOTE_H, body, defs)
+
+
 PICTURES = {
+    "note": note,
     "panel": panel_png,
     "barRim": bar_rim,
     "button": wide_button("normal"),
