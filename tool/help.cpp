@@ -70,7 +70,9 @@ const ToolHelp kHelp[] = {
      "Runs the whole program as the game does (splash, loading, menu, every screen) headless on the\n"
      "virtual clock, with input from a script, printing what the program prints. Script commands:\n"
      "frames N, until NAME [MAX], click ID, click-at X Y, move X Y, key NAME, type TEXT, screen,\n"
-     "texts, profile, win, shot FILE, quit; '#' starts a comment. --data keeps the data folder.",
+     "texts, profile, win, play-on, memory, shot FILE, quit; '#' starts a comment. play-on clicks\n"
+     "through stories, tutorials, the summary and the map until a level is being played; memory\n"
+     "prints the resident and peak memory in KB and starts the peak again. --data keeps the data folder.",
      "marrowstone-tool run --script journey.txt --data /tmp/marrowstone-data --seed 7"},
 };
 

@@ -265,6 +265,11 @@ class Script {
       return true;
     }
     if (c.verb == "win") return win_(c, first);
+    if (c.verb == "play-on") return playOn_(c, first);
+    if (c.verb == "memory") {
+      say(memoryLine_());
+      return true;
+    }
     if (c.verb == "quit") {
       hp_.requestTerminate();
       return false;
@@ -315,6 +320,68 @@ class Script {
     return false;
   }
 
+  // Goes on along the quest as a player who only wants to play: clicks
+  // through stories, tutorials and the summary and continues from the map,
+  // until the game screen runs a level that is not yet won and has begun
+  // (its tips, which come up once the board is in, closed).
+  bool playOn_(const Command& c, bool first) {
+    struct Way {
+      const char* screen;
+      const char* button;
+    };
+    static const Way kWays[] = {{"storyScreen", "continue"}, {"tutorial", "OK"},      {"levelSummary", "OK"},
+                                {"mapScreen", "CONTINUE"},   {"continueQuest", "RESUME"}};
+    const std::string at = innermostName();
+    if (first || at != playOnScreen_) {
+      playOnScreen_ = at;
+      playOnFrames_ = 0;
+    }
+    const int seen = playOnFrames_++;
+    if (at == "mainGame" && mainGame && mainGame->level && mainGame->state == TMainGame::kStateNormal) return true;
+    if (waited_ > 20000) fail(c, "play-on: no level reached (at " + at + ")");
+    for (const auto& way : kWays) {
+      if (at != way.screen) continue;
+      // A press once the screen has faded in, then again now and then in
+      // case the first came while it still ignored clicks.
+      if (seen % 40 == 30) {
+        TEkran* screen = TEkran::innermost();
+        TGuiObject* object = screen->gui ? screen->gui->GetObject(way.button) : nullptr;
+        if (object && object->visible && screen->gui->visible) {
+          hp_.setMouse(object->dim.x + object->dim.w / 2, object->dim.y + object->dim.h / 2);
+          hp_.pressMouse(1);
+          pressed_ = true;
+        }
+      } else if (pressed_) {
+        hp_.releaseMouse(1);
+        pressed_ = false;
+      }
+      return false;
+    }
+    if (pressed_) {
+      hp_.releaseMouse(1);
+      pressed_ = false;
+    }
+    // Between screens, or a screen that leaves by itself (the game being
+    // won, the credits): wait, but not on a screen that needs a choice.
+    if (seen > 3000) fail(c, "play-on: stuck at " + at);
+    return false;
+  }
+
+  // The process's resident memory now and at its peak since the last
+  // "memory" line, in KB; the peak starts again from here.
+  static std::string memoryLine_() {
+    long rss = -1, peak = -1;
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+      if (line.rfind("VmRSS:", 0) == 0) rss = std::strtol(line.c_str() + 6, nullptr, 10);
+      if (line.rfind("VmHWM:", 0) == 0) peak = std::strtol(line.c_str() + 6, nullptr, 10);
+    }
+    // "5" resets the peak to the present size (Linux 4.0 and later).
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const int level = currentProfile ? currentProfile->questLevelId : 0;
+    return "memory level=" + std::to_string(level) + " rss=" + std::to_string(rss) + " peak=" + std::to_string(peak);
+  }
+
   static std::string profileLine_() {
     if (!currentProfile) return "profile none";
     const TProfile& p = *currentProfile;
@@ -335,6 +402,9 @@ class Script {
   int waited_ = 0;
   int frames_ = 0;
   std::unique_ptr<AutoPlayer> bot_;
+  std::string playOnScreen_;
+  int playOnFrames_ = 0;
+  bool pressed_ = false;
 };
 
 // Reads and checks the script: every line's command and arguments are
@@ -394,7 +464,7 @@ bool readScript(const std::string& text, std::vector<Command>& out) {
     } else if (c.verb == "type") {
       if (c.rest.empty()) bad("usage: type TEXT");
     } else if (c.verb == "screen" || c.verb == "texts" || c.verb == "profile" || c.verb == "win" ||
-               c.verb == "quit") {
+               c.verb == "quit" || c.verb == "play-on" || c.verb == "memory") {
       if (n != 0) bad("usage: " + c.verb);
     } else {
       bad("unknown command " + c.verb);

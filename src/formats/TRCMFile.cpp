@@ -141,6 +141,11 @@ bool TRCMFile::checkGroups() {
   }
   if (open == close) return true;
   errorMsg("Blad nawiasow klamrowych! \"{\" - " + std::to_string(open) + " \"}\" - " + std::to_string(close));
+  // The count alone does not tell a player which of the game's files is
+  // damaged (on the error stream: the reader's own lines stay as they are).
+  if (!_path.empty()) {
+    std::fprintf(stderr, "%s: its braces do not pair, nothing of it is read\n", _path.c_str());
+  }
   return false;
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <unordered_map>
@@ -74,6 +75,9 @@ class ImageFont {
   static FontPtr fromFile(const std::string& path, int size) {
     auto bytes = platform::readBytes(path);
     if (!bytes || bytes->empty() || !freeType()) return nullptr;
+    // FreeType opens a font from its table directory alone, and a file cut
+    // short would draw boxes for every glyph that lay past the cut.
+    if (!tablesInside(*bytes)) return nullptr;
     FontPtr f(new ImageFont());
     f->data_ = std::move(*bytes);
     if (FT_New_Memory_Face(freeType(), f->data_.data(), static_cast<FT_Long>(f->data_.size()), 0, &f->face_) != 0) {
@@ -89,6 +93,24 @@ class ImageFont {
     if (f->lineHeight_ <= 0) f->lineHeight_ = size;
     f->kerning_ = FT_HAS_KERNING(f->face_);
     return f;
+  }
+
+  // Whether every table a TrueType or OpenType file lists lies inside the
+  // file. Other kinds of font file are left to FreeType.
+  static bool tablesInside(const std::vector<unsigned char>& b) {
+    auto be32 = [&](std::size_t at) {
+      return (static_cast<std::uint32_t>(b[at]) << 24) | (b[at + 1] << 16) | (b[at + 2] << 8) | b[at + 3];
+    };
+    if (b.size() < 12) return false;
+    const std::uint32_t tag = be32(0);
+    if (tag != 0x00010000u && tag != 0x4F54544Fu /* OTTO */ && tag != 0x74727565u /* true */) return true;
+    const std::size_t tables = (b[4] << 8) | b[5];
+    if (12 + tables * 16 > b.size()) return false;
+    for (std::size_t i = 0; i < tables; ++i) {
+      const std::uint64_t offset = be32(12 + i * 16 + 8), length = be32(12 + i * 16 + 12);
+      if (offset + length > b.size()) return false;
+    }
+    return true;
   }
 
   // Boxes for every character: used only when not even the system font
@@ -320,7 +342,9 @@ FontPtr GetFont(const std::string& url, int size) {
   if (!entry->font) {
     // On the error stream: standard output belongs to the reader's own
     // messages, which tools compare line by line.
-    std::fprintf(stderr, "Font not found: %s (drawing with a fallback font)\n", url.c_str());
+    std::fprintf(stderr, "Font %s: %s (drawing with a fallback font)\n",
+                 platform::fileType(url) == platform::FileType::None ? "not found" : "damaged, not read",
+                 url.c_str());
     entry->font = FallbackFont(size);
   }
   fontCache.add(entry);

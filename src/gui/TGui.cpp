@@ -14,7 +14,15 @@
 #include "gui/TextLayout.h"
 #include "platform/Files.h"
 
-void GuiError(const std::string& message) { std::printf("ERROR: %s\n", message.c_str()); }
+namespace {
+int guiErrors = 0;  // lines written so far, so a file can tell it had some
+}  // namespace
+
+void GuiError(const std::string& message) {
+  ++guiErrors;
+  std::printf("ERROR: %s\n", message.c_str());
+  std::fflush(stdout);
+}
 
 std::shared_ptr<TGui> CreateGui(const std::string& path) {
   auto gui = std::make_shared<TGui>();
@@ -132,8 +140,12 @@ void TGui::LoadMe(const std::string& path) {
   std::string folder = platform::folderOf(p);
   if (!folder.empty()) platform::changeFolder(folder);
   myPath = p;
+  const int errorsBefore = guiErrors;
   LoadFromText(*text);
   platform::changeFolder(remPath);
+  // The reader's lines give line numbers only; this one says which file
+  // they are about (on the error stream, beside the reader's own lines).
+  if (guiErrors != errorsBefore) std::fprintf(stderr, "GUI file with the problems above: %s\n", p.c_str());
 }
 
 void TGui::LoadFromText(const std::string& text) {
@@ -282,12 +294,19 @@ void TGui::addObject() {
 }
 
 void TGui::addPropClass() {
-  if (tokens.size() < 3) return;
+  if (tokens.size() < 3) {
+    GuiError("Not enough tokens in property class declaration!");
+    tokens.clear();
+    return;
+  }
   std::string name = tokens.front().txt;
   tokens.pop_front();
   tokens.pop_front();  // "{"
   auto entries = readEntrys();
-  if (!entries) return;
+  if (!entries) {
+    GuiError("No data for property class '" + name + "'!");
+    return;
+  }
   std::vector<TPropertiesPtr> sets = ReadProperties(*entries);
   if (sets.empty() || !sets.front()) return;
   sets.front()->id = name;

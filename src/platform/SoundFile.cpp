@@ -63,6 +63,29 @@ long memTell(void* source) { return static_cast<long>(static_cast<MemoryFile*>(s
 
 const ov_callbacks kMemoryCallbacks = {memRead, memSeek, nullptr, memTell};
 
+// Whether the last Ogg page is whole and closes the stream. A file cut
+// short opens and plays up to the cut without any error from the library,
+// so only this tells that the sound or music stops early.
+bool oggEndsWhole(const std::vector<unsigned char>& b) {
+  const std::size_t from = b.size() > (1u << 17) ? b.size() - (1u << 17) : 0;
+  for (std::size_t at = b.size() >= 27 ? b.size() - 27 : 0;; --at) {
+    if (std::memcmp(&b[at], "OggS", 4) == 0) {
+      const std::size_t segments = b[at + 26];
+      if (at + 27 + segments > b.size()) return false;
+      std::size_t body = 0;
+      for (std::size_t i = 0; i < segments; ++i) body += b[at + 27 + i];
+      const bool lastPage = (b[at + 5] & 0x04) != 0;
+      return lastPage && at + 27 + segments + body == b.size();
+    }
+    if (at == from) return false;
+  }
+}
+
+void sayIfCutShort(const std::string& path, const std::vector<unsigned char>& bytes) {
+  if (bytes.size() >= 27 && oggEndsWhole(bytes)) return;
+  std::fprintf(stderr, "Sound file cut short: %s (played as far as it goes)\n", path.c_str());
+}
+
 // Opens vf over file; false with a reason when it is not Ogg Vorbis.
 bool openOgg(MemoryFile& file, OggVorbis_File& vf, SoundFileInfo& info, std::string& error) {
   if (ov_open_callbacks(&file, &vf, nullptr, 0, kMemoryCallbacks) != 0) {
@@ -204,6 +227,7 @@ bool readSoundInfo(const std::string& path, SoundFileInfo& info, std::string& er
   OggVorbis_File vf;
   if (!openOgg(file, vf, info, error)) return false;
   ov_clear(&vf);
+  sayIfCutShort(path, *bytes);
   return true;
 }
 
@@ -224,6 +248,7 @@ bool readSoundFile(const std::string& path, SoundFileData& out, std::string& err
   MemoryFile file{bytes, 0};
   OggVorbis_File vf;
   if (!openOgg(file, vf, out.info, error)) return false;
+  sayIfCutShort(path, *bytes);
   if (out.info.frames > kStreamAboveSeconds * out.info.sampleRate) {
     ov_clear(&vf);
     out.ogg = bytes;

@@ -30,7 +30,11 @@ std::string builtTool() {
 }
 
 ToolResult runTool(const std::string& folder, const std::vector<std::string>& args) {
-  std::string cmd = "cd " + quoted(folder) + " && " + quoted(builtTool());
+  return runToolAt(builtTool(), folder, args);
+}
+
+ToolResult runToolAt(const std::string& tool, const std::string& folder, const std::vector<std::string>& args) {
+  std::string cmd = "cd " + quoted(folder) + " && " + quoted(tool);
   for (const auto& a : args) cmd += " " + quoted(a);
   cmd += " > out.log 2> err.log";
   ToolResult r;

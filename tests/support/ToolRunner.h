@@ -18,5 +18,7 @@ std::string builtTool();
 
 // Runs the tool in `folder` (its output logs are left there).
 ToolResult runTool(const std::string& folder, const std::vector<std::string>& args);
+// The same with a tool at another place (a copy beside another "game/").
+ToolResult runToolAt(const std::string& tool, const std::string& folder, const std::vector<std::string>& args);
 
 }  // namespace testing_support
