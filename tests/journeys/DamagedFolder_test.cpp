@@ -7,6 +7,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@ struct DamagedFile {
   const char* path;  // under game/
   Damage damage;
 };
+
+void PrintTo(const DamagedFile& f, std::ostream* os) {
+  *os << (f.damage == Damage::Removed ? "removed " : "cut in half ") << f.path;
+}
 
 // One file of each kind the game reads on the way from its start into the
 // first level of a new quest.
