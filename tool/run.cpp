@@ -315,6 +315,9 @@ class Script {
       bot_.reset();
       return true;
     }
+    // A screen over the game (a tip waiting for OK) takes no moves from the
+    // bot; waiting for it would never end.
+    if (innermostName() != "mainGame") fail(c, "the game is waiting under " + innermostName());
     if (bot_->gaveUp) fail(c, "the bot could not win the level");
     bot_->step(hp_.pollCount());
     return false;

@@ -99,6 +99,17 @@ TEST_F(QuestJourney, ANewQuestFromTheFirstStoryToTheSecondLevel) {
   EXPECT_TRUE(has(r.out, " highest=2 actScreen=4 ")) << r.out;
 }
 
+TEST_F(QuestJourney, TheBotStopsWhenATipWaitsOverTheGame) {
+  // The first level's tip comes up once the board is in; the bot cannot
+  // close it, so "win" says what is in the way instead of waiting forever.
+  const auto r = play("until mainMenu\nframes 120\nclick START\n" + tellStory(1) +
+                      "until tutorial\nframes 25\nclick OK\nuntil mapScreen\nframes 25\nclick CONTINUE\n" +
+                      tellStory(2) + "until mainGame\nwin\n");
+  EXPECT_EQ(r.code, 1) << r.out << r.err;
+  EXPECT_TRUE(has(r.out, ": the game is waiting under tutorial\n")) << r.out;
+  EXPECT_TRUE(has(r.out, "ended at tutorial after ")) << r.out;
+}
+
 TEST_F(QuestJourney, ContinuingAtTheFirstLevelOfAStageTellsItsStory) {
   savedPlayer(21, 4);
   const auto r = play("until mainMenu\nframes 120\nclick START\nuntil continueQuest\nframes 30\nclick RESUME\n"
