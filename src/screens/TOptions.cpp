@@ -308,6 +308,10 @@ void TOptions::_drawPanel() {
   gfx.setColor(255, 255, 255);
   const float h = _panelHeight();
   DrawImg(panel, 512, 768 + h - h * sinDeg(90 * showPer));
+}
+
+void TOptions::_drawLabels() {
+  auto& gfx = platform::gfx();
   SetImageFont(font1);
   const float y = CountY();
   _drawMyText(txtSound, static_cast<float>(512 - TextWidth(txtSound) / 2), 215 + y, 0, 255, 255);
@@ -341,5 +345,6 @@ void TOptions::draw() {
   _drawPanel();
   _drawSettings();
   _drawGui();
+  _drawLabels();
   _drawFade();
 }

@@ -66,6 +66,9 @@ class TOptions : public TEkran {
   virtual void _drawMyText(const std::string& text, float x, float y, int r, int g, int b);
   virtual void _drawPanel();
   virtual void _drawSettings();
+  // The labels over the volume bars, drawn last: the font reaches below the
+  // labels' line onto the bars' rims, which would otherwise cut the words.
+  virtual void _drawLabels();
   virtual void _updateShow();
   // How far below its place everything on the panel is drawn (panel height
   // when hidden, 0 when fully up).
