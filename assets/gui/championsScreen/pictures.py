@@ -11,7 +11,7 @@ PLATE_TOP = 44         # the plate's top edge; the trophy stands above it
 def panel():
     # The plate is drawn taller than the picture so its bottom corners fall
     # below the screen's edge.
-    defs, body = s.panel(W, H - PLATE_TOP + 40, radius=22, pid="champ")
+    defs, body = s.panel(W, H - PLATE_TOP + 40, radius=22, pid="champ", opacity=1.0)
     body = '<g transform="translate(0 %d)">%s</g>' % (PLATE_TOP, body)
     defs += (s.body_gradient("gold", "#f0b83a", "#fff0b0", "#a86a10") +
              s.linear_gradient("goldStem", [(0, "#ffe08a"), (1, "#b87a1a")], 0, 0, 1, 0) +

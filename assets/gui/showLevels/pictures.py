@@ -19,7 +19,7 @@ BUTTONS = ((282, 484), (522, 484))
 
 
 def panel_png():
-    defs, body = s.panel(W, H, radius=22, pid="sl")
+    defs, body = s.panel(W, H, radius=22, pid="sl", opacity=1.0)
     defs += (s.radial_glow("slHalo", s.AMBER, 0.14, 0.0) +
              s.linear_gradient("slWell", [(0, "#0c0a18"), (1, "#1a1630")]) +
              s.linear_gradient("slRule", [(0, s.BONE, 0.0), (0.5, s.BONE, 0.55), (1, s.BONE, 0.0)], 0, 0, 1, 0))

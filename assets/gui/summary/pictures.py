@@ -8,7 +8,7 @@ TOP = 768 - H    # screen y of the panel's top edge when it is fully up
 def panel_png():
     # Drawn taller than the picture so the bottom corners fall outside it:
     # the panel seems to rise out of the screen's edge.
-    defs, body = panel(W, H + 40, pid="sum")
+    defs, body = panel(W, H + 40, pid="sum", opacity=1.0)
     defs += radial_glow("sumHalo", AMBER, 0.16, 0.0) + linear_gradient(
         "sumRule", [(0, BONE, 0.0), (0.5, BONE, 0.5), (1, BONE, 0.0)], 0, 0, 0, 1)
     # A warm halo behind the title and a rule between labels and values.

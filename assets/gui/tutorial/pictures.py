@@ -13,7 +13,7 @@ BUTTONS = ((170, 612), (402, 612), (634, 612))
 
 
 def panel_png():
-    defs, body = s.panel(W, H, radius=24, pid="tu")
+    defs, body = s.panel(W, H, radius=24, pid="tu", opacity=1.0)
     defs += (s.radial_glow("tuHalo", s.AMBER, 0.15, 0.0) +
              s.linear_gradient("tuRule", [(0, s.BONE, 0.0), (0.5, s.BONE, 0.55), (1, s.BONE, 0.0)], 0, 0, 1, 0))
     # A warm halo behind the yellow title and a rule under it.
