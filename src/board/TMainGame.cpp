@@ -186,7 +186,10 @@ void TMainGame::ShowTutorial(int n) {
 
 int TMainGame::mainLoop() {
   prepare();
-  return _runLoop();
+  const int result = _runLoop();
+  // The other screens have no use for the board's canvas.
+  stillBoard.forget();
+  return result;
 }
 
 void TMainGame::_handleClicks() {
@@ -422,9 +425,23 @@ int TMainGame::cols() const { return level ? level->cols : 0; }
 // Drawing
 
 void TMainGame::draw() {
-  _drawBack();
-  DrawFantomBorders();
-  _drawLevel();
+  switch (stillBoard.draw(*this)) {
+    case StillBoard::Held::Nothing:
+      _drawBack();
+      DrawFantomBorders();
+      _drawLevel();
+      break;
+    case StillBoard::Held::Ground:
+      ResetBoardDrawing();
+      _drawTiles();
+      _drawChips();
+      _drawChain();
+      _drawHint();
+      break;
+    case StillBoard::Held::Board:
+      _drawHint();
+      break;
+  }
   UpdateFlyingChains();
   DrawFantoms();
   _drawPanel();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardDrawing.h"
 #include "core/TEkran.h"
 #include "core/TList.h"
 #include "platform/Platform.h"
@@ -40,6 +41,8 @@ class TMainGame : public TEkran {
   std::shared_ptr<ImageFont> font1, font2;
 
   std::shared_ptr<TLevel> level;
+  // What stays the same from frame to frame, drawn once.
+  StillBoard stillBoard;
   int state = kStateNormal;
   TTile* over = nullptr;    // board tile under the mouse in this frame
   TTile* picked = nullptr;  // the selected tile

@@ -126,6 +126,17 @@ class Graphics {
   // The frame drawn so far, 1024 x 768 logical pixels.
   virtual PixelBuffer readFrame() = 0;
 
+  // Drawing offscreen, for parts of the picture that stay the same from
+  // frame to frame. A canvas is a picture of the whole frame: drawing sent
+  // to it and the canvas then drawn at (0, 0) give the very pixels that the
+  // same drawing sent to the frame would have given. Null when the drawing
+  // layer cannot draw offscreen. A canvas stops being usable when the
+  // display changes size, and must then be made again.
+  virtual ImagePtr createCanvas() = 0;
+  // Sends cls and every drawing call to the canvas, or back to the frame
+  // when canvas is null.
+  virtual void drawInto(Image* canvas) = 0;
+
   // Pixel-accurate collisions through 32 layers (bits of a mask). A picture
   // is placed as drawImage would draw it now: its handle on (x, y), with the
   // current scale and rotation. collideImage first tests it against the

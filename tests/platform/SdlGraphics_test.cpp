@@ -257,4 +257,83 @@ TEST_F(SdlGraphicsTest, SourceRectangleDrawsPartOfThePicture) {
   EXPECT_EQ(pixelAt(f, 94, 100), kBlack);
 }
 
+// A little of everything the game draws: an opaque ground, half-seen and
+// additive pictures, turned and scaled ones, a tinted rectangle.
+void drawMixedScene(platform::Graphics& g, const ImagePtr& ground, const ImagePtr& glass, const ImagePtr& smooth) {
+  g.setColor(255, 255, 255);
+  g.setAlpha(1);
+  g.setBlend(Blend::Alpha);
+  g.drawImage(*ground, 0, 0);
+  g.setAlpha(0.6f);
+  g.drawImage(*glass, 30, 20);
+  g.setBlend(Blend::Light);
+  g.setAlpha(0.4f);
+  g.drawImage(*glass, 45, 35);
+  g.setBlend(Blend::Alpha);
+  g.setAlpha(1);
+  g.setScale(1.7f, 1.3f);
+  g.setRotation(33);
+  g.drawImage(*smooth, 200, 150);
+  g.setRotation(0);
+  g.setScale(1, 1);
+  g.setColor(40, 200, 90);
+  g.setAlpha(0.5f);
+  g.drawRect(100, 90, 300, 40);
+  g.setColor(255, 255, 255);
+  g.setAlpha(1);
+}
+
+TEST_F(SdlGraphicsTest, CanvasGivesTheSamePixelsAsTheFrame) {
+  PixelBuffer groundPx = solidPixels(300, 240, Rgba{30, 60, 90, 255});
+  for (int y = 0; y < 240; ++y)
+    for (int x = 0; x < 300; ++x) groundPx.at(x, y)[0] = static_cast<std::uint8_t>(x * 7 + y);
+  PixelBuffer glassPx = solidPixels(64, 48, Rgba{250, 180, 20, 200});
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 64; ++x) glassPx.at(x, y)[3] = static_cast<std::uint8_t>(x * 4);
+  ImagePtr ground = g().createImage(groundPx, platform::kImageDefault);
+  ImagePtr glass = g().createImage(glassPx, platform::kImageDefault);
+  ImagePtr smooth = g().createImage(glassPx, platform::kImageFiltered);
+  smooth->midHandle();
+
+  drawMixedScene(g(), ground, glass, smooth);
+  g().drawImage(*glass, 290, 200);
+  const PixelBuffer direct = frame();
+  g().cls();
+
+  ImagePtr canvas = g().createCanvas();
+  ASSERT_TRUE(canvas);
+  EXPECT_TRUE(canvas->usable());
+  EXPECT_EQ(canvas->width(), 1024);
+  EXPECT_EQ(canvas->height(), 768);
+  g().drawInto(canvas.get());
+  g().cls();
+  drawMixedScene(g(), ground, glass, smooth);
+  g().drawInto(nullptr);
+  EXPECT_EQ(framePixel(1, 1), kBlack) << "the frame is untouched while the canvas is drawn";
+
+  // The canvas under the rest of the picture, twice: it keeps its pixels.
+  for (int pass = 0; pass < 2; ++pass) {
+    g().cls();
+    g().drawImage(*canvas, 0, 0);
+    g().drawImage(*glass, 290, 200);
+    const PixelBuffer cached = frame();
+    EXPECT_TRUE(cached.rgba == direct.rgba) << "pass " << pass;
+  }
+}
+
+TEST_F(SdlGraphicsTest, CanvasIsRefusedWhenNothingIsDrawn) {
+  auto& hg = hp().headlessGraphics();
+  hg.setDrawingEnabled(false);
+  EXPECT_FALSE(g().createCanvas());
+  hg.setDrawingEnabled(true);
+  ImagePtr canvas = g().createCanvas();
+  ASSERT_TRUE(canvas);
+  // A canvas dropped while drawn into sends drawing back to the frame.
+  g().drawInto(canvas.get());
+  canvas.reset();
+  g().setColor(255, 0, 0);
+  g().drawRect(0, 0, 4, 4);
+  EXPECT_EQ(framePixel(1, 1), kRed);
+}
+
 }  // namespace

@@ -28,6 +28,7 @@ bool HeadlessGraphics::openDisplay(int, int, bool fullscreen) {
 
 void HeadlessGraphics::present() {
   ++presented_;
+  drawInto(nullptr);
   if (SDL_Renderer* r = renderer()) SDL_RenderFlush(r);
   if (onPresent_) onPresent_();
 }

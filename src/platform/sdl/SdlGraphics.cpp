@@ -16,12 +16,27 @@ class SdlImage : public Image {
     setSolidMask(std::move(solid));
   }
   ~SdlImage() override {
-    if (ctx->renderer && texture) SDL_DestroyTexture(texture);
+    if (!ctx->renderer || !texture) return;
+    if (ctx->target == texture) {
+      SDL_SetRenderTarget(ctx->renderer, nullptr);
+      ctx->target = nullptr;
+    }
+    SDL_DestroyTexture(texture);
   }
-  bool usable() const override { return ctx && ctx->renderer; }
+  bool usable() const override {
+    if (!ctx || !ctx->renderer) return false;
+    if (!canvas) return true;
+    float sx = 0, sy = 0;
+    ctx->frameScale(&sx, &sy);
+    return sx == scaleX && sy == scaleY;
+  }
   std::shared_ptr<SdlGraphics::Context> ctx;
   SDL_Texture* texture;
   bool opaque;  // every pixel has alpha 255
+  // A canvas holds the frame in display pixels: scaleX and scaleY display
+  // pixels to the logical one, as they were when it was made.
+  bool canvas = false;
+  float scaleX = 1, scaleY = 1;
 };
 
 Uint8 toByte(float v, float scale) {
@@ -40,6 +55,15 @@ void makeOpaque(PixelBuffer& frame) {
 }
 
 }  // namespace
+
+void SdlGraphics::Context::frameScale(float* sx, float* sy) const {
+  if (target) {
+    *sx = targetScaleX, *sy = targetScaleY;
+    return;
+  }
+  SDL_RenderGetScale(renderer, sx, sy);
+  if (!(*sx > 0.0f) || !(*sy > 0.0f)) *sx = *sy = 1.0f;
+}
 
 SdlGraphics::~SdlGraphics() { detach(); }
 
@@ -91,6 +115,51 @@ ImagePtr SdlGraphics::createImage(const PixelBuffer& pixels, int flags) {
                                     opaque ? Image::SolidMask() : Image::SolidMask(std::move(solid)));
 }
 
+ImagePtr SdlGraphics::createCanvas() {
+  SDL_Renderer* r = renderer();
+  if (!r || !drawing_ || !SDL_RenderTargetSupported(r)) return nullptr;
+  float sx = 1, sy = 1;
+  ctx_->frameScale(&sx, &sy);
+  // SDL truncates scaled positions and sizes, so a canvas of the truncated
+  // size covers exactly the pixels the frame has.
+  const int w = std::max(1, static_cast<int>(kLogicalWidth * sx));
+  const int h = std::max(1, static_cast<int>(kLogicalHeight * sy));
+  SDL_Texture* tex = SDL_CreateTexture(r, canvasFormat(), SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!tex) {
+    std::printf("cannot create a %dx%d canvas: %s\n", w, h, SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
+  auto canvas = std::make_shared<SdlImage>(kLogicalWidth, kLogicalHeight, ctx_, tex, true, Image::SolidMask());
+  canvas->canvas = true;
+  canvas->scaleX = sx;
+  canvas->scaleY = sy;
+  return canvas;
+}
+
+void SdlGraphics::drawInto(Image* target) {
+  SDL_Renderer* r = renderer();
+  if (!r) return;
+  auto* canvas = dynamic_cast<SdlImage*>(target);
+  if (!canvas || !canvas->canvas || canvas->ctx != ctx_ || !canvas->usable()) {
+    if (ctx_->target) SDL_SetRenderTarget(r, nullptr);
+    ctx_->target = nullptr;
+    return;
+  }
+  if (ctx_->target == canvas->texture) return;
+  if (ctx_->target) SDL_SetRenderTarget(r, nullptr);
+  if (SDL_SetRenderTarget(r, canvas->texture) != 0) {
+    std::printf("cannot draw into a canvas: %s\n", SDL_GetError());
+    return;
+  }
+  // Drawing into the canvas is scaled as the frame is, so that it holds
+  // the same display pixels.
+  SDL_RenderSetScale(r, canvas->scaleX, canvas->scaleY);
+  ctx_->target = canvas->texture;
+  ctx_->targetScaleX = canvas->scaleX;
+  ctx_->targetScaleY = canvas->scaleY;
+}
+
 void SdlGraphics::cls() {
   SDL_Renderer* r = renderer();
   if (!r || !drawing_) return;
@@ -136,8 +205,14 @@ void SdlGraphics::drawImageRect(const Image& img, float x, float y, float sx, fl
   applyBlend(&mode, image->opaque, a);
   SDL_SetTextureBlendMode(tex, mode);
 
-  const SDL_Rect src{static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy)),
-                     static_cast<int>(std::lround(sw)), static_cast<int>(std::lround(sh))};
+  SDL_Rect src{static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy)),
+               static_cast<int>(std::lround(sw)), static_cast<int>(std::lround(sh))};
+  if (image->canvas) {
+    // Logical pixels of the frame to the canvas's display pixels.
+    src = SDL_Rect{static_cast<int>(sx * image->scaleX), static_cast<int>(sy * image->scaleY),
+                   static_cast<int>(sw * image->scaleX), static_cast<int>(sh * image->scaleY)};
+    if (src.w <= 0 || src.h <= 0) return;
+  }
   const SDL_FRect dst{left, top, right - left, bottom - top};
   const double angle = rotation();
   ++drawCalls_;

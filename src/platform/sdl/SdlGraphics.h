@@ -28,6 +28,9 @@ class SdlGraphics : public Graphics {
                      float hy) override;
   void drawRect(float x, float y, float w, float h) override;
   PixelBuffer readFrame() override;
+  // A texture that the renderer can draw into, in display pixels.
+  ImagePtr createCanvas() override;
+  void drawInto(Image* canvas) override;
 
   SDL_Renderer* renderer() const { return ctx_ ? ctx_->renderer : nullptr; }
   int drawCalls() const { return drawCalls_; }
@@ -40,6 +43,12 @@ class SdlGraphics : public Graphics {
   // outlives its renderer knows its texture is already gone.
   struct Context {
     SDL_Renderer* renderer = nullptr;
+    // The canvas being drawn into (null: the frame) and the frame's
+    // scale to display pixels, which SDL hides while a canvas is drawn.
+    SDL_Texture* target = nullptr;
+    float targetScaleX = 1, targetScaleY = 1;
+    // Display pixels per logical pixel of the frame.
+    void frameScale(float* sx, float* sy) const;
   };
 
  protected:
@@ -50,6 +59,9 @@ class SdlGraphics : public Graphics {
   void attach(SDL_Renderer* renderer, bool snapToPixels);
   // Destroys the renderer; pictures made with it stop drawing.
   void detach();
+  // Pixel format of canvases: the frame's own, so that a canvas is copied
+  // to it without conversion and blends exactly as the frame does.
+  virtual Uint32 canvasFormat() const { return SDL_PIXELFORMAT_ARGB8888; }
 
  private:
   void applyBlend(SDL_BlendMode* mode, bool opaqueSource, Uint8 alpha) const;

@@ -110,6 +110,7 @@ SdlWindowGraphics::SdlWindowGraphics() {
   std::printf("Renderer: %s (%s)\n", info.name ? info.name : "unknown", why.c_str());
   std::fflush(stdout);
   SDL_RenderSetLogicalSize(r, kLogicalWidth, kLogicalHeight);
+  software_ = software;
   attach(r, software);
   cls();
 }
@@ -168,7 +169,14 @@ void SdlWindowGraphics::setIcon(const PixelBuffer& icon) {
 }
 
 void SdlWindowGraphics::present() {
+  drawInto(nullptr);
   if (SDL_Renderer* r = renderer()) SDL_RenderPresent(r);
+}
+
+Uint32 SdlWindowGraphics::canvasFormat() const {
+  if (software_ && window_)
+    if (SDL_Surface* frame = SDL_GetWindowSurface(window_)) return frame->format->format;
+  return SdlGraphics::canvasFormat();
 }
 
 }  // namespace platform

@@ -34,8 +34,12 @@ class SdlWindowGraphics : public SdlGraphics {
   SDL_Window* window() const { return window_; }
   std::string title() const;
 
+ protected:
+  Uint32 canvasFormat() const override;
+
  private:
   SDL_Window* window_ = nullptr;
+  bool software_ = false;
   bool fullscreen_ = false;
 };
 
