@@ -123,6 +123,16 @@ SdlWindowGraphics::~SdlWindowGraphics() {
 bool SdlWindowGraphics::openDisplay(int width, int height, bool fullscreen) {
   if (!ok()) return false;
   if (fullscreen) {
+    // Without a window manager nobody resizes the window for full screen,
+    // yet SDL draws as if the window covered the desktop, so the picture
+    // landed shifted and cut. A window already covering the desktop is
+    // right either way.
+    SDL_Rect desktop;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (SDL_GetDisplayBounds(display < 0 ? 0 : display, &desktop) == 0 && desktop.w > 0 && desktop.h > 0) {
+      SDL_SetWindowPosition(window_, desktop.x, desktop.y);
+      SDL_SetWindowSize(window_, desktop.w, desktop.h);
+    }
     if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
       std::printf("cannot switch to full screen: %s\n", SDL_GetError());
       fullscreen = false;
