@@ -1,6 +1,8 @@
 #include "core/TEkran.h"
 
+#include <cstdio>
 #include <exception>
+#include <string>
 
 #include "audio/TGlobalSnd.h"
 #include "core/Globals.h"
@@ -32,6 +34,18 @@ void TEkran::_drawFade() {
   g.setRotation(0);
   g.drawRect(0, 0, 1024, 768);
   g.setColor(255, 255, 255);
+}
+
+bool TEkran::_canBeLeft(std::initializer_list<const char*> ways, const char* screenName) const {
+  std::string names;
+  for (const char* id : ways) {
+    if (gui && gui->GetObject(id)) return true;
+    names += std::string(names.empty() ? "" : " or ") + id;
+  }
+  std::printf("The %s screen is not opened: its GUI file %s has no %s button to leave it by\n", screenName,
+              gui && !gui->myPath.empty() ? gui->myPath.c_str() : "(none)", names.c_str());
+  std::fflush(stdout);
+  return false;
 }
 
 void TEkran::_drawGui() {

@@ -4,6 +4,7 @@
 // loop returns to whoever ran it.
 
 #include <cstddef>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -61,6 +62,12 @@ class TEkran {
   // Whether the loop ends after this frame; by default once the overlay has
   // faded in. Panels that slide away end when they are gone instead.
   virtual bool _loopDone() const { return _faded(); }
+
+  // Whether the player can leave this screen: its GUI has at least one of
+  // the buttons that close it. A screen whose GUI file lost them would hold
+  // the player for good, so it says so (naming `screenName` and its file)
+  // and its loop is not run; the screen goes on as if closed at once.
+  bool _canBeLeft(std::initializer_list<const char*> ways, const char* screenName) const;
 
   // The screens whose loops are running, outermost first: a modal screen
   // runs inside its caller's loop. Every screen loop keeps a RunningScreen

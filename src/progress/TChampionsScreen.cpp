@@ -59,6 +59,7 @@ void TChampionsScreen::prepare() {
 }
 
 int TChampionsScreen::mainLoop() {
+  if (!_canBeLeft({"OK"}, "champions")) return 0;
   prepare();
   _runLoop();
   return 0;

@@ -42,6 +42,9 @@ void TContinueQuest::prepare() {
 }
 
 int TContinueQuest::mainloop() {
+  // The player asked to play: without the question the saved quest goes on,
+  // which loses nothing.
+  if (!_canBeLeft({"RESUME", "NEW", "MENU"}, "continue-quest")) return 104;
   prepare();
   return _runLoop();
 }

@@ -178,7 +178,9 @@ void TLevelSummary::prepare() {
 }
 
 int TLevelSummary::mainloop() {
+  // Preparing credits the level's cash, shown or not.
   prepare();
+  if (!_canBeLeft({"OK"}, "level summary")) return 0;
   _runLoop();
   return 0;
 }

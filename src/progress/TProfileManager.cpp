@@ -128,6 +128,7 @@ void TProfileManager::prepare() {
 }
 
 int TProfileManager::mainloop() {
+  if (!_canBeLeft({"OK"}, "profile manager")) return 0;
   prepare();
   _runLoop();
   if (mainMenu) mainMenu->_prepareProfileText();

@@ -206,6 +206,7 @@ void TOptions::prepare() {
 }
 
 int TOptions::mainloop(TEkran* caller) {
+  if (!_canBeLeft({"OK", "MENU", "MAP", "CREDITS"}, "options")) return 0;
   ekran = caller;
   prepare();
   RunningScreen runs(this);

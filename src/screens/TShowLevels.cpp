@@ -45,6 +45,7 @@ void TShowLevels::prepare(int n) {
 }
 
 int TShowLevels::mainloop(int n) {
+  if (!_canBeLeft({"BACK", "PLAY"}, "level browser")) return 0;
   prepare(n);
   RunningScreen runs(this);
   for (;;) {

@@ -109,6 +109,11 @@ int TStoryScreen::mainLoop() {
     story = nullptr;
     return wynik;
   }
+  if (!_canBeLeft({"continue"}, "story")) {
+    story = nullptr;
+    oldPart = newPart = nullptr;
+    return wynik;
+  }
   const int code = _runLoop();
   // A story is told once per LoadStory.
   story = nullptr;

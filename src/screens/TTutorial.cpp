@@ -116,6 +116,11 @@ void TTutorial::prepare(TEkran* caller, int id, int browse) {
 }
 
 int TTutorial::mainloop(TEkran* caller, int id, int browse) {
+  if (!_canBeLeft({"OK"}, "tutorial")) {
+    // The game holds back its start caption while a tip is pending.
+    if (mainGame && caller == static_cast<TEkran*>(mainGame)) mainGame->actCaption = CreateCaption(0, 512, 400, 0, 0);
+    return 0;
+  }
   prepare(caller, id, browse);
   RunningScreen runs(this);
   for (;;) {
