@@ -11,7 +11,7 @@
 # ASan and UBSan watch the run; a build without its own resource folder
 # uses build/bin/game. LEVELS: how many quest levels to play (default all).
 # GROWTH_MB (environment): the allowed rise of resident memory between the
-# first and the last part of the quest (default 48).
+# second and the last quarter of the levels (default 48 MB, 160 under ASan).
 # Prints one line per level: resident memory after it and the peak while
 # the level was reached and played, in MB. Logs stay in $SOAK_DIR (default
 # a new folder under /tmp).
@@ -35,7 +35,8 @@ if [[ ! -d "$build/bin/game" ]]; then
 fi
 
 levels="${2:-$(ls "$build/bin/game/data/levels" | grep -c '^level-[0-9]*\.txt$')}"
-growth_mb="${GROWTH_MB:-48}"
+# Under ASan the resident size swings by tens of MB with its quarantine.
+if ldd "$tool" 2>/dev/null | grep -q libasan; then growth_mb="${GROWTH_MB:-160}"; else growth_mb="${GROWTH_MB:-48}"; fi
 dir="${SOAK_DIR:-$(mktemp -d /tmp/marrowstone-soak-XXXXXX)}"
 mkdir -p "$dir"
 
