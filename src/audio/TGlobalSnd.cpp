@@ -5,12 +5,13 @@
 #include <string>
 
 #include "core/Globals.h"
-#include "core/TextUtils.h"
-#include "effects/Motion.h"
+#include "util/Text.h"
+#include "util/Math.h"
 #include "formats/TRCMFile.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "screens/TOptions.h"
+#include "util/Log.h"
 
 namespace {
 
@@ -22,11 +23,11 @@ constexpr float kFadeStep = 0.03f;
 int listCount(TRCMFile& file, const std::string& key) {
   float n = file.getFloat(key);
   if (n > kMaxListEntries) {
-    std::printf("%s%s: %s = %g is too large, only %d are read\n", gameDir.c_str(), kSoundList, key.c_str(), n,
+    logs::linef("%s%s: %s = %g is too large, only %d are read", gameDir.c_str(), kSoundList, key.c_str(), n,
                 kMaxListEntries);
     return kMaxListEntries;
   }
-  return motion::Int(n);
+  return Int(n);
 }
 
 // Missing files stay quiet here (the callers decide what to say); a file
@@ -34,7 +35,7 @@ int listCount(TRCMFile& file, const std::string& key) {
 platform::SoundPtr loadSoundFile(const std::string& url, bool loop) {
   platform::SoundPtr snd = platform::audio().loadSound(url, loop);
   if (!snd && platform::fileType(url) == platform::FileType::File)
-    std::printf("Cannot play %s: not an Ogg Vorbis or WAV sound\n", url.c_str());
+    logs::linef("Cannot play %s: not an Ogg Vorbis or WAV sound", url.c_str());
   return snd;
 }
 
@@ -118,7 +119,7 @@ void TGlobalSnd::_setupSounds() {
     float vol = file->getFloat(key + "vol");
     if (vol != 0.0f) {
       sd->vol = vol;
-      std::printf("vol\n");
+      logs::line("vol");
     }
     sounds->add(sd);
   }

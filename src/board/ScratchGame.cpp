@@ -17,6 +17,7 @@
 #include "progress/TLevelSummary.h"
 #include "progress/TProfile.h"
 #include "screens/TOptions.h"
+#include "util/Log.h"
 
 namespace scratch {
 
@@ -67,7 +68,7 @@ TProfile* useScratchProfile(int questLevel, int cash) {
 
 std::shared_ptr<TLevel> loadLevel(const std::string& path) {
   if (platform::fileType(path) != platform::FileType::File) {
-    std::printf("Cannot read the level file %s\n", path.c_str());
+    logs::linef("Cannot read the level file %s", path.c_str());
     return nullptr;
   }
   auto level = CreateLevel(path);

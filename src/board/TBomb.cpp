@@ -1,6 +1,6 @@
 #include "board/TBomb.h"
 
-#include "effects/Motion.h"
+#include "util/Math.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +12,6 @@
 #include "board/TMainGame.h"
 #include "board/TTile.h"
 #include "core/Globals.h"
-#include "effects/Motion.h"
 #include "effects/TParticle.h"
 #include "gui/TRGB.h"
 #include "platform/Random.h"
@@ -21,9 +20,7 @@ platform::ImagePtr explosiveImage;
 
 namespace {
 
-float sinDeg(float degrees) { return std::sin(degrees * 3.14159265358979f / 180.0f); }
-
-int now() { return platform::sys().millisecs(); }
+using platform::now;
 
 // The bomb climbs toward the top edge on its target's side and drops onto it.
 void placeControlPoint(TBomb& b, float launchX) {
@@ -103,7 +100,7 @@ void TBomb::update() {
 
 void TBomb::_updateChipBomb() {
   if (now() < time) return;
-  per = motion::approach(per, 0.01f * delta, 1.0f);  // 100 frames, not 101
+  per = approach(per, 1.0f, 0.01f * delta);  // 100 frames, not 101
   alpha = std::min(1.0f, alpha + 0.1f * delta);
   rot = 360.0f * sinDeg(90.0f * per);
   float t = per;
@@ -114,7 +111,7 @@ void TBomb::_updateChipBomb() {
 
 void TBomb::_updateTileBomb() {
   if (now() < time) return;
-  per = motion::approach(per, 0.01f * delta, 1.0f);  // 100 frames, not 101
+  per = approach(per, 1.0f, 0.01f * delta);  // 100 frames, not 101
   alpha = std::min(1.0f, alpha + 0.1f * delta);
   rot = 360.0f * sinDeg(90.0f * per);
   float t = per;

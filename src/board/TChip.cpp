@@ -11,18 +11,19 @@
 #include "board/TTile.h"
 #include "core/Globals.h"
 #include "effects/BoardPicture.h"
-#include "effects/Motion.h"
 #include "effects/TFlyingChip.h"
 #include "effects/TParticle.h"
 #include "formats/TRCMFile.h"
 #include "gui/TRGB.h"
 #include "platform/Random.h"
+#include "util/Log.h"
+#include "util/Math.h"
 
 std::array<platform::ImagePtr, kMaxChipTypes> chipImages;
 
 namespace {
 
-int now() { return platform::sys().millisecs(); }
+using platform::now;
 
 void playSound(const std::string& id) {
   if (globalSnd) globalSnd->playMySound(id);
@@ -118,7 +119,7 @@ int TChip::draw() {
   if (!img) return 0;
   auto& g = platform::gfx();
   bool picked = mainGame && tile && mainGame->picked == tile;
-  float pulse = picked ? motion::sinDeg(90.0 * mainGame->pickPer) : 0.0f;
+  float pulse = picked ? sinDeg(90.0 * mainGame->pickPer) : 0.0f;
   if (picked) g.setRotation(15.0f * pulse);
   g.setScale(scale, scale);
   g.setAlpha(alpha);
@@ -135,7 +136,7 @@ int TChip::draw() {
 }
 
 int TChip::drawChanging() {
-  changeA = motion::approach(changeA, 0.05f * delta, 1.0f);
+  changeA = approach(changeA, 1.0f, 0.05f * delta);
   auto& g = platform::gfx();
   g.setScale(scale, scale);
   g.setAlpha(std::max(0.0f, alpha - changeA));
@@ -199,10 +200,10 @@ int TChip::_update_STATE_Destroy() {
     CheckIfToCollect();
     playSound("mark" + std::to_string(platform::Rand(1, 2)));
   }
-  destrPer = motion::approach(destrPer, 0.04f * delta, 1.0f);
+  destrPer = approach(destrPer, 1.0f, 0.04f * delta);
   // A swell to 1.25 and back, then shrinking away.
   if (destrPer <= 0.4f) {
-    scale = 1.0f + 0.25f * motion::sinDeg(180.0 * destrPer / 0.4);
+    scale = 1.0f + 0.25f * sinDeg(180.0 * destrPer / 0.4);
   } else {
     scale = 1.0f - (destrPer - 0.4f) / 0.6f;
   }
@@ -237,11 +238,11 @@ bool TChip::CheckIfToCollect() {
   auto self = weak_from_this().lock();
   if (!self) return false;
   destrPer = 1;
-  int tx = motion::Int(target->x);
-  int ty = motion::Int(target->y);
+  int tx = Int(target->x);
+  int ty = Int(target->y);
   // The curve bows outward, away from the middle of the screen.
   int mx = drawX < 512 ? tx - 200 : tx + 200;
-  CreateFlyingChip(self, motion::Int(drawX), motion::Int(drawY), tx, ty, mx, ty + 150, 0);
+  CreateFlyingChip(self, Int(drawX), Int(drawY), tx, ty, mx, ty + 150, 0);
   return true;
 }
 
@@ -259,9 +260,6 @@ int TChip::GenerateDestroyParticles() {
 }
 
 int TChip::_GenerateStandardDestroy() {
-  using motion::cosDeg;
-  using motion::Int;
-  using motion::sinDeg;
   const auto L = platform::Blend::Light;
   int a = Int(drawX), b = Int(drawY);
   TRGB base = rgb ? *rgb : NewRGB(255, 255, 255);
@@ -279,9 +277,6 @@ int TChip::_GenerateStandardDestroy() {
 }
 
 int TChip::_GenerateBombDestroy() {
-  using motion::cosDeg;
-  using motion::Int;
-  using motion::sinDeg;
   const auto L = platform::Blend::Light;
   int a = Int(drawX), b = Int(drawY);
   for (int group = 0; group < 6; ++group) {
@@ -300,9 +295,9 @@ int TChip::_GenerateBombDestroy() {
 }
 
 int TChip::_GenerateLineDestroy() {
-  int b = motion::Int(drawY);
+  int b = Int(drawY);
   for (int group = 0; group < 6; ++group) {
-    int x = motion::Int(drawX + static_cast<float>(platform::Rand(-24, 24)));
+    int x = Int(drawX + static_cast<float>(platform::Rand(-24, 24)));
     int ey = platform::Rand(0, 1) == 1 ? b - 24 : b + 24;
     float fx = static_cast<float>(x);
     CreateParticle(1, fx, static_cast<float>(b), fx, static_cast<float>(ey), fx, static_cast<float>(b + (ey - b) / 2),
@@ -319,7 +314,7 @@ void LoadChipsFrom(TRCMFile& file) {
   int n = file.getInt("chips::i");
   if (n < 0) n = 0;
   if (n > kMaxChipTypes) {
-    std::printf("Chip catalogue: %d kinds listed, only the first %d are used\n", n, kMaxChipTypes);
+    logs::linef("Chip catalogue: %d kinds listed, only the first %d are used", n, kMaxChipTypes);
     n = kMaxChipTypes;
   }
   for (int k = 1; k <= n; ++k) {
@@ -327,10 +322,10 @@ void LoadChipsFrom(TRCMFile& file) {
     auto chip = std::make_shared<TChip>();
     chip->id = file.getInt(key + "::id");
     // Id 0 means "no chip" in level files, so such a kind can never be placed.
-    if (chip->id == 0) std::printf("Chip catalogue: kind %d has no id\n", k);
+    if (chip->id == 0) logs::linef("Chip catalogue: kind %d has no id", k);
     std::string gfx = file.getString(key + "::gfx", 0);
     if (gfx.empty()) {
-      std::printf("Chip catalogue: kind %d (id %d) names no picture\n", k, chip->id);
+      logs::linef("Chip catalogue: kind %d (id %d) names no picture", k, chip->id);
     } else {
       chip->img = LoadBoardPicture(gfx, platform::kImageFiltered | platform::kImageMipmapped);
     }

@@ -5,19 +5,7 @@
 #include "board/TMainGame.h"
 #include "board/TTile.h"
 #include "core/Globals.h"
-
-namespace {
-
-float sinDeg(float degrees) { return std::sin(degrees * 3.14159265358979f / 180.0f); }
-
-void approachValue(float& value, float target, float step) {
-  if (value < target)
-    value = std::min(target, value + step);
-  else if (value > target)
-    value = std::max(target, value - step);
-}
-
-}  // namespace
+#include "util/Math.h"
 
 int THint::CountDir() const {
   if (tile2->c < tile1->c) return 0;
@@ -52,9 +40,9 @@ void THint::CountPositions() {
 }
 
 void THint::update() {
-  approachValue(p, dp, 0.05f * delta);
+  p = approach(p, dp, 0.05f * delta);
   if (p == dp) dp = (dp == 0.0f) ? 1.0f : 0.0f;
-  approachValue(a, da, 0.05f * delta);
+  a = approach(a, da, 0.05f * delta);
   if (da == 0.0f && a == 0.0f && mainGame) {
     mainGame->ResetHint();
     // The screen may hold the last reference to this hint.

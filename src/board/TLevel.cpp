@@ -5,16 +5,17 @@
 
 #include "board/TChip.h"
 #include "board/TTile.h"
-#include "effects/Motion.h"
 #include "formats/TRCMEntry.h"
 #include "formats/TRCMFile.h"
 #include "formats/TRCMGroup.h"
 #include "gui/TextLayout.h"
 #include "platform/Random.h"
+#include "util/Log.h"
+#include "util/Math.h"
 
 namespace {
 
-int now() { return platform::sys().millisecs(); }
+using platform::now;
 
 int number(TRCMFile& file, const std::string& key, int index) { return file.getInt(key, index); }
 
@@ -33,7 +34,7 @@ std::string joinWithSpaces(const std::vector<std::string>& items) {
 
 }  // namespace
 
-void TLevel::_problem(const std::string& text) const { std::printf("Level %s: %s\n", _source.c_str(), text.c_str()); }
+void TLevel::_problem(const std::string& text) const { logs::linef("Level %s: %s", _source.c_str(), text.c_str()); }
 
 TTile* TLevel::tileAt(int row, int col) const {
   if (row < 0 || col < 0 || row >= static_cast<int>(tile.size())) return nullptr;

@@ -8,10 +8,9 @@
 #include "board/TMainGame.h"
 #include "board/TTile.h"
 #include "core/Globals.h"
+#include "util/Math.h"
 
 namespace {
-
-float sinDeg(float degrees) { return std::sin(degrees * 3.14159265358979f / 180.0f); }
 
 bool onItsTile(const std::shared_ptr<TChip>& chip) { return chip && chip->tile && chip->tile->chip == chip; }
 

@@ -36,27 +36,19 @@
 #include "screens/TTutorial.h"
 #define MARROWSTONE_HAS_TUTORIAL 1
 #endif
+#include "util/Log.h"
+#include "util/Math.h"
 
 namespace {
 
-float sinDeg(float degrees) { return std::sin(degrees * 3.14159265358979f / 180.0f); }
-
-int now() { return platform::sys().millisecs(); }
-
-void approachValue(float& value, float target, float step) {
-  if (value < target) {
-    value = std::min(target, value + step);
-  } else if (value > target) {
-    value = std::max(target, value - step);
-  }
-}
+using platform::now;
 
 }  // namespace
 
 platform::ImagePtr loadGamePicture(const std::string& relPath, bool midHandle) {
   platform::ImagePtr img = LoadPicture(gameDir + relPath, platform::kImageDefault);
   if (!img) {
-    std::printf("Missing picture: %s%s\n", gameDir.c_str(), relPath.c_str());
+    logs::linef("Missing picture: %s%s", gameDir.c_str(), relPath.c_str());
     return nullptr;
   }
   if (midHandle) img->midHandle();
@@ -160,7 +152,7 @@ int TMainGame::backgroundIndexFor(int q) {
 void TMainGame::_prepareBackGround() {
   int index = backgroundIndexFor(currentProfile ? currentProfile->questLevelId : 0);
   background = LoadPicture(backUrls[index], platform::kImageDefault);
-  if (!background) std::printf("Missing picture: %s\n", backUrls[index].c_str());
+  if (!background) logs::linef("Missing picture: %s", backUrls[index].c_str());
   _drawBack();
 }
 
@@ -339,7 +331,7 @@ void TMainGame::_updateCollectors() {
 void TMainGame::_updatePicked() {
   if (!picked) return;
   if (dPickPer == 0) dPickPer = 1;
-  approachValue(pickPer, dPickPer, 0.05f * delta);
+  pickPer = approach(pickPer, dPickPer, 0.05f * delta);
   if (pickPer == dPickPer) dPickPer = -dPickPer;
 }
 

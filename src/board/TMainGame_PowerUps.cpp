@@ -18,6 +18,7 @@
 #include "formats/TRCMFile.h"
 #include "formats/TTxtFile.h"
 #include "progress/TProfile.h"
+#include "util/Log.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ void TMainGame::_setupPowerUps() {
   for (int i = 0; i < 4; ++i) {
     std::string key = "powerUps::powerUp_" + std::to_string(i + 1);
     PowerUpOn[i] = file->getInt(key + "_ShowUpAtLevel");
-    std::printf("powerUpOn[%d] = %d\n", i, PowerUpOn[i]);
+    logs::linef("powerUpOn[%d] = %d", i, PowerUpOn[i]);
     unlockingCost[i] = file->getInt(key + "_UnlockingCost");
     useCost[i] = file->getInt(key + "_UseCost");
   }

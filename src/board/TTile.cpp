@@ -10,10 +10,10 @@
 #include "core/Globals.h"
 #include "core/TMouse.h"
 #include "effects/BoardPicture.h"
-#include "effects/Motion.h"
 #include "effects/TFlyingChain.h"
 #include "effects/TParticle.h"
 #include "platform/Random.h"
+#include "util/Math.h"
 
 std::array<platform::ImagePtr, 2> tileImages;
 platform::ImagePtr frameImage;
@@ -21,7 +21,7 @@ platform::ImagePtr chainImage;
 
 namespace {
 
-int now() { return platform::sys().millisecs(); }
+using platform::now;
 
 void playSound(const std::string& id) {
   if (globalSnd) globalSnd->playMySound(id);
@@ -84,20 +84,20 @@ int TTile::_drawBasic() {
 
 int TTile::_drawDestroying() {
   if (TileDestroying != 1) return 0;
-  destrP = motion::approach(destrP, 0.05f * delta, 1.0f);
+  destrP = approach(destrP, 1.0f, 0.05f * delta);
   if (destrP == 1.0f) TileDestroying = 0;
   if (!tileImages[1]) return 0;
   // The mark swells a little and fades out over the plain slab, with a glow
   // that peaks half way.
   auto& g = platform::gfx();
   const float x = static_cast<float>(drawX), y = static_cast<float>(drawY);
-  float fade = motion::sinDeg(90.0 * (1.0f - destrP));
+  float fade = sinDeg(90.0 * (1.0f - destrP));
   g.setBlend(platform::Blend::Alpha);
   g.setAlpha(fade);
   g.setScale(1 + 0.3f * fade, 1 + 0.3f * fade);
   g.drawImage(*tileImages[1], x, y);
   g.setBlend(platform::Blend::Light);
-  g.setAlpha(motion::sinDeg(180.0 * destrP));
+  g.setAlpha(sinDeg(180.0 * destrP));
   g.drawImage(*tileImages[1], x, y);
   return 0;
 }
@@ -106,7 +106,7 @@ int TTile::_drawBlask() {
   if (blaskP == 0) return 0;
   auto& g = platform::gfx();
   g.setBlend(platform::Blend::Light);
-  g.setAlpha(0.4f * motion::sinDeg(90.0 * blaskP));
+  g.setAlpha(0.4f * sinDeg(90.0 * blaskP));
   if (auto* bg = _background()) g.drawImage(*bg, static_cast<float>(drawX), static_cast<float>(drawY));
   g.setBlend(platform::Blend::Alpha);
   g.setAlpha(1);
@@ -140,7 +140,7 @@ bool TTile::_updateOver() {
 }
 
 int TTile::_updateBlask() {
-  blaskP = motion::approach(blaskP, 0.1f * delta, dBlaskP);
+  blaskP = approach(blaskP, dBlaskP, 0.1f * delta);
   // At full strength the flash turns back.
   if (blaskP == 1.0f && dBlaskP == 1.0f) dBlaskP = 0;
   if (blaskTime != 0 && now() > blaskTime) {
@@ -268,10 +268,10 @@ void TTile::_generatePreview(int count, float radius) {
   auto white = std::make_shared<TRGB>(NewRGB(255, 255, 255));
   for (int i = 0; i < count; ++i) {
     int d = platform::Rand(0, 360);
-    float ex = static_cast<float>(motion::Int(x + radius * motion::cosDeg(d)));
-    float ey = static_cast<float>(motion::Int(y + radius * motion::sinDeg(d)));
-    float cx = static_cast<float>(motion::Int(x + radius * motion::cosDeg(d - 45)));
-    float cy = static_cast<float>(motion::Int(y + radius * motion::sinDeg(d - 45)));
+    float ex = static_cast<float>(Int(x + radius * cosDeg(d)));
+    float ey = static_cast<float>(Int(y + radius * sinDeg(d)));
+    float cx = static_cast<float>(Int(x + radius * cosDeg(d - 45)));
+    float cy = static_cast<float>(Int(y + radius * sinDeg(d - 45)));
     CreateParticle(1, x, y, ex, ey, cx, cy, white, 1, 0, 0.5f, 0.5f, 0, 360, platform::Blend::Light, 0, 500);
   }
 }

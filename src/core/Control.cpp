@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/Platform.h"
+#include "util/Log.h"
 
 int Control::where = 1;
 std::string Control::lastScreen;
@@ -32,11 +33,6 @@ struct StoryPoint {
 constexpr StoryPoint kStoriesBeforeLevels[] = {{1, 2},  {11, 3}, {21, 4}, {31, 5},  {41, 6},
                                                {50, 7}, {61, 8}, {73, 9}, {78, 10}, {86, 11}};
 
-void line(const std::string& text) {
-  std::printf("%s\n", text.c_str());
-  std::fflush(stdout);
-}
-
 }  // namespace
 
 std::map<int, Control::Runner>& Control::routes() {
@@ -63,9 +59,9 @@ void Control::mainloop() {
 }
 
 void Control::step() {
-  line("where = " + std::to_string(where));
+  logs::line("where = " + std::to_string(where));
   if (where == 0) {
-    line("zwrocono wartosc 0 z ekranu " + lastScreen);
+    logs::line("zwrocono wartosc 0 z ekranu " + lastScreen);
     platform::sys().messageBox("Some bug with screen changing - lastScreen:" + lastScreen);
     platform::sys().endProcess(1);
   }
@@ -76,10 +72,10 @@ void Control::step() {
     // built in) would otherwise spin here forever: go to the main menu.
     const std::string label = labelOf(where);
     if (where == 1) {
-      line("No main menu to run; ending the game");
+      logs::line("No main menu to run; ending the game");
       platform::sys().endProcess(1);
     }
-    line((label.empty() ? "Unknown screen code " : "No screen for code ") + std::to_string(where) +
+    logs::line((label.empty() ? "Unknown screen code " : "No screen for code ") + std::to_string(where) +
          (lastScreen.empty() ? std::string() : " after " + lastScreen) + "; going to the main menu");
     where = 1;
     return;

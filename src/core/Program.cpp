@@ -10,7 +10,6 @@
 #include "core/Globals.h"
 #include "core/TDeltaTime.h"
 #include "core/TMouse.h"
-#include "core/TextUtils.h"
 #include "effects/TCaption.h"
 #include "effects/TParticle.h"
 #include "gui/PictureFile.h"
@@ -34,16 +33,13 @@
 #include "screens/TSplash.h"
 #include "screens/TStoryScreen.h"
 #include "screens/TTutorial.h"
+#include "util/Log.h"
+#include "util/Text.h"
 
 namespace {
 
 // Where the data folder is when it is not the per-machine one.
 std::string dataFolderOverride;
-
-void line(const std::string& text) {
-  std::printf("%s\n", text.c_str());
-  std::fflush(stdout);
-}
 
 // The window icon, when the resource folder has one.
 void setWindowIcon() {
@@ -64,7 +60,7 @@ void routeScreens() {
   const auto quest = [](int (TProfile::*step)()) {
     return [step] {
       if (!currentProfile) {
-        line("No player profile for a quest step; going to the main menu");
+        logs::line("No player profile for a quest step; going to the main menu");
         return 1;
       }
       return (currentProfile->*step)();
@@ -75,7 +71,7 @@ void routeScreens() {
   Control::route(104, quest(&TProfile::QUEST_Continue));
   Control::route(103, [] {
     if (!currentProfile) {
-      line("No player profile for a quest step; going to the main menu");
+      logs::line("No player profile for a quest step; going to the main menu");
       return 1;
     }
     return Control::CHECK_AfterMap(currentProfile->questLevelId, [](int story) { storyScreen->LoadStory(story); });
@@ -115,7 +111,7 @@ std::string readWindowTitle() {
   const std::string path = gameDir + "txt/" + lang + "/name.txt";
   auto bytes = platform::readBytes(path);
   if (!bytes) {
-    line("Window title file not found: " + path);
+    logs::line("Window title file not found: " + path);
     return "";
   }
   return trimControls(platform::latin1ToUtf8(*bytes));

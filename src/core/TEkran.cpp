@@ -13,17 +13,7 @@
 #include "platform/Keys.h"
 #include "platform/Platform.h"
 #include "screens/TOptions.h"
-
-void approach(float& value, float target, float step) {
-  if (value < target) {
-    value += step;
-    if (value > target) value = target;
-  }
-  if (value > target) {
-    value -= step;
-    if (value < target) value = target;
-  }
-}
+#include "util/Math.h"
 
 void TEkran::_drawFade() {
   auto& g = platform::gfx();
@@ -52,9 +42,9 @@ void TEkran::_drawGui() {
   if (gui) gui->draw();
 }
 
-void TEkran::_updateAlpha() { approach(alpha, dAlpha, aSpeed * delta); }
+void TEkran::_updateAlpha() { alpha = approach(alpha, dAlpha, aSpeed * delta); }
 
-void TEkran::_updateFade() { approach(fade, dFade, fSpeed * delta); }
+void TEkran::_updateFade() { fade = approach(fade, dFade, fSpeed * delta); }
 
 void TEkran::_updateGui() {
   if (gui) {

@@ -91,10 +91,6 @@ class TEkran {
   };
 };
 
-// Moves value toward target by step and lands exactly on it, so that loops
-// can test the target with ==.
-void approach(float& value, float target, float step);
-
 // Shows the frame, paced in software to 60 frames per second.
 // resetFramePacing forgets the schedule (a fresh start of the clock).
 void flipScreen();

@@ -2,12 +2,12 @@
 
 #include "core/Globals.h"
 #include "effects/BoardPicture.h"
-#include "effects/Motion.h"
+#include "util/Math.h"
 
 std::array<platform::ImagePtr, kCaptionImageSlots> captionImages;
 
 namespace {
-int now() { return platform::sys().millisecs(); }
+using platform::now;
 }  // namespace
 
 void LoadCaptionImages() {
@@ -32,8 +32,8 @@ void TCaption::draw() {
 }
 
 float TCaption::_step(float rate) {
-  p = motion::approach(p, rate * delta, 1.0f);
-  return motion::sinDeg(90.0 * p);
+  p = approach(p, 1.0f, rate * delta);
+  return sinDeg(90.0 * p);
 }
 
 void TCaption::_nextPhase() {
@@ -55,7 +55,7 @@ void TCaption::_update_START() {
     rot = 0;
   } else {
     sx = sy = 1.0f - s;
-    a = motion::sinDeg(90.0 * (1.0f - p));
+    a = sinDeg(90.0 * (1.0f - p));
     rot = 360.0f * s;
   }
   _nextPhase();
@@ -73,17 +73,17 @@ void TCaption::_update_END() {
     s = _step(0.025f);
     y -= 0.25f * delta;
     sx = sy = 1;
-    rot = -10.0f * motion::sinDeg(360.0 * p);
+    rot = -10.0f * sinDeg(360.0 * p);
   } else {
     s = _step(0.02f);
     y = 200.0f + (static_cast<float>(startY) - 200.0f) * (1.0f - s);
-    sx = sy = 0.5f + 0.5f * motion::sinDeg(90.0 * (1.0f - p));
+    sx = sy = 0.5f + 0.5f * sinDeg(90.0 * (1.0f - p));
     rot = 360.0f * s;
   }
   int before = count;
   _nextPhase();
   // The final rise is measured from where the caption began to wobble.
-  if (before == 0 && count == 1) startY = motion::Int(y);
+  if (before == 0 && count == 1) startY = Int(y);
 }
 
 void TCaption::_notice(float rate, float rise) {

@@ -3,11 +3,11 @@
 #include "board/TChip.h"
 #include "board/TTile.h"
 #include "core/Globals.h"
-#include "effects/Motion.h"
+#include "util/Math.h"
 
 namespace {
 
-int now() { return platform::sys().millisecs(); }
+using platform::now;
 
 std::shared_ptr<TFantom> createFantom(TTile* tile, int delay, int typ) {
   auto f = std::make_shared<TFantom>();
@@ -60,8 +60,8 @@ void TFantom::_update_STATE_Begin() {
     y = static_cast<float>(t->drawY);
   }
   if (now() < time) return;
-  per = motion::approach(per, 0.05f * delta, 1.0f);
-  float e = motion::sinDeg(90.0 * per);
+  per = approach(per, 1.0f, 0.05f * delta);
+  float e = sinDeg(90.0 * per);
   scale = e;
   alpha = e;
   rotation = 360.0f * e;
@@ -75,8 +75,8 @@ void TFantom::_update_STATE_END() {
     y = static_cast<float>(t->drawY);
   }
   if (now() < time) return;
-  per = motion::approach(per, 0.02f * delta, 1.0f);
-  float e = motion::sinDeg(90.0 * per);
+  per = approach(per, 1.0f, 0.02f * delta);
+  float e = sinDeg(90.0 * per);
   scale = 1.0f - e;
   alpha = 1.0f - e;
   rotation = 1.0f - 360.0f * e;

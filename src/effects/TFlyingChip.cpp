@@ -4,13 +4,13 @@
 #include "board/TLevel.h"
 #include "board/TTile.h"
 #include "core/Globals.h"
-#include "effects/Motion.h"
 #include "effects/TParticle.h"
 #include "platform/Random.h"
+#include "util/Math.h"
 
 namespace {
 
-int now() { return platform::sys().millisecs(); }
+using platform::now;
 
 std::shared_ptr<TFlyingChip> newFlight(std::shared_ptr<TChip> chip) {
   auto f = std::make_shared<TFlyingChip>();
@@ -50,12 +50,12 @@ void TFlyingChip::generate() {
 
 void TFlyingChip::update() {
   if (now() < time) return;
-  p = motion::approach(p, pSpeed * delta, 1.0f);
+  p = approach(p, 1.0f, pSpeed * delta);
   // Fast start, slow arrival.
-  float e = motion::sinDeg(90.0 * p);
+  float e = sinDeg(90.0 * p);
   if (partTime < now()) generate();
-  x = motion::bezier(x1, mx, x2, e);
-  y = motion::bezier(y1, my, y2, e);
+  x = bezier(x1, mx, x2, e);
+  y = bezier(y1, my, y2, e);
   if (p == 1.0f) destroy();
 }
 

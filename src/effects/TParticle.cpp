@@ -5,13 +5,13 @@
 
 #include "core/Globals.h"
 #include "effects/BoardPicture.h"
-#include "effects/Motion.h"
+#include "util/Math.h"
 
 std::array<platform::ImagePtr, kParticleImageSlots> particleImages;
 int particlePauseTime = 0;
 
 namespace {
-int now() { return platform::sys().millisecs(); }
+using platform::now;
 }  // namespace
 
 void TParticle::setup() {
@@ -51,8 +51,8 @@ void TParticle::_updatePosition() { r = startR + (dr - startR) * lifePer; }
 
 void TParticle::_updateMove() {
   per = lifePer;
-  x = motion::bezier(x1, mx, x2, per);
-  y = motion::bezier(y1, my, y2, per);
+  x = bezier(x1, mx, x2, per);
+  y = bezier(y1, my, y2, per);
 }
 
 void TParticle::update() {
@@ -83,8 +83,8 @@ void TParticle::draw() {
   g.setBlend(blend);
   g.setRotation(r);
   if (rgb) {
-    g.setColor(static_cast<float>(motion::Int(rgb->r)), static_cast<float>(motion::Int(rgb->g)),
-               static_cast<float>(motion::Int(rgb->b)));
+    g.setColor(static_cast<float>(Int(rgb->r)), static_cast<float>(Int(rgb->g)),
+               static_cast<float>(Int(rgb->b)));
   } else {
     g.setColor(255, 255, 255);
   }

@@ -14,13 +14,13 @@
 #include "gui/PictureFile.h"
 #include "gui/TGui.h"
 #include "gui/TImgTexture.h"
-#include "gui/TextCase.h"
 #include "gui/TextLayout.h"
 #include "platform/Files.h"
-#include "platform/OutputCapture.h"
 #include "platform/Platform.h"
 #include "platform/SoundFile.h"
-#include "platform/Utf8.h"
+#include "util/Log.h"
+#include "util/Text.h"
+#include "util/Utf8.h"
 
 namespace {
 
@@ -269,9 +269,9 @@ std::vector<std::string> splitSpaces(const std::string& text) {
 // Sub-picture names of an atlas list (a count, then name, x, y, w, h each).
 std::set<std::string> atlasNames(const std::string& text) {
   std::vector<std::string> lines = SplitLines(text);
-  for (auto& l : lines) l = TrimBlanks(l);
+  for (auto& l : lines) l = trimControls(l);
   std::set<std::string> names;
-  for (std::size_t k = 1; k + 4 < lines.size(); k += 5) names.insert(UpperCase(lines[k]));
+  for (std::size_t k = 1; k + 4 < lines.size(); k += 5) names.insert(upperCase(lines[k]));
   return names;
 }
 
@@ -328,9 +328,9 @@ bool ResourceValidator::requireFile(const std::string& from, const std::string& 
 }
 
 std::unique_ptr<TRCMFile> ResourceValidator::loadData(const std::string& rel) {
-  platform::OutputCapture capture;
+  logs::LogCapture capture;
   auto file = loadRCMFile(full(rel));
-  for (const std::string& line : outputLines(capture.finish())) problem(rel, line);
+  for (const std::string& line : outputLines(capture.take())) problem(rel, line);
   return file;
 }
 
@@ -340,7 +340,7 @@ std::shared_ptr<TTxtFile> ResourceValidator::table(const std::string& rel) {
   if (found != tables_.end()) return found->second;
   std::shared_ptr<TTxtFile> t;
   if (isFile(real)) {
-    platform::OutputCapture capture;
+    logs::LogCapture capture;
     t = loadTxtFile(full(real));
   }
   tables_[real] = t;
@@ -421,7 +421,7 @@ void ResourceValidator::readChipIds() {
   if (chipsRead_) return;
   chipsRead_ = true;
   if (!isFile("data/chips.txt")) return;
-  platform::OutputCapture quiet;
+  logs::LogCapture quiet;
   auto file = loadRCMFile(full("data/chips.txt"));
   const int n = file->getInt("chips::i");
   for (int k = 1; k <= n; ++k)
@@ -667,7 +667,7 @@ void ResourceValidator::checkSounds() {
       const std::string key = "globalSnd::" + item + std::to_string(i);
       const std::string id = file->getString(key + "::id");
       if (id.empty()) problem(rel, key + "::id is missing");
-      if (!ids.insert(item + ":" + UpperCase(id)).second) problem(rel, key + "::id \"" + id + "\" is used twice");
+      if (!ids.insert(item + ":" + upperCase(id)).second) problem(rel, key + "::id \"" + id + "\" is used twice");
       const std::string url = file->getString(key + "::url");
       if (url.empty()) {
         problem(rel, key + "::url is missing");
@@ -681,10 +681,10 @@ void ResourceValidator::checkSounds() {
   checkList("musics", "music");
   checkList("sounds", "snd");
   for (const char* id : kSoundIds)
-    if (!ids.count("snd:" + UpperCase(id)))
+    if (!ids.count("snd:" + upperCase(id)))
       problem(rel, std::string("no sound with the id \"") + id + "\", which the game plays");
   for (const char* id : kMusicIds)
-    if (!ids.count("music:" + UpperCase(id)))
+    if (!ids.count("music:" + upperCase(id)))
       problem(rel, std::string("no music with the id \"") + id + "\", which the game plays");
 }
 
@@ -783,9 +783,9 @@ void ResourceValidator::checkGuiFile(const std::string& rel) {
   // The game's own reader, with its complaints collected. Pictures need a
   // drawing layer; without one only the file's references are checked.
   if (platform::installed()) {
-    platform::OutputCapture capture;
+    logs::LogCapture capture;
     CreateGui(full(rel));
-    for (const std::string& line : outputLines(capture.finish()))
+    for (const std::string& line : outputLines(capture.take()))
       if (line.rfind("ERROR:", 0) == 0) problem(rel, line);
   }
 
@@ -797,9 +797,9 @@ void ResourceValidator::checkGuiFile(const std::string& rel) {
   std::vector<TGuiTOken> tokens(scan.tokens.begin(), scan.tokens.end());
   std::set<std::string> objectIds;
   for (std::size_t i = 0; i < tokens.size(); ++i) {
-    const std::string word = UpperCase(tokens[i].txt);
+    const std::string word = upperCase(tokens[i].txt);
     const std::string where = rel + " (line " + std::to_string(tokens[i].line) + ")";
-    if (word == "OBJECT" && i + 1 < tokens.size()) objectIds.insert(UpperCase(tokens[i + 1].txt));
+    if (word == "OBJECT" && i + 1 < tokens.size()) objectIds.insert(upperCase(tokens[i + 1].txt));
     if (word == "LUASCRIPT" && i + 1 < tokens.size()) {
       if (!isFile(besideGui(tokens[i + 1].txt)))
         problem(where, "Lua script \"" + tokens[i + 1].txt + "\" does not exist");
@@ -816,7 +816,7 @@ void ResourceValidator::checkGuiFile(const std::string& rel) {
         auto list = platform::readText(full(besideGui(AtlasListPath(picture))));
         if (!list)
           problem(where, "atlas list \"" + AtlasListPath(picture) + "\" does not exist");
-        else if (!atlasNames(*list).count(UpperCase(TrimBlanks(parts[1]))))
+        else if (!atlasNames(*list).count(upperCase(trimControls(parts[1]))))
           problem(where, "atlas \"" + picture + "\" has no picture named \"" + parts[1] + "\"");
       }
     } else if (word == "FONT") {
@@ -825,7 +825,7 @@ void ResourceValidator::checkGuiFile(const std::string& rel) {
         problem(where, "font \"" + value + "\" needs a path and a size (path|size)");
       else if (!isFile(besideGui(parts[0])))
         problem(where, "font \"" + parts[0] + "\" does not exist");
-    } else if (word == "TXT" && platform::codePointCount(value) > 5 && value.front() == '[' && value.back() == ']') {
+    } else if (word == "TXT" && codePointCount(value) > 5 && value.front() == '[' && value.back() == ']') {
       const std::string inner = value.substr(1, value.size() - 2);
       const std::size_t bar = inner.find('|');
       if (bar == std::string::npos) {

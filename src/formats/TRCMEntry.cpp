@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/TextUtils.h"
+#include "util/Log.h"
+#include "util/Text.h"
 
 namespace {
 
@@ -191,7 +192,7 @@ std::string TRCMEntry::toTxt() {
   }
   const std::string id = cleanConfigName(_id);
   countConfigWriterRepair();
-  std::fprintf(stderr, "Configuration entry '%s' holds characters the file cannot keep; they are written replaced\n",
+  logs::errorLinef("Configuration entry '%s' holds characters the file cannot keep; they are written replaced",
                id.c_str());
   return plainLine(id, values, _type);
 }

@@ -2,9 +2,10 @@
 
 #include <cstdio>
 
-#include "core/TextUtils.h"
-#include "effects/Motion.h"
+#include "util/Text.h"
+#include "util/Math.h"
 #include "platform/Files.h"
+#include "util/Log.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ TRCMEntry parseEntryLine(const std::string& line) {
       entry._value.push_back(piece);
     } else {
       // A string piece is a blank, a quote, the text and a quote.
-      const std::size_t n = codepointCount(piece);
+      const std::size_t n = codePointCount(piece);
       entry._value.push_back(n < 4 ? "" : codepointSlice(piece, 2, n - 3));
     }
   }
@@ -284,12 +285,12 @@ float TRCMFile::getFloat(const std::string& keyPath, int index, int dump) {
   return readFloatPrefix(e->_value[static_cast<std::size_t>(index)]);
 }
 
-int TRCMFile::getInt(const std::string& keyPath, int index) { return motion::Int(getFloat(keyPath, index, 0)); }
+int TRCMFile::getInt(const std::string& keyPath, int index) { return Int(getFloat(keyPath, index, 0)); }
 
 int TRCMFile::getCount(const std::string& keyPath, int most) {
   const int n = getInt(keyPath);
   if (n <= most) return n < 0 ? 0 : n;
-  std::printf("%s: %s = %d is more than %d; only %d are read\n", _path.empty() ? "(text)" : _path.c_str(),
+  logs::linef("%s: %s = %d is more than %d; only %d are read", _path.empty() ? "(text)" : _path.c_str(),
               keyPath.c_str(), n, most, most);
   std::fflush(stdout);
   return most;
@@ -298,6 +299,5 @@ int TRCMFile::getCount(const std::string& keyPath, int most) {
 void TRCMFile::printAll() { _grupa->showGroup(""); }
 
 void TRCMFile::errorMsg(const std::string& text) {
-  std::printf("Napotkano problem : %s\n", text.c_str());
-  std::fflush(stdout);
+  logs::linef("Napotkano problem : %s", text.c_str());
 }

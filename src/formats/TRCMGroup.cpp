@@ -2,7 +2,8 @@
 
 #include <cstdio>
 
-#include "core/TextUtils.h"
+#include "util/Log.h"
+#include "util/Text.h"
 
 std::string TRCMGroup::save(const std::string& indent) {
   // Every group gets its braces, a nameless one too: without them its
@@ -10,7 +11,7 @@ std::string TRCMGroup::save(const std::string& indent) {
   std::string name = cleanConfigName(_id);
   if (name != _id) countConfigWriterRepair();
   if (name != _id)
-    std::fprintf(stderr, "Configuration group '%s' holds characters the file cannot keep; they are written replaced\n",
+    logs::errorLinef("Configuration group '%s' holds characters the file cannot keep; they are written replaced",
                  name.c_str());
   std::string out = indent + name + " {\n";
   if (_listaWpisow.empty()) out += "\n";
@@ -21,11 +22,11 @@ std::string TRCMGroup::save(const std::string& indent) {
 }
 
 void TRCMGroup::showGroup(const std::string& indent) {
-  std::printf("%s%s{\n", indent.c_str(), _id.c_str());
-  if (_listaWpisow.empty()) std::printf("\n");
-  for (auto& e : _listaWpisow) std::printf("%s\t%s\n", indent.c_str(), e->toTxt().c_str());
+  logs::linef("%s%s{", indent.c_str(), _id.c_str());
+  if (_listaWpisow.empty()) logs::line("");
+  for (auto& e : _listaWpisow) logs::linef("%s\t%s", indent.c_str(), e->toTxt().c_str());
   for (auto& g : _listaGrup) g->showGroup(indent + "\t");
-  std::printf("%s}\n", indent.c_str());
+  logs::linef("%s}", indent.c_str());
 }
 
 TRCMGroup* TRCMGroup::getGroup(const std::string& name) const {

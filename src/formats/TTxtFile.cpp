@@ -3,9 +3,10 @@
 #include <cstdio>
 
 #include "core/Globals.h"
-#include "core/TextUtils.h"
 #include "formats/TRCMEntry.h"
 #include "platform/Files.h"
+#include "util/Log.h"
+#include "util/Text.h"
 
 void TTxtFile::LoadFromText(const std::string& text) {
   txt.clear();
@@ -34,8 +35,7 @@ std::shared_ptr<TTxtFile> loadTxtFile(const std::string& path) {
   const std::string real = withLang(path);
   auto text = platform::readText(real);
   if (!text) {
-    std::printf("Text table not found: %s\n", real.c_str());
-    std::fflush(stdout);
+    logs::linef("Text table not found: %s", real.c_str());
     return table;
   }
   table->LoadFromText(*text);
@@ -49,7 +49,7 @@ std::string getTxt(const TTxtFile* table, int n) {
 
 std::string resolveTxtRef(const std::string& reference) {
   // Strip the brackets, then path and line number either side of "|".
-  const std::size_t n = codepointCount(reference);
+  const std::size_t n = codePointCount(reference);
   const std::string inner = n >= 2 ? codepointSlice(reference, 1, n - 2) : std::string();
   const std::size_t bar = inner.find('|');
   const std::string path = inner.substr(0, bar);

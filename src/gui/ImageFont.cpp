@@ -13,9 +13,10 @@
 
 #include "core/Globals.h"
 #include "gui/TMyFont.h"
-#include "gui/TextCase.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
+#include "util/Log.h"
+#include "util/Text.h"
 
 namespace {
 
@@ -333,7 +334,7 @@ int FontGlyphsRasterised(const FontPtr& font) { return font ? font->rasterised()
 FontPtr GetFont(const std::string& url, int size) {
   size = std::clamp(size, 1, kMaxFontSize);
   for (const auto& entry : fontCache.items()) {
-    if (entry->size == size && SameNoCase(entry->url, url)) return entry->font;
+    if (entry->size == size && sameNoCase(entry->url, url)) return entry->font;
   }
   auto entry = std::make_shared<TMyFont>();
   entry->url = url;
@@ -342,9 +343,9 @@ FontPtr GetFont(const std::string& url, int size) {
   if (!entry->font) {
     // On the error stream: standard output belongs to the reader's own
     // messages, which tools compare line by line.
-    std::fprintf(stderr, "Font %s: %s (drawing with a fallback font)\n",
-                 platform::fileType(url) == platform::FileType::None ? "not found" : "damaged, not read",
-                 url.c_str());
+    logs::errorLinef("Font %s: %s (drawing with a fallback font)",
+                     platform::fileType(url) == platform::FileType::None ? "not found" : "damaged, not read",
+                     url.c_str());
     entry->font = FallbackFont(size);
   }
   fontCache.add(entry);

@@ -10,8 +10,30 @@ extern "C" {
 }
 
 #include "gui/TGui.h"
+#include "util/Log.h"
 
 namespace {
+
+// A script's print() writes its line through the game's diagnostic sink,
+// as Lua's own would on standard output: tostring of every argument, tabs
+// between them.
+int printThroughLog(lua_State* L) {
+  const int n = lua_gettop(L);
+  std::string text;
+  lua_getglobal(L, "tostring");
+  for (int i = 1; i <= n; ++i) {
+    lua_pushvalue(L, -1);
+    lua_pushvalue(L, i);
+    lua_call(L, 1, 1);
+    const char* piece = lua_tostring(L, -1);
+    if (!piece) return luaL_error(L, "'tostring' must return a string to 'print'");
+    if (i > 1) text += '\t';
+    text += piece;
+    lua_pop(L, 1);
+  }
+  logs::line(text);
+  return 0;
+}
 
 // Scripts get the language and its pure libraries; files, processes and
 // modules stay out of reach of a GUI description.
@@ -29,6 +51,7 @@ void openSafeLibraries(lua_State* L) {
     lua_pushnil(L);
     lua_setglobal(L, unsafe);
   }
+  lua_register(L, "print", printThroughLog);
 }
 
 // A GUI script sets up a few values once; one that runs for longer or

@@ -5,14 +5,15 @@
 
 #include "audio/TGlobalSnd.h"
 #include "core/Globals.h"
-#include "effects/Motion.h"
+#include "util/Math.h"
 #include "formats/TTxtFile.h"
 #include "gui/ImageFont.h"
 #include "gui/LuaScript.h"
 #include "gui/TImg.h"
-#include "gui/TextCase.h"
 #include "gui/TextLayout.h"
 #include "platform/Files.h"
+#include "util/Log.h"
+#include "util/Text.h"
 
 namespace {
 int guiErrors = 0;  // lines written so far, so a file can tell it had some
@@ -20,8 +21,7 @@ int guiErrors = 0;  // lines written so far, so a file can tell it had some
 
 void GuiError(const std::string& message) {
   ++guiErrors;
-  std::printf("ERROR: %s\n", message.c_str());
-  std::fflush(stdout);
+  logs::linef("ERROR: %s", message.c_str());
 }
 
 std::shared_ptr<TGui> CreateGui(const std::string& path) {
@@ -58,13 +58,6 @@ double parseDecimal(const std::string& text, bool fraction) {
   return sign * v;
 }
 
-size_t codePoints(const std::string& s) {
-  size_t n = 0;
-  for (unsigned char c : s)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
-}
-
 TDim GetObjectDim(const std::string& value) {
   std::vector<std::string> parts = SplitString(value, " ");
   float v[4] = {0, 0, 0, 0};
@@ -85,7 +78,7 @@ TRGB GetObjectRGB(const std::string& value) {
 }
 
 int GetObjectAlign(const std::string& value) {
-  std::string a = UpperCase(value);
+  std::string a = upperCase(value);
   if (a == "LEFT") return 1;
   if (a == "UP") return 2;
   if (a == "DOWN") return 3;
@@ -101,7 +94,7 @@ void GetScaleData(const std::string& value, std::optional<TScale>& target) {
 }
 
 std::string GetObjectTextData(const std::string& value) {
-  if (codePoints(value) > 5 && value.front() == '[' && value.back() == ']') return resolveTxtRef(value);
+  if (codePointCount(value) > 5 && value.front() == '[' && value.back() == ']') return resolveTxtRef(value);
   return value;
 }
 
@@ -119,7 +112,7 @@ void GetObjectFontData(const std::string& value, FontPtr& font) {
 }  // namespace
 
 float GuiNumber(const std::string& text) { return static_cast<float>(parseDecimal(text, true)); }
-int GuiInteger(const std::string& text) { return motion::Int(parseDecimal(text, false)); }
+int GuiInteger(const std::string& text) { return Int(parseDecimal(text, false)); }
 
 // ---------------------------------------------------------------------------
 // Reading
@@ -183,7 +176,7 @@ void TGui::parseTokens(const std::string& text) {
 }
 
 void TGui::AddToken() {
-  std::string t = TrimBlanks(txt);
+  std::string t = trimControls(txt);
   if (t.empty()) return;
   tokens.push_back(TGuiTOken{line, t});
   txt.clear();
@@ -215,7 +208,7 @@ std::shared_ptr<TGuiEntryList> TGui::readEntrysHere() {
     if (tok.txt == "}") return list;
     switch (state) {
       case Name:
-        name = UpperCase(tok.txt);
+        name = upperCase(tok.txt);
         state = Equals;
         break;
       case Equals:
@@ -252,7 +245,7 @@ std::shared_ptr<TGuiEntryList> TGui::readEntrysHere() {
 
 void TGui::readObjects() {
   while (!tokens.empty()) {
-    std::string word = UpperCase(tokens.front().txt);
+    std::string word = upperCase(tokens.front().txt);
     tokens.pop_front();
     if (word == "OBJECT")
       addObject();
@@ -270,7 +263,7 @@ void TGui::addObject() {
     GuiError("Not enough tokens in object declaration!");
     return;
   }
-  std::string objectId = UpperCase(tokens.front().txt);
+  std::string objectId = upperCase(tokens.front().txt);
   tokens.pop_front();
   tokens.pop_front();  // "{"
   auto entries = readEntrys();
@@ -444,16 +437,16 @@ void TGui::CheckObjectsPins() {
 }
 
 TGuiObject* TGui::GetObject(const std::string& objectId) const {
-  std::string key = UpperCase(objectId);
+  std::string key = upperCase(objectId);
   for (const auto& ob : objects)
-    if (UpperCase(ob->id) == key) return ob.get();
+    if (upperCase(ob->id) == key) return ob.get();
   return nullptr;
 }
 
 TPropertiesPtr TGui::GetPropertiesClass(const std::string& name) const {
-  std::string key = UpperCase(name);
+  std::string key = upperCase(name);
   for (const auto& c : propClasses)
-    if (UpperCase(c->id) == key) return c;
+    if (upperCase(c->id) == key) return c;
   return nullptr;
 }
 
@@ -477,11 +470,11 @@ void TGui::draw() {
 }
 
 int TGui::clickedItem(const std::string& objectId) const {
-  return click && UpperCase(click->id) == UpperCase(objectId) ? 1 : 0;
+  return click && upperCase(click->id) == upperCase(objectId) ? 1 : 0;
 }
 
 int TGui::overItem(const std::string& objectId) const {
-  return over && UpperCase(over->id) == UpperCase(objectId) ? 1 : 0;
+  return over && upperCase(over->id) == upperCase(objectId) ? 1 : 0;
 }
 
 void TGui::setGuiAlpha(float a) {
@@ -493,5 +486,5 @@ void TGui::VectorMe(float dx, float dy, float t) {
 }
 
 void TGui::printObjects() const {
-  for (const auto& ob : objects) std::printf("ob.id = %s\n", ob->id.c_str());
+  for (const auto& ob : objects) logs::linef("ob.id = %s", ob->id.c_str());
 }

@@ -7,6 +7,7 @@
 #include "gui/ImageFont.h"
 #include "gui/TImg.h"
 #include "platform/Platform.h"
+#include "util/Math.h"
 
 namespace {
 
@@ -157,11 +158,7 @@ void TGuiObject::_updateOver() {
 }
 
 void TGuiObject::_updatePer() {
-  if (per < dPer) {
-    per = std::min(dPer, per + stepDelta * delta);
-  } else if (per > dPer) {
-    per = std::max(dPer, per - stepDelta * delta);
-  }
+  per = approach(per, dPer, stepDelta * delta);
   stepPer = std::sin(kPi / 2 * per);
   if (dPer == 0 && per == 0) docProps = nullptr;
 }

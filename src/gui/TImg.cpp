@@ -6,6 +6,7 @@
 #include "gui/PictureFile.h"
 #include "gui/TImgTexture.h"
 #include "gui/TextLayout.h"
+#include "util/Log.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ void notFound(const std::string& text) {
   if (platform::installed())
     platform::sys().messageBox(text);
   else
-    std::printf("%s\n", text.c_str());
+    logs::line(text);
 }
 
 }  // namespace

@@ -5,9 +5,10 @@
 
 #include "core/Globals.h"
 #include "gui/PictureFile.h"
-#include "gui/TextCase.h"
 #include "gui/TextLayout.h"
 #include "platform/Files.h"
+#include "util/Log.h"
+#include "util/Text.h"
 
 namespace {
 
@@ -32,23 +33,23 @@ void TImgTexture::loadTex(const std::string& path, int flags) {
     if (platform::installed())
       platform::sys().messageBox(text);
     else
-      std::printf("%s\n", text.c_str());
+      logs::line(text);
     return;
   }
-  url = UpperCase(path);
+  url = upperCase(path);
 
   // An atlas without its list is an atlas without sub-pictures.
   auto list = platform::readText(AtlasListPath(path));
   if (!list) return;
   std::vector<std::string> lines = SplitLines(*list);
-  for (auto& l : lines) l = TrimBlanks(l);
+  for (auto& l : lines) l = trimControls(l);
   if (!lines.empty() && lines.back().empty()) lines.pop_back();
   // The count on the first line is not trusted: the list runs to the end.
   for (size_t k = 1; k + 4 < lines.size(); k += 5) {
     auto sub = std::make_shared<TImg>();
     sub->tex = this;
     sub->atlas = img;
-    sub->name = UpperCase(lines[k]);
+    sub->name = upperCase(lines[k]);
     sub->x = static_cast<float>(readInt(lines[k + 1]));
     sub->y = static_cast<float>(readInt(lines[k + 2]));
     sub->w = static_cast<float>(readInt(lines[k + 3]));
@@ -67,14 +68,14 @@ void TImgTexture::refresh() {
 }
 
 TImgPtr TImgTexture::getImg(const std::string& name) const {
-  std::string key = UpperCase(TrimBlanks(name));
+  std::string key = upperCase(trimControls(name));
   for (const auto& i : imgs)
     if (i->name == key) return i;
   return nullptr;
 }
 
 std::shared_ptr<TImgTexture> FindTexture(const std::string& url) {
-  std::string key = UpperCase(url);
+  std::string key = upperCase(url);
   for (const auto& t : textureCache.items())
     if (t->url == key) return t;
   return nullptr;

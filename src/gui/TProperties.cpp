@@ -1,6 +1,6 @@
 #include "gui/TProperties.h"
 
-#include "effects/Motion.h"
+#include "util/Math.h"
 
 #include "platform/Platform.h"
 
@@ -63,6 +63,6 @@ void SetScaleLerp(const TScale& s1, const TScale& s2, float t) {
 }
 
 void SetColorRGB(const TRGB& c) {
-  platform::gfx().setColor(static_cast<float>(motion::Int(c.r)), static_cast<float>(motion::Int(c.g)),
-                           static_cast<float>(motion::Int(c.b)));
+  platform::gfx().setColor(static_cast<float>(Int(c.r)), static_cast<float>(Int(c.g)),
+                           static_cast<float>(Int(c.b)));
 }

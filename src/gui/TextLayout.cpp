@@ -1,62 +1,12 @@
 #include "gui/TextLayout.h"
 
-#include "gui/TextCase.h"
-
-std::vector<std::string> SplitString(const std::string& text, const std::string& separator,
-                                     const std::string& openQuote, const std::string& closeQuote) {
-  std::vector<std::string> pieces;
-  if (text.empty()) return pieces;
-  const bool quoting = openQuote.size() == 1 && closeQuote.size() == 1;
-  std::string piece;
-  bool inQuote = false;
-  size_t i = 0;
-  while (i < text.size()) {
-    char c = text[i];
-    if (quoting) {
-      if (inQuote && c == closeQuote[0]) {
-        inQuote = false;
-        ++i;
-        continue;
-      }
-      if (!inQuote && c == openQuote[0]) {
-        inQuote = true;
-        ++i;
-        continue;
-      }
-      if (!inQuote && c == closeQuote[0]) {
-        ++i;
-        continue;
-      }
-    }
-    if (!inQuote && !separator.empty() && text.compare(i, separator.size(), separator) == 0) {
-      pieces.push_back(piece);
-      piece.clear();
-      i += separator.size();
-      continue;
-    }
-    piece += c;
-    ++i;
-  }
-  if (!piece.empty()) pieces.push_back(piece);
-  return pieces;
-}
-
-std::vector<std::string> SplitLines(const std::string& text) { return SplitString(text, "\n"); }
-std::vector<std::string> SplitWords(const std::string& text) { return SplitString(text, " "); }
-
-std::string RemoveQuotes(const std::string& text) {
-  std::string out;
-  for (char c : text)
-    if (c != '"') out += c;
-  return out;
-}
 
 namespace {
 
 enum class Align { Left, Right, Center, Justify };
 
 Align alignFrom(const std::string& s) {
-  std::string a = UpperCase(TrimBlanks(s));
+  std::string a = upperCase(trimControls(s));
   if (a == "RIGHT") return Align::Right;
   if (a == "CENTER") return Align::Center;
   if (a == "JUSTIFY") return Align::Justify;
@@ -111,7 +61,7 @@ int DrawTextBox(const std::string& text, int x, int y, float width, const std::s
   int n = 0;
   for (const auto& w : words) {
     if (static_cast<float>(TextWidth(line + " " + w)) > width) {
-      drawLine(TrimBlanks(line), lineWords, false, a, x, y + n * lineH, width);
+      drawLine(trimControls(line), lineWords, false, a, x, y + n * lineH, width);
       line = w;
       lineWords.assign(1, w);
       ++n;
@@ -120,6 +70,6 @@ int DrawTextBox(const std::string& text, int x, int y, float width, const std::s
       lineWords.push_back(w);
     }
   }
-  drawLine(TrimBlanks(line), lineWords, true, a, x, y + n * lineH, width);
+  drawLine(trimControls(line), lineWords, true, a, x, y + n * lineH, width);
   return lineH * (n + 1);
 }

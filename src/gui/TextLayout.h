@@ -1,20 +1,12 @@
 #pragma once
-// Cutting text into pieces, lines and words, and drawing a word-wrapped
-// paragraph with left, right, centred or justified lines.
+// Drawing a word-wrapped paragraph with left, right, centred or justified lines.
 
 #include <string>
 #include <vector>
 
 #include "gui/ImageFont.h"
+#include "util/Text.h"
 
-// Pieces between separators; empty pieces stay except an empty last one.
-// With single-character quotes, separators inside a quoted stretch do not
-// split and the quote characters are removed.
-std::vector<std::string> SplitString(const std::string& text, const std::string& separator,
-                                     const std::string& openQuote = "", const std::string& closeQuote = "");
-std::vector<std::string> SplitLines(const std::string& text);
-std::vector<std::string> SplitWords(const std::string& text);
-std::string RemoveQuotes(const std::string& text);
 
 // Draws the paragraph with its first line's top-left at (x, y), wrapped
 // into `width`, with align "LEFT", "RIGHT", "CENTER" or "JUSTIFY"; a font

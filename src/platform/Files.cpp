@@ -16,7 +16,8 @@
 #include <filesystem>
 
 #include "platform/Platform.h"
-#include "platform/Utf8.h"
+#include "util/Log.h"
+#include "util/Utf8.h"
 
 namespace platform {
 
@@ -81,12 +82,12 @@ std::optional<std::vector<unsigned char>> readBytes(const std::string& path) {
   struct stat st;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    std::fprintf(stderr, "Not a regular file, not read: %s\n", path.c_str());
+    logs::errorLinef("Not a regular file, not read: %s", path.c_str());
     return std::nullopt;
   }
   if (st.st_size > static_cast<off_t>(kMaxReadBytes)) {
     ::close(fd);
-    std::fprintf(stderr, "File larger than %zu MB, not read: %s\n", kMaxReadBytes >> 20, path.c_str());
+    logs::errorLinef("File larger than %zu MB, not read: %s", kMaxReadBytes >> 20, path.c_str());
     return std::nullopt;
   }
   std::vector<unsigned char> bytes;
@@ -104,7 +105,7 @@ std::optional<std::vector<unsigned char>> readBytes(const std::string& path) {
     // A file that grows while it is read is still held to the cap.
     if (bytes.size() + static_cast<size_t>(n) > kMaxReadBytes) {
       ::close(fd);
-      std::fprintf(stderr, "File larger than %zu MB, not read: %s\n", kMaxReadBytes >> 20, path.c_str());
+      logs::errorLinef("File larger than %zu MB, not read: %s", kMaxReadBytes >> 20, path.c_str());
       return std::nullopt;
     }
     bytes.insert(bytes.end(), buf, buf + n);

@@ -257,5 +257,7 @@ inline Graphics& gfx() { return current().graphics(); }
 inline Input& input() { return current().input(); }
 inline Audio& audio() { return current().audio(); }
 inline System& sys() { return current().system(); }
+// The millisecond clock: one-shot timers, delays and lifetimes use it.
+inline int now() { return sys().millisecs(); }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "core/TEkran.h"
+#include "util/Math.h"
 
 std::array<std::array<platform::ImagePtr, 2>, 2> pointImages;
 platform::ImagePtr pointerImage;
@@ -31,7 +32,7 @@ void TLevelPoint::draw(bool reached, bool hovered) {
   auto& g = platform::gfx();
   const float size = hovered ? 1.25f : 1.0f;
   if (reached) {
-    approach(a, da, 0.05f * delta);
+    a = approach(a, da, 0.05f * delta);
     if (a == da) da = da == 0 ? 1.0f : 0.0f;
     const platform::Image* img = pictureOf(imgN, 1);
     if (!img) return;

@@ -1,6 +1,6 @@
 #include "progress/TLevelSummary.h"
 
-#include "effects/Motion.h"
+#include "util/Math.h"
 
 #include <cmath>
 
@@ -8,7 +8,6 @@
 #include "board/TLevel.h"
 #include "board/TMainGame.h"
 #include "core/Globals.h"
-#include "effects/Motion.h"
 #include "effects/TCaption.h"
 #include "formats/TTxtFile.h"
 #include "gui/TGui.h"
@@ -16,8 +15,6 @@
 #include "progress/TProfile.h"
 
 namespace {
-
-float sinDeg(float degrees) { return std::sin(degrees * 3.14159265358979f / 180.0f); }
 
 constexpr int kGreen[3] = {0, 255, 60};
 constexpr int kYellow[3] = {255, 255, 0};
@@ -41,7 +38,7 @@ std::shared_ptr<TInfoText> CreateInfoText(const std::string& txt, const FontPtr&
 
 void TInfoText::update() {
   if (platform::sys().millisecs() < time) return;
-  p = motion::approach(p, 0.02f * delta, 1.0f);  // 50 frames, not 51
+  p = approach(p, 1.0f, 0.02f * delta);  // 50 frames, not 51
   SetImageFont(font);
   const float w = static_cast<float>(TextWidth(txt));
   const float s = sinDeg(90 * p);
@@ -107,7 +104,7 @@ void TLevelSummary::draw() {
   _drawFade();
 }
 
-void TLevelSummary::_updateShow() { approach(showPer, dShowPer, 0.05f * delta); }
+void TLevelSummary::_updateShow() { showPer = approach(showPer, dShowPer, 0.05f * delta); }
 
 void TLevelSummary::_updateCaption() {
   if (actCaption) actCaption->update();

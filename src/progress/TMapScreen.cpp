@@ -8,7 +8,9 @@
 #include "core/Globals.h"
 #include "core/Program.h"
 #include "core/TMouse.h"
-#include "core/TextUtils.h"
+#include "util/Log.h"
+#include "util/Math.h"
+#include "util/Text.h"
 #include "formats/TRCMFile.h"
 #include "formats/TTxtFile.h"
 #include "gui/PictureFile.h"
@@ -22,17 +24,11 @@ namespace {
 // More markers than this in a levels file is damage, not a quest.
 constexpr int kMaxMarkers = 10000;
 
-void line(const std::string& text) {
-  std::printf("%s\n", text.c_str());
-  std::fflush(stdout);
-}
-
-float sinDeg(float degrees) { return std::sin(degrees * 3.14159265358979f / 180.0f); }
 float cosDeg(float degrees) { return std::cos(degrees * 3.14159265358979f / 180.0f); }
 
 platform::ImagePtr loadPicture(const std::string& relPath) {
   auto img = LoadPicture(gameDir + relPath, platform::kImageDefault);
-  if (!img) line("Missing picture: " + gameDir + relPath);
+  if (!img) logs::line("Missing picture: " + gameDir + relPath);
   return img;
 }
 
@@ -46,7 +42,7 @@ std::vector<std::shared_ptr<TLevelPoint>> LoadLevelPoints(const std::string& pat
   auto file = loadRCMFile(path);
   int count = file->getInt("levels::i");
   if (count > kMaxMarkers) {
-    line(path + ": " + std::to_string(count) + " markers is too many, only " + std::to_string(kMaxMarkers) +
+    logs::line(path + ": " + std::to_string(count) + " markers is too many, only " + std::to_string(kMaxMarkers) +
          " are read");
     count = kMaxMarkers;
   }
@@ -58,7 +54,7 @@ std::vector<std::shared_ptr<TLevelPoint>> LoadLevelPoints(const std::string& pat
     point->x = file->getInt(key, 1);
     point->y = file->getInt(key, 2);
     if (point->imgN != 0 && point->imgN != 1) {
-      line(path + ": " + key + " has marker kind " + std::to_string(point->imgN) + ", drawn as a level marker");
+      logs::line(path + ": " + key + " has marker kind " + std::to_string(point->imgN) + ", drawn as a level marker");
       point->imgN = 0;
     }
     points.push_back(point);
@@ -203,7 +199,7 @@ void TMapScreen::_drawBack() {
 }
 
 float TMapScreen::CountArrowJump() {
-  approach(ap, dap, 0.05f * delta);
+  ap = approach(ap, dap, 0.05f * delta);
   if (ap == dap) dap = dap == 0 ? 1.0f : 0.0f;
   return -20 * sinDeg(90 * ap);
 }

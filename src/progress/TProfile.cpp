@@ -8,8 +8,9 @@
 #include "core/Globals.h"
 #include "core/Program.h"
 #include "formats/TRCMFile.h"
-#include "gui/TextCase.h"
 #include "platform/Files.h"
+#include "util/Log.h"
+#include "util/Text.h"
 
 #if __has_include("screens/TStoryScreen.h")
 #include "screens/TStoryScreen.h"
@@ -17,28 +18,6 @@
 #endif
 
 namespace {
-
-// Code points of a UTF-8 text; a stray byte counts as the Latin-1 character
-// of the same value, so a damaged name still gets a stable id.
-std::vector<char32_t> codePoints(const std::string& s) {
-  std::vector<char32_t> out;
-  for (size_t i = 0; i < s.size();) {
-    const unsigned char b = static_cast<unsigned char>(s[i]);
-    const size_t extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
-    bool ok = b < 0x80 || (b >= 0xC0 && b < 0xF8 && i + extra < s.size());
-    for (size_t k = 1; ok && k <= extra; ++k) ok = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
-    if (!ok) {
-      out.push_back(b);
-      ++i;
-      continue;
-    }
-    char32_t cp = extra == 3 ? (b & 0x07) : extra == 2 ? (b & 0x0F) : extra == 1 ? (b & 0x1F) : b;
-    for (size_t k = 1; k <= extra; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    out.push_back(cp);
-    i += extra + 1;
-  }
-  return out;
-}
 
 int readInt(TRCMFile& file, const std::string& key) { return file.getInt(key); }
 
@@ -107,7 +86,7 @@ bool TProfile::save() {
   auto file = createRCMFile();
   const std::string dir = folder();
   if (platform::fileType(dir) != platform::FileType::Folder && !platform::createFolders(dir)) {
-    std::printf("Cannot create the profile folder %s\n", dir.c_str());
+    logs::linef("Cannot create the profile folder %s", dir.c_str());
     return false;
   }
   _saveData(*file);
@@ -115,11 +94,11 @@ bool TProfile::save() {
   // The level goes first: a crash between the two writes then leaves a
   // profile that still points at a level it can resume.
   if (!_saveLevel()) {
-    std::printf("Cannot save the profile's level to %s\n", levelFile().c_str());
+    logs::linef("Cannot save the profile's level to %s", levelFile().c_str());
     return false;
   }
   if (!file->save(dataFile())) {
-    std::printf("Cannot save the profile to %s\n", dataFile().c_str());
+    logs::linef("Cannot save the profile to %s", dataFile().c_str());
     return false;
   }
   return true;
@@ -155,7 +134,7 @@ void TProfile::_load(const std::string& id) {
 
 std::string TProfile::GetMyId() const {
   std::string id;
-  for (char32_t cp : codePoints(UpperCase(name))) id += std::to_string(static_cast<unsigned long>(cp)) + "-";
+  for (char32_t cp : fromUtf8(upperCase(name))) id += std::to_string(static_cast<unsigned long>(cp)) + "-";
   return id;
 }
 

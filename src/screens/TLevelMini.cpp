@@ -7,6 +7,7 @@
 #include "board/TTile.h"
 #include "formats/TRCMFile.h"
 #include "platform/Platform.h"
+#include "util/Log.h"
 
 int miniCellW = 0;
 int miniCellH = 0;
@@ -30,7 +31,7 @@ std::shared_ptr<TLevelMini> CreateLevelMini(const std::string& path) {
   int cols = readInt(*file, "level::data::size", 1);
   // A damaged size must not make the browser allocate or draw without end.
   if (rows < 0 || cols < 0 || rows > TLevel::kMaxSide || cols > TLevel::kMaxSide) {
-    std::printf("%s: board size %d x %d cannot be shown\n", path.c_str(), rows, cols);
+    logs::linef("%s: board size %d x %d cannot be shown", path.c_str(), rows, cols);
     std::fflush(stdout);
     rows = cols = 0;
   }

@@ -11,6 +11,8 @@
 #include "gui/TGui.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
+#include "util/Log.h"
+#include "util/Math.h"
 
 #include "screens/TMainMenu.h"
 #if __has_include("screens/TTutorial.h")
@@ -28,8 +30,7 @@ int settingValue(TRCMFile& file, const char* key, int lo, int hi, int fallback) 
     const int whole = static_cast<int>(v);
     if (whole >= lo && whole <= hi) return whole;
   }
-  std::printf("Settings: %s = %s is out of range, using %d\n", key, file.getString(key).c_str(), fallback);
-  std::fflush(stdout);
+  logs::linef("Settings: %s = %s is out of range, using %d", key, file.getString(key).c_str(), fallback);
   return fallback;
 }
 
@@ -54,7 +55,7 @@ void TOptions::SaveSettings() {
   file->setFloat("settings::soundVolume", static_cast<float>(soundVol), 0);
   file->setFloat("settings::musicVolume", static_cast<float>(musicVol), 0);
   if (!file->save(settingsPath())) {
-    std::printf("Cannot save the settings to %s\n", settingsPath().c_str());
+    logs::linef("Cannot save the settings to %s", settingsPath().c_str());
     std::fflush(stdout);
   }
 }
@@ -70,7 +71,7 @@ void TOptions::OpenScreen(int width, int height) {
     // setting, and the file, say what the player really sees.
     const int shown = g.fullscreen() ? 1 : 0;
     if (shown != fullscreen) {
-      std::printf("The display opened %s; the setting follows it\n", shown ? "full screen" : "in a window");
+      logs::linef("The display opened %s; the setting follows it", shown ? "full screen" : "in a window");
       std::fflush(stdout);
       fullscreen = shown;
     }
@@ -78,13 +79,11 @@ void TOptions::OpenScreen(int width, int height) {
   }
   // A display that cannot go full screen still gets a window.
   if (fullscreen == 1) {
-    std::printf("Cannot open a full-screen display, opening a window\n");
-    std::fflush(stdout);
+    logs::line("Cannot open a full-screen display, opening a window");
     fullscreen = 0;
     if (g.openDisplay(width, height, false)) return;
   }
-  std::printf("Cannot open a %dx%d display\n", width, height);
-  std::fflush(stdout);
+  logs::linef("Cannot open a %dx%d display", width, height);
 }
 
 void TOptions::SwitchScreen() {
@@ -137,8 +136,6 @@ void TOptions::MusicVolUp() {
 // The panel.
 
 namespace {
-
-float sinDeg(float degrees) { return std::sin(degrees * 3.14159265358979f / 180.0f); }
 
 void setObjectState(TGui& gui, const char* id, bool on) {
   if (TGuiObject* object = gui.GetObject(id)) object->SetState(on ? 1 : 0, on ? 1 : 0);
@@ -265,7 +262,7 @@ void TOptions::goHelp() {
 #endif
 }
 
-void TOptions::_updateShow() { approach(showPer, dShowPer, 0.05f * delta); }
+void TOptions::_updateShow() { showPer = approach(showPer, dShowPer, 0.05f * delta); }
 
 void TOptions::update() {
   updateGlobal();

@@ -8,12 +8,8 @@
 #include "gui/PictureFile.h"
 #include "gui/TGui.h"
 #include "progress/TMapScreen.h"
-
-namespace {
-
-float sinDeg(float degrees) { return std::sin(degrees * 3.14159265358979f / 180.0f); }
-
-}  // namespace
+#include "util/Log.h"
+#include "util/Math.h"
 
 void TShowLevels::setup() {
   font = GetFont(gameDir + "gfx/fonts/font1.ttf", 32);
@@ -22,7 +18,7 @@ void TShowLevels::setup() {
   if (panel) {
     panel->setHandle(static_cast<float>(panel->width() / 2), static_cast<float>(panel->height() + 200));
   } else {
-    std::printf("Missing picture: %sgfx/gui/showLevels/panel.png\n", gameDir.c_str());
+    logs::linef("Missing picture: %sgfx/gui/showLevels/panel.png", gameDir.c_str());
     std::fflush(stdout);
   }
 }
@@ -71,7 +67,7 @@ void TShowLevels::goBack() {
 
 void TShowLevels::goPlay() { dFade = 1; }
 
-void TShowLevels::_updateShow() { approach(showPer, dShowPer, 0.05f * delta); }
+void TShowLevels::_updateShow() { showPer = approach(showPer, dShowPer, 0.05f * delta); }
 
 void TShowLevels::update() {
   updateGlobal();

@@ -9,19 +9,16 @@
 #include "formats/TTxtFile.h"
 #include "gui/PictureFile.h"
 #include "gui/TGui.h"
+#include "util/Log.h"
+#include "util/Math.h"
 
 namespace {
 
 constexpr int kToMap = 4;
 
-void line(const std::string& text) {
-  std::printf("%s\n", text.c_str());
-  std::fflush(stdout);
-}
-
 platform::ImagePtr loadPicture(const std::string& relPath) {
   auto img = LoadPicture(gameDir + relPath, platform::kImageDefault);
-  if (!img) line("Missing picture: " + gameDir + relPath);
+  if (!img) logs::line("Missing picture: " + gameDir + relPath);
   return img;
 }
 
@@ -50,7 +47,7 @@ void TStoryScreen::LoadStoryFile(const std::string& path, const std::string& nam
   if (story->atEnd == 0) {
     // End code 0 is the flow's error code: a story with no known end goes
     // to the map, where the quest can go on.
-    line(name + ": unknown end \"" + end + "\", the map follows the story");
+    logs::line(name + ": unknown end \"" + end + "\", the map follows the story");
     story->atEnd = kToMap;
   }
 
@@ -71,7 +68,7 @@ void TStoryScreen::LoadStoryFile(const std::string& path, const std::string& nam
     story->parts.push_back(part);
   }
   if (story->parts.empty()) {
-    line(name + " has no slides, the map follows");
+    logs::line(name + " has no slides, the map follows");
     story->atEnd = kToMap;
   }
   g.cls();
@@ -105,7 +102,7 @@ int TStoryScreen::mainLoop() {
   if (!newPart) {
     // Nothing to show (no story loaded, or it has been shown already):
     // going on to where the story would have led keeps the quest moving.
-    line("No story slide to show, going on to screen " + std::to_string(wynik));
+    logs::line("No story slide to show, going on to screen " + std::to_string(wynik));
     story = nullptr;
     return wynik;
   }
@@ -136,7 +133,7 @@ void TStoryScreen::goContinue() {
   pa = 0;
 }
 
-void TStoryScreen::_updateStory() { approach(pa, 1, 0.05f * delta); }
+void TStoryScreen::_updateStory() { pa = approach(pa, 1.0f, 0.05f * delta); }
 
 void TStoryScreen::update() {
   updateGlobal();

@@ -13,15 +13,10 @@
 #include "gui/PictureFile.h"
 #include "gui/TGui.h"
 #include "platform/Files.h"
+#include "util/Log.h"
+#include "util/Math.h"
 
 namespace {
-
-void line(const std::string& text) {
-  std::printf("%s\n", text.c_str());
-  std::fflush(stdout);
-}
-
-float sinDeg(float degrees) { return std::sin(degrees * 3.14159265358979f / 180.0f); }
 
 int readInt(TRCMFile& file, const std::string& key, int index = 0) {
   return file.getInt(key, index);
@@ -39,7 +34,7 @@ void TTutorial::setup() {
   if (panel)
     panel->midHandle();
   else
-    line("Missing picture: " + gameDir + "gfx/gui/tutorial/panel.png");
+    logs::line("Missing picture: " + gameDir + "gfx/gui/tutorial/panel.png");
   fontTitle = GetFont(gameDir + "gfx/fonts/font1.ttf", 48);
   font = GetFont(gameDir + "gfx/fonts/font1.ttf", 32);
   font2 = GetFont(gameDir + "gfx/fonts/font1.ttf", 20);
@@ -67,7 +62,7 @@ void TTutorial::LoadTips(const std::string& path) {
       img.y = readInt(*file, item, 2);
       if (!img.img) {
         // The tip is still shown, without this picture.
-        line("Tip " + std::to_string(t) + ": missing picture " + gameDir + path);
+        logs::line("Tip " + std::to_string(t) + ": missing picture " + gameDir + path);
         platform::sys().messageBox("img: " + path + "     FILETYPE: " +
                                    std::to_string(static_cast<int>(platform::fileType(gameDir + path))));
       }
@@ -159,7 +154,7 @@ void TTutorial::goNext() {
 }
 
 void TTutorial::_updateShow() {
-  approach(showPer, dShowPer, 0.05f * delta);
+  showPer = approach(showPer, dShowPer, 0.05f * delta);
   if (gui) gui->VectorMe(0, _panelHeight(), sinDeg(90 * showPer));
 }
 

@@ -11,6 +11,7 @@
 #include "audio/TestSounds.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "support/HeadlessPlatformFixture.h"
+#include "util/Log.h"
 
 namespace {
 
@@ -151,9 +152,9 @@ TEST(SdlAudioFallbackTest, WithoutADeviceTheGamePlaysSilentlyAfterOneLine) {
   const char* saved = std::getenv("SDL_AUDIODRIVER");
   std::string keep = saved ? saved : "";
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-  testing::internal::CaptureStdout();
+  logs::LogCapture logged;
   std::unique_ptr<platform::Audio> audio = platform::createSdlAudio();
-  std::string out = testing::internal::GetCapturedStdout();
+  std::string out = logged.take();
   if (saved)
     setenv("SDL_AUDIODRIVER", keep.c_str(), 1);
   else

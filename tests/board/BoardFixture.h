@@ -21,6 +21,7 @@
 #include "effects/TParticle.h"
 #include "formats/TRCMFile.h"
 #include "support/HeadlessPlatformFixture.h"
+#include "util/Log.h"
 
 namespace board_test {
 
@@ -96,9 +97,9 @@ class BoardTest : public testing_support::HeadlessPlatformFixture {
     clearEffects();
     TRCMFile catalogue;
     catalogue.LoadFromText(kCatalogue);
-    testing::internal::CaptureStdout();  // "names no picture" lines
+    logs::LogCapture logged;  // "names no picture" lines
     LoadChipsFrom(catalogue);
-    testing::internal::GetCapturedStdout();
+    logged.take();
   }
 
   void TearDown() override {
@@ -119,7 +120,7 @@ class BoardTest : public testing_support::HeadlessPlatformFixture {
 
   SoundLog sounds;
 
-  int now() { return platform::sys().millisecs(); }
+  static int now() { return platform::now(); }
   void advance(int ms) { hsys().delay(ms); }
   // One 60 Hz frame on the clock (frames alternate 16 and 17 ms).
   void nextFrame() { advance((frame_++ % 3 == 2) ? 16 : 17); }

@@ -12,6 +12,7 @@
 #include "board/TLevel.h"
 #include "board/TTile.h"
 #include "platform/Files.h"
+#include "util/Log.h"
 
 namespace board_test {
 namespace {
@@ -32,9 +33,9 @@ class QuestLevels : public BoardTest {
     ASSERT_TRUE(text);
     TRCMFile catalogue;
     catalogue.LoadFromText(*text);
-    testing::internal::CaptureStdout();  // "names no picture" lines
+    logs::LogCapture logged;  // "names no picture" lines
     LoadChipsFrom(catalogue);
-    testing::internal::GetCapturedStdout();
+    logged.take();
     for (int n = 1; platform::fileType(file(n)) == platform::FileType::File; ++n) count_ = n;
   }
 
@@ -48,9 +49,9 @@ TEST_F(QuestLevels, EveryLevelLoadsSilentlyAndIsWrittenBackByteForByte) {
   ASSERT_EQ(count_, 100) << "the quest has 100 levels";
   for (int n = 1; n <= count_; ++n) {
     SCOPED_TRACE(file(n));
-    testing::internal::CaptureStdout();
+    logs::LogCapture logged;
     auto level = CreateLevel(file(n));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(logged.take(), "");
     const std::string copy = scratch_.file("level.txt");
     level->Save(copy);
     EXPECT_EQ(platform::readText(copy), platform::readText(file(n)));
@@ -61,9 +62,9 @@ TEST_F(QuestLevels, EveryBoardFitsBetweenThePanelAndTheButtonsAndIsItsOwn) {
   std::map<std::string, int> layouts;
   for (int n = 1; n <= count_; ++n) {
     SCOPED_TRACE(file(n));
-    testing::internal::CaptureStdout();
+    logs::LogCapture logged;
     auto level = CreateLevel(file(n));
-    testing::internal::GetCapturedStdout();
+    logged.take();
     EXPECT_GT(396 - level->height / 2, kPanelBottom);
     EXPECT_LT(396 + level->height / 2, kButtonsTop);
     EXPECT_LE(level->width, 14 * 48);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "board/BoardFixture.h"
+#include "util/Log.h"
 
 namespace board_test {
 namespace {
@@ -308,9 +309,9 @@ TEST_F(TChipTest, CatalogueEntriesAndCopies) {
   many += "}\n";
   TRCMFile big;
   big.LoadFromText(many);
-  testing::internal::CaptureStdout();
+  logs::LogCapture logged;
   LoadChipsFrom(big);
-  std::string out = testing::internal::GetCapturedStdout();
+  std::string out = logged.take();
   EXPECT_EQ(chipTypes.count(), 20u);
   EXPECT_NE(out.find("only the first 20"), std::string::npos);
   EXPECT_NE(out.find("gfx/none.png"), std::string::npos);

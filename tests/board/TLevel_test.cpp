@@ -8,6 +8,7 @@
 
 #include "board/BoardFixture.h"
 #include "platform/Files.h"
+#include "util/Log.h"
 
 namespace board_test {
 namespace {
@@ -257,7 +258,7 @@ TEST_F(TLevelTest, MutatedLevelFilesNeverBreakTheBoard) {
   const char* const pieces[] = {"-", "9", "99999999999", "-7", ",", "\n", "=", "{", "}", "\"", " ", "nan", "1e30"};
   std::mt19937 random(2024);
   testing_support::TempFolder folder;
-  testing::internal::CaptureStdout();
+  logs::LogCapture logged;
   for (int round = 0; round < 120; ++round) {
     std::string damaged = text;
     for (int cuts = 0; cuts < 4; ++cuts) {
@@ -276,7 +277,7 @@ TEST_F(TLevelTest, MutatedLevelFilesNeverBreakTheBoard) {
     level->Save(folder.file("resaved.txt"));
     CreateLevel(folder.file("resaved.txt"));
   }
-  testing::internal::GetCapturedStdout();
+  logged.take();
 }
 
 // Damaged level files: a diagnostic line and a safe board.
@@ -293,9 +294,9 @@ class DamagedLevelTest : public BoardTest, public testing::WithParamInterface<Da
 
 TEST_P(DamagedLevelTest, GivesADiagnosticAndASafeBoard) {
   const DamagedCase& c = GetParam();
-  testing::internal::CaptureStdout();
+  logs::LogCapture logged;
   auto level = levelFrom(c.spec);
-  std::string out = testing::internal::GetCapturedStdout();
+  std::string out = logged.take();
   EXPECT_NE(out.find(c.diagnostic), std::string::npos) << out;
   EXPECT_EQ(level->rows, c.rows);
   EXPECT_EQ(level->cols, c.cols);
@@ -349,18 +350,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<DamagedCase>& info) { return info.param.name; });
 
 TEST_F(TLevelTest, MissingOrUnreadableFileGivesAnEmptyBoard) {
-  testing::internal::CaptureStdout();
+  logs::LogCapture logged;
   auto missing = CreateLevel(tempDir() + "/no-such-level.txt");
-  std::string out = testing::internal::GetCapturedStdout();
+  std::string out = logged.take();
   EXPECT_NE(out.find("no-such-level.txt"), std::string::npos);
   EXPECT_EQ(missing->rows, 0);
   EXPECT_TRUE(missing->tile.empty());
   EXPECT_TRUE(missing->creators.empty());
   EXPECT_EQ(missing->GetRandomChip(), nullptr);
 
-  testing::internal::CaptureStdout();
+  logged.take();
   auto braces = levelFrom("level {\n\tdata {\n\t\tsize = 3, 3\n}\n");
-  testing::internal::GetCapturedStdout();
+  logged.take();
   EXPECT_EQ(braces->rows, 0);
 }
 

@@ -5,22 +5,20 @@
 #include <vector>
 
 #include "support/GameFixture.h"
+#include "util/Log.h"
 
 namespace {
-
-using testing::internal::CaptureStdout;
-using testing::internal::GetCapturedStdout;
 
 using ScreenFlow = testing_support::GameFixture;
 
 // Runs the flow until a runner ends the process; returns what it printed.
 std::string runUntilEnd() {
-  CaptureStdout();
+  logs::LogCapture logged;
   try {
     Control::mainloop();
   } catch (const platform::ProcessEnded&) {
   }
-  return GetCapturedStdout();
+  return logged.take();
 }
 
 TEST_F(ScreenFlow, EachCodeRunsItsTargetAndTheTraceShowsTheOrder) {
@@ -52,14 +50,14 @@ TEST_F(ScreenFlow, EachCodeRunsItsTargetAndTheTraceShowsTheOrder) {
 TEST_F(ScreenFlow, CodeZeroReportsTheLastScreenAndEnds) {
   Control::route(4, [] { return 0; });
   Control::where = 4;
-  CaptureStdout();
+  logs::LogCapture logged;
   try {
     Control::mainloop();
     FAIL() << "the flow went on after code 0";
   } catch (const platform::ProcessEnded& e) {
     EXPECT_NE(e.code, 0);
   }
-  EXPECT_EQ(GetCapturedStdout(), "where = 4\nwhere = 0\nzwrocono wartosc 0 z ekranu MapScreen\n");
+  EXPECT_EQ(logged.take(), "where = 4\nwhere = 0\nzwrocono wartosc 0 z ekranu MapScreen\n");
   ASSERT_EQ(hsys().messageBoxes().size(), 1u);
   EXPECT_EQ(hsys().messageBoxes()[0], "Some bug with screen changing - lastScreen:MapScreen");
 }

@@ -15,11 +15,9 @@
 #include "screens/TOptions.h"
 #include "screens/TSplash.h"
 #include "support/GameFixture.h"
+#include "util/Log.h"
 
 namespace {
-
-using testing::internal::CaptureStdout;
-using testing::internal::GetCapturedStdout;
 
 using ProgramStart = testing_support::GameFixture;
 
@@ -52,9 +50,9 @@ TEST_F(ProgramStart, DataRootIsCreatedWhenMissing) {
 
 TEST_F(ProgramStart, WindowTitleAndDeveloperKeys) {
   ASSERT_TRUE(platform::changeFolder(tempDir()));
-  CaptureStdout();
+  logs::LogCapture logged;
   EXPECT_EQ(readWindowTitle(), "");
-  EXPECT_EQ(GetCapturedStdout(), "Window title file not found: game/txt/en/name.txt\n");
+  EXPECT_EQ(logged.take(), "Window title file not found: game/txt/en/name.txt\n");
 
   ASSERT_TRUE(platform::createFolders("game/txt/en"));
   // Read byte by byte: a UTF-8 mark is not a mark here.
@@ -99,14 +97,14 @@ TEST_F(ProgramStart, TheGameOpensOnTheSplashThenLoadsIntoTheMainMenu) {
     // Closing the window in the menu ends the program at once.
     if (name == "mainMenu" && mainMenu->alpha == 1) hp().requestTerminate();
   });
-  CaptureStdout();
+  logs::LogCapture logged;
   int code = -1;
   try {
     runProgram();
   } catch (const platform::ProcessEnded& e) {
     code = e.code;
   }
-  const std::string out = GetCapturedStdout();
+  const std::string out = logged.take();
   EXPECT_EQ(code, 0);
   const bool splash = platform::fileType("game/gfx/branding/splash0.jpg") == platform::FileType::File ||
                       platform::fileType("game/gfx/branding/splash0.png") == platform::FileType::File;

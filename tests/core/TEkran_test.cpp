@@ -56,24 +56,6 @@ class ScriptedScreen : public TEkran {
 
 using ScreenLoop = GameFixture;
 
-TEST(Approach, LandsExactlyOnTheTarget) {
-  struct Case {
-    float from, target, step, expected;
-  } cases[] = {
-      {0.0f, 1.0f, 0.3f, 0.3f}, {0.9f, 1.0f, 0.3f, 1.0f}, {1.0f, 0.0f, 0.3f, 0.7f},
-      {0.1f, 0.0f, 0.3f, 0.0f}, {0.5f, 0.5f, 0.3f, 0.5f}, {0.0f, 1.0f, 0.0f, 0.0f},
-  };
-  for (const auto& c : cases) {
-    float v = c.from;
-    approach(v, c.target, c.step);
-    EXPECT_FLOAT_EQ(v, c.expected) << c.from << " -> " << c.target;
-  }
-  // Many uneven steps still end exactly on the target.
-  float v = 0.0f;
-  for (int i = 0; i < 40 && v != 1.0f; ++i) approach(v, 1.0f, 0.05f * (i % 2 ? 0.96f : 1.02f));
-  EXPECT_EQ(v, 1.0f);
-}
-
 TEST_F(ScreenLoop, FadesLandExactlyAndTheLoopLeavesAboutTwentyFramesAfterTheHandler) {
   ScriptedScreen s;
   int leaveAt = -1;

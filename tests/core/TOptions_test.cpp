@@ -8,11 +8,9 @@
 #include "core/Globals.h"
 #include "platform/Files.h"
 #include "support/GameFixture.h"
+#include "util/Log.h"
 
 namespace {
-
-using testing::internal::CaptureStdout;
-using testing::internal::GetCapturedStdout;
 
 using Settings = testing_support::GameFixture;
 
@@ -46,9 +44,9 @@ TEST_F(Settings, StoredValuesAreReadAndDamagedOnesFallBack) {
   for (const auto& c : cases) {
     ASSERT_TRUE(platform::writeText(TOptions::settingsPath(), c.file));
     TOptions o;
-    CaptureStdout();
+    logs::LogCapture logged;
     o.LoadSettings();
-    const std::string out = GetCapturedStdout();
+    const std::string out = logged.take();
     EXPECT_EQ(o.fullscreen, c.fullscreen) << c.file;
     EXPECT_EQ(o.soundVol, c.sound) << c.file;
     EXPECT_EQ(o.musicVol, c.music) << c.file;
@@ -111,16 +109,16 @@ TEST_F(Settings, TheSettingFollowsWhatTheDisplayReallyDid) {
   TOptions& o = *optionsScreen;
   hp().headlessGraphics().refuseFullscreen(true);
   o.fullscreen = 1;
-  CaptureStdout();
+  logs::LogCapture logged;
   o.initScreen();
-  EXPECT_EQ(GetCapturedStdout(), "The display opened in a window; the setting follows it\n");
+  EXPECT_EQ(logged.take(), "The display opened in a window; the setting follows it\n");
   EXPECT_EQ(o.fullscreen, 0);
   EXPECT_FALSE(platform::gfx().fullscreen());
 
   // Switching to full screen that the desktop refuses saves "windowed".
-  CaptureStdout();
+  logged.take();
   o.SwitchScreen();
-  GetCapturedStdout();
+  logged.take();
   EXPECT_EQ(o.fullscreen, 0);
   TOptions reread;
   reread.LoadSettings();
@@ -143,11 +141,11 @@ TEST_F(Settings, AFailedSaveSaysSo) {
   ::close(lowestFree);
   struct rlimit none = old;
   none.rlim_cur = static_cast<rlim_t>(lowestFree);
-  CaptureStdout();
+  logs::LogCapture logged;
   ::setrlimit(RLIMIT_NOFILE, &none);
   optionsScreen->SaveSettings();
   ::setrlimit(RLIMIT_NOFILE, &old);
-  EXPECT_EQ(GetCapturedStdout(), "Cannot save the settings to " + TOptions::settingsPath() + "\n");
+  EXPECT_EQ(logged.take(), "Cannot save the settings to " + TOptions::settingsPath() + "\n");
   EXPECT_EQ(platform::readText(TOptions::settingsPath()), before);
 }
 

@@ -6,11 +6,9 @@
 #include <random>
 
 #include "platform/Files.h"
+#include "util/Log.h"
 
 namespace {
-
-using testing::internal::CaptureStdout;
-using testing::internal::GetCapturedStdout;
 
 std::unique_ptr<TRCMFile> parse(const std::string& text) {
   auto f = createRCMFile();
@@ -130,16 +128,16 @@ TEST(RCMReading, LayoutQuirksOfTheFormat) {
 }
 
 TEST(RCMReading, BracesMustPairUpOutsideQuotes) {
-  CaptureStdout();
+  logs::LogCapture logged;
   auto f = parse("g {\n\tk = 1\n\th {\n}\n");
-  EXPECT_EQ(GetCapturedStdout(), "Napotkano problem : Blad nawiasow klamrowych! \"{\" - 2 \"}\" - 1\n");
+  EXPECT_EQ(logged.take(), "Napotkano problem : Blad nawiasow klamrowych! \"{\" - 2 \"}\" - 1\n");
   EXPECT_TRUE(f->_grupa->_listaGrup.empty());
   EXPECT_EQ(f->_grupa->_id, "");
 
   // A brace inside quotes is not counted.
-  CaptureStdout();
+  logged.take();
   auto q = parse("g {\n\tk = \"}\"\n}\n");
-  EXPECT_EQ(GetCapturedStdout(), "");
+  EXPECT_EQ(logged.take(), "");
   EXPECT_EQ(q->_grupa->_id, "MAINGROUP");
 }
 
@@ -151,32 +149,32 @@ TEST(RCMReading, DamagedTextNeverCrashesOrHangs) {
     std::string text;
     const int len = static_cast<int>(gen() % 60);
     for (int i = 0; i < len; ++i) text += alphabet[gen() % alphabet.size()];
-    CaptureStdout();
+    logs::LogCapture logged;
     auto f = parse(text);
     f->saveToText();
     f->getString("a::a");
-    GetCapturedStdout();
+    logged.take();
   }
 
   // Deep nesting is refused with a diagnostic instead of exhausting the stack.
-  CaptureStdout();
+  logs::LogCapture logged;
   auto deep = parse(std::string(200000, '{') + std::string(200000, '}'));
-  const std::string out = GetCapturedStdout();
+  const std::string out = logged.take();
   EXPECT_EQ(out.rfind("Napotkano problem : ", 0), 0u) << out;
   EXPECT_TRUE(deep->_grupa->_listaGrup.empty());
 
   // Braces between quotes are hidden from the brace check and, the same
   // way, from the reader: a value full of them reads in one pass.
-  CaptureStdout();
+  logs::LogCapture logged;
   auto hidden = parse("a {\n\tk = \"" + std::string(60, '{') + "\"\n\tafter = 1\n}\n");
-  EXPECT_EQ(GetCapturedStdout(), "");
+  EXPECT_EQ(logged.take(), "");
   EXPECT_EQ(hidden->getString("a::k"), std::string(60, '{'));
   EXPECT_EQ(hidden->getFloat("a::after"), 1.0f);
 
   // A stray quote hides the rest from the check, which then refuses the file.
-  CaptureStdout();
+  logged.take();
   auto stray = parse("a {\n\tk = \"x\n" + std::string(30, '{') + "\n}\n" + std::string(30, '}') + "\n");
-  GetCapturedStdout();
+  logged.take();
   stray->saveToText();
 
   // Moderate nesting is fine.
@@ -253,9 +251,9 @@ TEST(RCMWriting, EveryValueReadsBackAndTakesNothingWithIt) {
     EXPECT_EQ(f->saveToText(), text) << c.value;  // saving twice writes the same bytes
     EXPECT_EQ(f->getString("top::value"), c.value);  // the model is left alone
 
-    testing::internal::CaptureStdout();
+    logs::LogCapture logged;
     auto back = parse(text);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << c.value;
+    EXPECT_EQ(logged.take(), "") << c.value;
     EXPECT_EQ(back->getString("top::value"), c.readBack) << c.value;
     EXPECT_EQ(back->getString("top::before"), "1") << c.value;
     EXPECT_EQ(back->getString("top::after"), "2") << c.value;
@@ -326,25 +324,25 @@ TEST(RCMWriting, GroupsWithoutEntriesAndEmptyModels) {
 
 TEST(RCMWriting, ShowGroupPrintsTheTree) {
   auto f = parse("g {\n\tk = \"v\"\n\th {\n\t}\n}\n");
-  CaptureStdout();
+  logs::LogCapture logged;
   f->printAll();
-  EXPECT_EQ(GetCapturedStdout(), "MAINGROUP{\n\n\tg{\n\t\tk = \"v\"\n\t\th{\n\n\t\t}\n\t}\n}\n");
-  CaptureStdout();
+  EXPECT_EQ(logged.take(), "MAINGROUP{\n\n\tg{\n\t\tk = \"v\"\n\t\th{\n\n\t\t}\n\t}\n}\n");
+  logged.take();
   EXPECT_EQ(f->getFloat("g::k", 0, 1), 0.0f);
-  EXPECT_EQ(GetCapturedStdout(), "g{\n\tk = \"v\"\n\th{\n\n\t}\n}\n");
+  EXPECT_EQ(logged.take(), "g{\n\tk = \"v\"\n\th{\n\n\t}\n}\n");
 }
 
 TEST_F(RCMFileOnDisk, MissingAndEmptyFiles) {
-  CaptureStdout();
+  logs::LogCapture logged;
   auto f = loadRCMFile(path("none.txt"));
-  EXPECT_EQ(GetCapturedStdout(), "Napotkano problem : Nie znaleziono pliku : " + path("none.txt") + "\n");
+  EXPECT_EQ(logged.take(), "Napotkano problem : Nie znaleziono pliku : " + path("none.txt") + "\n");
   EXPECT_EQ(f->getString("settings::fullscreen"), "");
   EXPECT_EQ(f->_path, path("none.txt"));
 
   writeRaw("empty.txt", {});
-  CaptureStdout();
+  logged.take();
   auto e = loadRCMFile(path("empty.txt"));
-  EXPECT_EQ(GetCapturedStdout(), "");
+  EXPECT_EQ(logged.take(), "");
   EXPECT_TRUE(e->_grupa->_listaGrup.empty());
 }
 

@@ -6,11 +6,9 @@
 
 #include "core/Globals.h"
 #include "platform/Files.h"
+#include "util/Log.h"
 
 namespace {
-
-using testing::internal::CaptureStdout;
-using testing::internal::GetCapturedStdout;
 
 const char* kBeyond = "(BEYOND TEXT ARRAY LENGTH!)";
 
@@ -68,9 +66,9 @@ TEST_F(TxtTableOnDisk, LanguageMarkerReferencesAndMissingTables) {
   EXPECT_EQ(resolveTxtRef("[txt/#LANG#/menu.txt|two]"), kBeyond);
   EXPECT_EQ(resolveTxtRef("[txt/#LANG#/menu.txt]"), kBeyond);
 
-  CaptureStdout();
+  logs::LogCapture logged;
   auto missing = loadTxtFile("txt/#LANG#/nothing.txt");
-  EXPECT_EQ(GetCapturedStdout(), "Text table not found: txt/en/nothing.txt\n");
+  EXPECT_EQ(logged.take(), "Text table not found: txt/en/nothing.txt\n");
   EXPECT_EQ(missing->lines(), 0);
   EXPECT_EQ(getTxt(missing, 1), kBeyond);
 }

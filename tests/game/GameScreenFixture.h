@@ -118,7 +118,7 @@ class GameScreenFixture : public testing_support::GameFixture {
     game->_prepareDelta();
   }
 
-  int now() { return platform::sys().millisecs(); }
+  static int now() { return platform::now(); }
   TTile* tile(int r, int c) { return game->tileAt(r, c); }
   int kind(int r, int c) {
     TTile* t = tile(r, c);

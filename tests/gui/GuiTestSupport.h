@@ -15,6 +15,7 @@
 #include "gui/TGui.h"
 #include "platform/Files.h"
 #include "support/HeadlessPlatformFixture.h"
+#include "util/Log.h"
 
 namespace gui_test {
 
@@ -51,10 +52,10 @@ class GuiFixture : public testing_support::HeadlessPlatformFixture {
   // Reads the GUI text as a screen would, keeping what it printed.
   TGuiPtr load(const std::string& text, const std::string& name = "t.gui") {
     std::string path = writeFile(name, text);
-    testing::internal::CaptureStdout();
+    logs::LogCapture logged;
     TGuiPtr gui = CreateGui(path);
     std::fflush(stdout);
-    output = testing::internal::GetCapturedStdout();
+    output = logged.take();
     return gui;
   }
 

@@ -7,7 +7,8 @@
 
 #include "GuiTestSupport.h"
 #include "gui/TImg.h"
-#include "gui/TextCase.h"
+#include "util/Text.h"
+#include "util/Log.h"
 
 namespace {
 
@@ -244,9 +245,9 @@ TEST_F(GuiReader, LanguageInPathAndWorkingFolder) {
       "screen/en/s.gui",
       "OBJECT p {\n GFX = pic.png\n}\nOBJECT t {\n TXT = \"[texts.txt|2]\"\n}\nOBJECT short {\n TXT = [a|1]\n}\n");
   const std::string before = platform::currentFolder();
-  testing::internal::CaptureStdout();
+  logs::LogCapture logged;
   auto gui = CreateGui(tempDir() + "/screen/#LANG#/s.gui");
-  output = testing::internal::GetCapturedStdout();
+  output = logged.take();
   EXPECT_EQ(platform::currentFolder(), before);
   EXPECT_EQ(gui->myPath, tempDir() + "/screen/en/s.gui");
   ASSERT_EQ(gui->objects.size(), 3u);

@@ -22,6 +22,7 @@
 #include "progress/TProfile.h"
 #include "screens/TOptions.h"
 #include "support/GameFixture.h"
+#include "util/Log.h"
 
 namespace fs = std::filesystem;
 
@@ -114,9 +115,9 @@ TEST_F(SaveKill, EveryFileHoldsOneWholeSaveAfterEveryKill) {
     bool killedMidWrite = false;
     for (const std::string& file : files()) {
       ++checked;
-      testing::internal::CaptureStdout();
+      logs::LogCapture logged;
       auto model = loadRCMFile(file);
-      const std::string complaints = testing::internal::GetCapturedStdout();
+      const std::string complaints = logged.take();
       const auto text = platform::readText(file);
       // A whole save reads without a word and writes back to the same bytes.
       const bool whole = text && complaints.empty() && model->saveToText() == *text &&

@@ -7,6 +7,7 @@
 #include "platform/NullAudio.h"
 #include "platform/Random.h"
 #include "support/HeadlessPlatformFixture.h"
+#include "util/Log.h"
 
 namespace {
 
@@ -164,9 +165,9 @@ TEST_F(HeadlessPlatformTest, WindowStateAndProcessEnd) {
 }
 
 TEST_F(HeadlessPlatformTest, MessageBoxesAreRecordedAwayFromStandardOutput) {
-  testing::internal::CaptureStdout();
+  logs::LogCapture logged;
   platform::sys().messageBox("Cannot find gfx/chips/1.png");
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(logged.take(), "");
   ASSERT_EQ(hsys().messageBoxes().size(), 1u);
   EXPECT_EQ(hsys().messageBoxes()[0], "Cannot find gfx/chips/1.png");
 }

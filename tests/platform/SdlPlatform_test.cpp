@@ -10,6 +10,7 @@
 #include "platform/Keys.h"
 #include "platform/sdl/SdlKeyMap.h"
 #include "support/HeadlessPlatformFixture.h"
+#include "util/Log.h"
 
 namespace {
 
@@ -203,9 +204,9 @@ TEST(RendererChoice, OnlyRasterisersOnTheProcessorCountAsSoftware) {
 TEST_F(SdlPlatformTest, ChosenRendererIsNamedWithItsReason) {
   const auto createAndListen = [this] {
     sdl.reset();
-    testing::internal::CaptureStdout();
+    logs::LogCapture logged;
     sdl = platform::SdlPlatform::create();
-    return testing::internal::GetCapturedStdout();
+    return logged.take();
   };
   // The test environment names the software renderer.
   std::string out = createAndListen();

@@ -14,6 +14,7 @@
 #include "formats/TRCMFile.h"
 #include "platform/Files.h"
 #include "progress/ProgressTestSupport.h"
+#include "util/Log.h"
 
 namespace fs = std::filesystem;
 
@@ -250,12 +251,12 @@ TEST_F(ProfileTest, AFailedSaveSaysSoAndKeepsTheLastGoodFiles) {
   const std::string data = *platform::readText(p.dataFile());
   p.cash = 99999;
   bool saved = true;
-  testing::internal::CaptureStdout();
+  logs::LogCapture logged;
   {
     NoFreeFiles noFiles;
     saved = p.save();
   }
-  const std::string out = testing::internal::GetCapturedStdout();
+  const std::string out = logged.take();
   EXPECT_FALSE(saved);
   EXPECT_NE(out.find("Cannot save the profile"), std::string::npos) << out;
   EXPECT_EQ(platform::readText(p.dataFile()), data);
@@ -264,12 +265,12 @@ TEST_F(ProfileTest, AFailedSaveSaysSoAndKeepsTheLastGoodFiles) {
   // Without a level the data file alone decides.
   TProfile q;
   q.name = "Jo";
-  testing::internal::CaptureStdout();
+  logged.take();
   {
     NoFreeFiles noFiles;
     saved = q.save();
   }
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Cannot save the profile to " + q.dataFile() + "\n");
+  EXPECT_EQ(logged.take(), "Cannot save the profile to " + q.dataFile() + "\n");
   EXPECT_FALSE(saved);
 }
 

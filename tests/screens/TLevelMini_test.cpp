@@ -5,6 +5,7 @@
 #include "QuestScreensFixture.h"
 #include "board/TChip.h"
 #include "board/TTile.h"
+#include "util/Log.h"
 
 namespace {
 
@@ -67,11 +68,11 @@ TEST_F(LevelMiniTest, ChainsNeedTheChainSwitch) {
 }
 
 TEST_F(LevelMiniTest, UnreadableOrDamagedFilesGiveAnEmptyMiniature) {
-  testing::internal::CaptureStdout();
+  logs::LogCapture logged;
   auto missing = CreateLevelMini(gameDir + "data/levels/level-99.txt");
   write("data/levels/level-5.txt", "level {\n\tdata {\n\t\tsize = 100000, 3\n\t}\n}\n");
   auto huge = CreateLevelMini(gameDir + "data/levels/level-5.txt");
-  const std::string out = testing::internal::GetCapturedStdout();
+  const std::string out = logged.take();
   for (const auto& mini : {missing, huge}) {
     EXPECT_EQ(mini->rows, 0);
     EXPECT_EQ(mini->cols, 0);

@@ -7,6 +7,7 @@
 
 #include "QuestScreensFixture.h"
 #include "progress/TMapScreen.h"
+#include "util/Log.h"
 
 namespace {
 
@@ -99,13 +100,13 @@ TEST_F(ShowLevelsTest, CaptionIsTheMapsWordAndTheNumber) {
 
 TEST_F(ShowLevelsTest, AMissingLevelFileStillOffersPlay) {
   Trace trace;
-  testing::internal::CaptureStdout();
+  logs::LogCapture logged;
   const int result = runLoop([&] { return browser.mainloop(42); },
                              [&](int frame) {
                                if (frame == 24) click(*browser.gui, "PLAY");
                                return false;
                              });
-  testing::internal::GetCapturedStdout();
+  logged.take();
   EXPECT_EQ(result, 42);
   EXPECT_EQ(browser.mini->rows, 0);
 }

@@ -4,6 +4,7 @@
 
 #include "QuestScreensFixture.h"
 #include "formats/TFormatedText.h"
+#include "util/Log.h"
 
 namespace {
 
@@ -88,9 +89,9 @@ TEST_F(StoryScreenTest, ThreeSlidesNeedThreeClicksAndEndWhereTheFileSays) {
   EXPECT_EQ(clicks, 3);
   EXPECT_EQ(slidesLeft, (std::vector<int>{2, 1, 0}));
   // The story is told once: running again without loading goes on at once.
-  testing::internal::CaptureStdout();
+  logs::LogCapture logged;
   EXPECT_EQ(screen.mainLoop(), 4);
-  EXPECT_NE(testing::internal::GetCapturedStdout().find("No story slide to show"), std::string::npos);
+  EXPECT_NE(logged.take().find("No story slide to show"), std::string::npos);
 }
 
 TEST_F(StoryScreenTest, ClicksDuringTheFadeInAreIgnored) {
@@ -164,24 +165,24 @@ TEST_F(StoryScreenTest, FilesThatCannotBeShownLeadToTheMap) {
       storyFile(7, c.atEnd, {{"gfx/stories/red.png", 1, 0}});
     else
       storyFile(7, c.atEnd, {});
-    testing::internal::CaptureStdout();
+    logs::LogCapture logged;
     screen.LoadStory(7);
-    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string out = logged.take();
     EXPECT_NE(out.find(c.diagnostic), std::string::npos) << out;
     EXPECT_EQ(screen.story->atEnd, 4);
     EXPECT_EQ(screen.story->parts.size(), c.parts);
   }
   // The last one, without slides, goes on to the map without a frame.
-  testing::internal::CaptureStdout();
+  logs::LogCapture logged;
   EXPECT_EQ(screen.mainLoop(), 4);
-  testing::internal::GetCapturedStdout();
+  logged.take();
 }
 
 TEST_F(StoryScreenTest, MissingPictureAndTextStillShowTheSlide) {
   storyFile(5, "MAPA", {{"gfx/stories/none.png", 9, 0}});
-  testing::internal::CaptureStdout();
+  logs::LogCapture logged;
   screen.LoadStory(5);
-  const std::string out = testing::internal::GetCapturedStdout();
+  const std::string out = logged.take();
   EXPECT_NE(out.find("Missing picture: " + gameDir + "gfx/stories/none.png"), std::string::npos) << out;
   ASSERT_EQ(screen.story->parts.size(), 1u);
   EXPECT_EQ(screen.story->parts[0]->img, nullptr);

@@ -6,6 +6,7 @@
 #include "formats/TFormatedText.h"
 #include "board/TMainGame.h"
 #include "effects/TCaption.h"
+#include "util/Log.h"
 
 namespace {
 
@@ -137,9 +138,9 @@ TEST_F(TutorialTest, MissingPictureIsReportedAndTheTipShownWithoutIt) {
   write("data/tips.txt",
         "tips {\n\ti = 1\n\ttip1 {\n\t\ttitle = 1\n\t\timages = 1\n"
         "\t\timg1 = \"gfx/tips/lost.png\", \"10\", \"20\"\n\t}\n}\n");
-  testing::internal::CaptureStdout();
+  logs::LogCapture logged;
   tutorial.setup();
-  const std::string out = testing::internal::GetCapturedStdout();
+  const std::string out = logged.take();
   EXPECT_NE(out.find("Tip 1: missing picture"), std::string::npos) << out;
   ASSERT_EQ(hsys().messageBoxes().size(), 1u);
   EXPECT_EQ(hsys().messageBoxes()[0], "img: gfx/tips/lost.png     FILETYPE: 0");

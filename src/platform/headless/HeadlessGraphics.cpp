@@ -1,4 +1,5 @@
 #include "platform/headless/HeadlessGraphics.h"
+#include "util/Log.h"
 
 #include <cstdio>
 
@@ -8,7 +9,7 @@ HeadlessGraphics::HeadlessGraphics() {
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, kLogicalWidth, kLogicalHeight, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* r = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
   if (!r) {
-    std::printf("headless drawing is not available: %s\n", SDL_GetError());
+    logs::linef("headless drawing is not available: %s", SDL_GetError());
     return;
   }
   attach(r, true);

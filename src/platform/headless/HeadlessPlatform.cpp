@@ -1,7 +1,7 @@
 #include "platform/headless/HeadlessPlatform.h"
 
-#include "platform/Utf8.h"
 #include "platform/headless/HeadlessAudio.h"
+#include "util/Utf8.h"
 
 namespace platform {
 

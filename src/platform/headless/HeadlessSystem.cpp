@@ -1,4 +1,5 @@
 #include "platform/headless/HeadlessSystem.h"
+#include "util/Log.h"
 
 #include <cstdio>
 
@@ -28,7 +29,7 @@ void HeadlessSystem::pollEvents() {
 
 void HeadlessSystem::messageBox(const std::string& text) {
   messages_.push_back(text);
-  std::fprintf(stderr, "[message box] %s\n", text.c_str());
+  logs::errorLinef("[message box] %s", text.c_str());
 }
 
 void HeadlessSystem::endProcess(int code) {

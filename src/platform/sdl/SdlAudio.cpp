@@ -10,6 +10,7 @@
 
 #include "platform/SoundFile.h"
 #include "platform/headless/HeadlessAudio.h"
+#include "util/Log.h"
 
 namespace platform {
 
@@ -236,8 +237,7 @@ ChannelPtr SdlAudio::cueSound(const SoundPtr& sound) {
 std::unique_ptr<Audio> createSdlAudio() {
   std::string error;
   if (auto audio = SdlAudio::open(error)) return audio;
-  std::printf("No audio device could be opened (%s): the game plays without sound.\n", error.c_str());
-  std::fflush(stdout);
+  logs::linef("No audio device could be opened (%s): the game plays without sound.", error.c_str());
   return std::make_unique<HeadlessAudio>();
 }
 

@@ -1,4 +1,5 @@
 #include "platform/sdl/SdlGraphics.h"
+#include "util/Log.h"
 
 #include <algorithm>
 #include <cmath>
@@ -94,7 +95,7 @@ ImagePtr SdlGraphics::createImage(const PixelBuffer& pixels, int flags) {
   SDL_Texture* tex =
       SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
   if (!tex) {
-    std::printf("cannot create a %dx%d picture: %s\n", pixels.width, pixels.height, SDL_GetError());
+    logs::linef("cannot create a %dx%d picture: %s", pixels.width, pixels.height, SDL_GetError());
     return nullptr;
   }
   std::vector<Uint8> converted(pixels.rgba.size());

@@ -4,6 +4,7 @@
 
 #include "platform/NullAudio.h"
 #include "platform/sdl/SdlAudio.h"
+#include "util/Log.h"
 
 namespace platform {
 
@@ -14,7 +15,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create() {
   // Letterboxing must not be undone by a desktop that prefers to stretch.
   SDL_SetHint(SDL_HINT_RENDER_LOGICAL_SIZE_MODE, "letterbox");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-    std::printf("cannot open the display: %s\n", SDL_GetError());
+    logs::linef("cannot open the display: %s", SDL_GetError());
     return nullptr;
   }
   std::unique_ptr<SdlPlatform> p(new SdlPlatform());

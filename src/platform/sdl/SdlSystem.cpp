@@ -6,8 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/Utf8.h"
 #include "platform/sdl/SdlKeyMap.h"
+#include "util/Log.h"
+#include "util/Utf8.h"
 
 namespace platform {
 
@@ -96,7 +97,7 @@ void SdlSystem::messageBox(const std::string& text) {
   const std::string title = graphics_.title();
   if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.empty() ? "Marrowstone" : title.c_str(), text.c_str(),
                                graphics_.window()) != 0)
-    std::fprintf(stderr, "%s\n", text.c_str());
+    logs::errorLine(text);
 }
 
 void SdlSystem::endProcess(int code) {

@@ -1,4 +1,5 @@
 #include "platform/sdl/SdlWindowGraphics.h"
+#include "util/Log.h"
 
 #include <unistd.h>
 
@@ -62,7 +63,7 @@ bool isSoftwareRasteriser(const std::string& glRenderer) {
 SdlWindowGraphics::SdlWindowGraphics() {
   window_ = createWindow();
   if (!window_) {
-    std::printf("cannot create the window: %s\n", SDL_GetError());
+    logs::linef("cannot create the window: %s", SDL_GetError());
     return;
   }
   std::string why;
@@ -86,7 +87,7 @@ SdlWindowGraphics::SdlWindowGraphics() {
       SDL_DestroyWindow(window_);
       window_ = createWindow();
       if (!window_) {
-        std::printf("cannot create the window: %s\n", SDL_GetError());
+        logs::linef("cannot create the window: %s", SDL_GetError());
         return;
       }
       why = "OpenGL is " + gl + ", a rasteriser on the processor";
@@ -101,13 +102,13 @@ SdlWindowGraphics::SdlWindowGraphics() {
     r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!r) {
-    std::printf("cannot draw in the window: %s\n", SDL_GetError());
+    logs::linef("cannot draw in the window: %s", SDL_GetError());
     return;
   }
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(r, &info);
   const bool software = (info.flags & SDL_RENDERER_SOFTWARE) || (info.name && std::strcmp(info.name, "software") == 0);
-  std::printf("Renderer: %s (%s)\n", info.name ? info.name : "unknown", why.c_str());
+  logs::linef("Renderer: %s (%s)", info.name ? info.name : "unknown", why.c_str());
   std::fflush(stdout);
   SDL_RenderSetLogicalSize(r, kLogicalWidth, kLogicalHeight);
   software_ = software;
@@ -134,7 +135,7 @@ bool SdlWindowGraphics::openDisplay(int width, int height, bool fullscreen) {
       SDL_SetWindowSize(window_, desktop.w, desktop.h);
     }
     if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
-      std::printf("cannot switch to full screen: %s\n", SDL_GetError());
+      logs::linef("cannot switch to full screen: %s", SDL_GetError());
       fullscreen = false;
     }
   }

@@ -1,6 +1,4 @@
-#include "platform/Utf8.h"
-
-namespace platform {
+#include "util/Utf8.h"
 
 void appendUtf8(std::string& out, char32_t cp) {
   if (cp > 0x10FFFF) cp = 0xFFFD;
@@ -93,5 +91,3 @@ void popBackCodePoint(std::string& utf8) {
   }
   utf8.resize(last);
 }
-
-}  // namespace platform

@@ -1,21 +1,20 @@
 #pragma once
-// Small helpers for the board's animations: trigonometry in degrees, the
-// progress values that step toward a target and land on it exactly, and the
-// quadratic curves that sparks, chips and bombs fly along.
+// The game's small numeric helpers, used by every layer: trigonometry in
+// degrees, the progress values that step toward a target and land on it
+// exactly, the quadratic curves that sparks, chips and bombs fly along, and
+// float-to-int truncation.
 
 #include <cmath>
 #include <limits>
 
-namespace motion {
-
 inline float sinDeg(double degrees) { return static_cast<float>(std::sin(degrees * 3.14159265358979323846 / 180.0)); }
 inline float cosDeg(double degrees) { return static_cast<float>(std::cos(degrees * 3.14159265358979323846 / 180.0)); }
 
-// Moves value toward target by step (>= 0) and clamps it there. Sums of
-// steps like 0.02 fall a hair short of the target in single precision;
+// Returns value moved toward target by step (>= 0) and clamped there. Sums
+// of steps like 0.02 fall a hair short of the target in single precision;
 // snapping the last hair keeps "50 frames" meaning 50 frames, and loops can
 // test the target with ==.
-inline float approach(float value, float step, float target) {
+inline float approach(float value, float target, float step) {
   constexpr float kSnap = 1e-5f;
   if (value < target) {
     value += step;
@@ -38,5 +37,3 @@ inline int Int(double v) {
   if (v <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
   return static_cast<int>(v);
 }
-
-}  // namespace motion

@@ -1,42 +1,11 @@
-#include "core/TextUtils.h"
+#include "util/Text.h"
 
-#include "platform/Utf8.h"
+#include "util/Utf8.h"
 
 #include <locale.h>
 #include <wctype.h>
 
 namespace {
-
-// Decodes one code point at s[i]; returns false for a malformed sequence.
-bool decodeAt(std::string_view s, std::size_t i, char32_t& cp, std::size_t& len) {
-  const auto b0 = static_cast<unsigned char>(s[i]);
-  if (b0 < 0x80) {
-    cp = b0;
-    len = 1;
-    return true;
-  }
-  int extra;
-  if ((b0 & 0xE0) == 0xC0) {
-    extra = 1;
-    cp = b0 & 0x1F;
-  } else if ((b0 & 0xF0) == 0xE0) {
-    extra = 2;
-    cp = b0 & 0x0F;
-  } else if ((b0 & 0xF8) == 0xF0) {
-    extra = 3;
-    cp = b0 & 0x07;
-  } else {
-    return false;
-  }
-  if (i + extra >= s.size()) return false;
-  for (int k = 1; k <= extra; ++k) {
-    const auto b = static_cast<unsigned char>(s[i + k]);
-    if ((b & 0xC0) != 0x80) return false;
-    cp = (cp << 6) | (b & 0x3F);
-  }
-  len = static_cast<std::size_t>(extra) + 1;
-  return true;
-}
 
 locale_t utf8Locale() {
   static locale_t loc = [] {
@@ -59,15 +28,9 @@ char32_t upperOf(char32_t cp) {
 }  // namespace
 
 std::size_t utf8Length(std::string_view s, std::size_t i) {
-  char32_t cp;
-  std::size_t len;
-  return decodeAt(s, i, cp, len) ? len : 1;
-}
-
-std::size_t codepointCount(std::string_view s) {
-  std::size_t n = 0;
-  for (std::size_t i = 0; i < s.size(); i += utf8Length(s, i)) ++n;
-  return n;
+  std::size_t next = i;
+  nextCodePoint(s, next);
+  return next - i;
 }
 
 std::string codepointSlice(std::string_view s, std::size_t first, std::size_t count) {
@@ -80,7 +43,7 @@ std::string codepointSlice(std::string_view s, std::size_t first, std::size_t co
 
 std::string codepointToUtf8(char32_t cp) {
   std::string out;
-  platform::appendUtf8(out, cp);
+  appendUtf8(out, cp);
   return out;
 }
 
@@ -95,9 +58,11 @@ std::string upperCase(std::string_view s) {
   std::string out;
   out.reserve(s.size());
   for (std::size_t i = 0; i < s.size();) {
-    char32_t cp;
-    std::size_t len;
-    if (!decodeAt(s, i, cp, len)) {
+    std::size_t next = i;
+    const char32_t cp = nextCodePoint(s, next);
+    const std::size_t len = next - i;
+    // A byte that starts no well-formed sequence is carried through as it is.
+    if (len == 1 && cp >= 0x80) {
       out += s[i++];
       continue;
     }
@@ -111,7 +76,7 @@ std::string upperCase(std::string_view s) {
       else
         out += codepointToUtf8(up);
     }
-    i += len;
+    i = next;
   }
   return out;
 }
@@ -133,4 +98,53 @@ bool sameNoCase(std::string_view a, std::string_view b) {
     return true;
   }
   return upperCase(a) == upperCase(b);
+}
+
+std::vector<std::string> SplitString(const std::string& text, const std::string& separator,
+                                     const std::string& openQuote, const std::string& closeQuote) {
+  std::vector<std::string> pieces;
+  if (text.empty()) return pieces;
+  const bool quoting = openQuote.size() == 1 && closeQuote.size() == 1;
+  std::string piece;
+  bool inQuote = false;
+  size_t i = 0;
+  while (i < text.size()) {
+    char c = text[i];
+    if (quoting) {
+      if (inQuote && c == closeQuote[0]) {
+        inQuote = false;
+        ++i;
+        continue;
+      }
+      if (!inQuote && c == openQuote[0]) {
+        inQuote = true;
+        ++i;
+        continue;
+      }
+      if (!inQuote && c == closeQuote[0]) {
+        ++i;
+        continue;
+      }
+    }
+    if (!inQuote && !separator.empty() && text.compare(i, separator.size(), separator) == 0) {
+      pieces.push_back(piece);
+      piece.clear();
+      i += separator.size();
+      continue;
+    }
+    piece += c;
+    ++i;
+  }
+  if (!piece.empty()) pieces.push_back(piece);
+  return pieces;
+}
+
+std::vector<std::string> SplitLines(const std::string& text) { return SplitString(text, "\n"); }
+std::vector<std::string> SplitWords(const std::string& text) { return SplitString(text, " "); }
+
+std::string RemoveQuotes(const std::string& text) {
+  std::string out;
+  for (char c : text)
+    if (c != '"') out += c;
+  return out;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// UTF-8 helpers for game text. Decoding is lenient: a byte that does not
+// UTF-8 encoding and decoding for game text. Decoding is lenient: a byte that does not
 // start a well-formed sequence stands for the ISO 8859-1 character of the
 // same value, so no input is ever rejected or lost. Surrogate code points
 // (from unpaired UTF-16 halves) are kept as three-byte sequences, which lets
@@ -7,8 +7,6 @@
 
 #include <string>
 #include <string_view>
-
-namespace platform {
 
 // Appends one code point.
 void appendUtf8(std::string& out, char32_t cp);
@@ -20,5 +18,3 @@ char32_t nextCodePoint(std::string_view utf8, size_t& pos);
 size_t codePointCount(std::string_view utf8);
 // Removes the last code point, if any.
 void popBackCodePoint(std::string& utf8);
-
-}  // namespace platform

@@ -1,19 +1,19 @@
-#include "platform/Utf8.h"
+#include "util/Utf8.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 TEST(Utf8, CountsAndRemovesWholeCharacters) {
-  EXPECT_EQ(platform::codePointCount("Zo\u00EB \U0001F600"), 5u);
-  EXPECT_EQ(platform::codePointCount(""), 0u);
+  EXPECT_EQ(codePointCount("Zo\u00EB \U0001F600"), 5u);
+  EXPECT_EQ(codePointCount(""), 0u);
   std::string s = "a\u00E9\U0001F600";
-  platform::popBackCodePoint(s);
+  popBackCodePoint(s);
   EXPECT_EQ(s, "a\u00E9");
-  platform::popBackCodePoint(s);
+  popBackCodePoint(s);
   EXPECT_EQ(s, "a");
-  platform::popBackCodePoint(s);
-  platform::popBackCodePoint(s);
+  popBackCodePoint(s);
+  popBackCodePoint(s);
   EXPECT_EQ(s, "");
 }
 
@@ -36,16 +36,16 @@ TEST(Utf8, MalformedBytesStandForThemselves) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(platform::fromUtf8(c.in), c.out);
+    EXPECT_EQ(fromUtf8(c.in), c.out);
   }
   std::string cut = "x\xE2\x82";
-  platform::popBackCodePoint(cut);
+  popBackCodePoint(cut);
   EXPECT_EQ(cut, "x\xE2");
 }
 
 TEST(Utf8, SurrogatesRoundTrip) {
   const std::u32string lone = {U'a', static_cast<char32_t>(0xD83D), U'b', static_cast<char32_t>(0xDE00)};
-  EXPECT_EQ(platform::fromUtf8(platform::toUtf8(lone)), lone);
+  EXPECT_EQ(fromUtf8(toUtf8(lone)), lone);
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
-#include "core/TextUtils.h"
+#include "util/Text.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(TextUtils, NamesCompareWithoutRegardToCase) {
+TEST(Text, NamesCompareWithoutRegardToCase) {
   struct Case {
     const char* a;
     const char* b;
@@ -24,13 +24,13 @@ TEST(TextUtils, NamesCompareWithoutRegardToCase) {
   for (const auto& c : cases) EXPECT_EQ(sameNoCase(c.a, c.b), c.same) << c.a << " / " << c.b;
 }
 
-TEST(TextUtils, CodePointsTrimmingAndSlices) {
+TEST(Text, CodePointsTrimmingAndSlices) {
   const std::string s = "a\xC5\x81\xF0\x9F\x8C\x99z";  // a, Ł, a crescent moon, z
-  EXPECT_EQ(codepointCount(s), 4u);
+  EXPECT_EQ(codePointCount(s), 4u);
   EXPECT_EQ(codepointSlice(s, 1, 2), "\xC5\x81\xF0\x9F\x8C\x99");
   EXPECT_EQ(codepointSlice(s, 3), "z");
   EXPECT_EQ(codepointSlice(s, 9), "");
-  EXPECT_EQ(codepointCount("\xC5"), 1u);  // a cut sequence is one character
+  EXPECT_EQ(codePointCount("\xC5"), 1u);  // a cut sequence is one character
   EXPECT_EQ(codepointToUtf8(0x141), "\xC5\x81");
   EXPECT_EQ(trimControls(" \t\r\n x y\x01\x1F "), "x y");
   EXPECT_EQ(trimControls("\n\n"), "");
