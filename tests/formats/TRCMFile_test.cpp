@@ -165,7 +165,7 @@ TEST(RCMReading, DamagedTextNeverCrashesOrHangs) {
 
   // Braces between quotes are hidden from the brace check and, the same
   // way, from the reader: a value full of them reads in one pass.
-  logs::LogCapture logged;
+  logged.take();
   auto hidden = parse("a {\n\tk = \"" + std::string(60, '{') + "\"\n\tafter = 1\n}\n");
   EXPECT_EQ(logged.take(), "");
   EXPECT_EQ(hidden->getString("a::k"), std::string(60, '{'));

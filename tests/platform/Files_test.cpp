@@ -12,6 +12,7 @@
 
 #include "platform/Platform.h"
 #include "support/HeadlessPlatformFixture.h"
+#include "util/Log.h"
 
 namespace {
 
@@ -158,11 +159,11 @@ TEST_F(FilesTest, OnlyRegularFilesOfSaneSizeAreRead) {
   const std::string linked = tempDir() + "/linked.txt";
   std::filesystem::create_symlink(fine, linked);
 
-  testing::internal::CaptureStderr();
+  logs::LogCapture logged(true);  // the refusals are standard error lines
   EXPECT_FALSE(platform::readBytes(fifo));
   EXPECT_FALSE(platform::readText(zero));
   EXPECT_FALSE(platform::readBytes(huge));
-  const std::string err = testing::internal::GetCapturedStderr();
+  const std::string err = logged.take();
   EXPECT_NE(err.find("Not a regular file, not read: " + fifo), std::string::npos) << err;
   EXPECT_NE(err.find("Not a regular file, not read: " + zero), std::string::npos) << err;
   EXPECT_NE(err.find("File larger than 64 MB, not read: " + huge), std::string::npos) << err;
