@@ -28,7 +28,6 @@
 #include "platform/Files.h"
 #include "platform/Keys.h"
 #include "platform/Random.h"
-#include "platform/Utf8.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "progress/TChampionsScreen.h"
 #include "progress/TContinueQuest.h"
@@ -46,6 +45,7 @@
 #include "screens/TSplash.h"
 #include "screens/TStoryScreen.h"
 #include "screens/TTutorial.h"
+#include "util/Utf8.h"
 
 namespace {
 
@@ -237,9 +237,9 @@ class Script {
       return true;
     }
     if (c.verb == "type") {
-      const std::u32string chars = platform::fromUtf8(c.rest);
+      const std::u32string chars = fromUtf8(c.rest);
       if (waited < static_cast<int>(chars.size())) {
-        hp_.typeText(platform::toUtf8(chars.substr(static_cast<std::size_t>(waited), 1)));
+        hp_.typeText(toUtf8(chars.substr(static_cast<std::size_t>(waited), 1)));
         return false;
       }
       return true;

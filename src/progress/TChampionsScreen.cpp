@@ -4,7 +4,6 @@
 
 #include "audio/TGlobalSnd.h"
 #include "core/Globals.h"
-#include "effects/Motion.h"
 #include "formats/TTxtFile.h"
 #include "gui/OutlinedText.h"
 #include "gui/TGui.h"
@@ -12,6 +11,7 @@
 #include "progress/TProfile.h"
 #include "progress/TProfileManager.h"
 #include "screens/TMainMenu.h"
+#include "util/Math.h"
 
 void TChampionsScreen::setup() {
   auto table = loadTxtFile(gameDir + "txt/#LANG#/champions.txt");
@@ -78,16 +78,16 @@ float TChampionsScreen::panelHeight() const { return ImgHeight(panel); }
 
 float TChampionsScreen::CountY() const {
   const float h = panelHeight();
-  return h - h * motion::sinDeg(90.0 * showPer);
+  return h - h * sinDeg(90.0 * showPer);
 }
 
-void TChampionsScreen::_updateShow() { approach(showPer, dShowPer, 0.05f * delta); }
+void TChampionsScreen::_updateShow() { showPer = approach(showPer, dShowPer, 0.05f * delta); }
 
 void TChampionsScreen::update() {
   updateGlobal();
   _updateShow();
   _updateGui();
-  if (gui) gui->VectorMe(0, panelHeight(), motion::sinDeg(90.0 * showPer));
+  if (gui) gui->VectorMe(0, panelHeight(), sinDeg(90.0 * showPer));
 }
 
 void TChampionsScreen::draw() {
@@ -109,7 +109,7 @@ void TChampionsScreen::_drawPanel() {
   g.setBlend(platform::Blend::Alpha);
   g.setAlpha(1);
   const float h = panelHeight();
-  DrawImg(panel, 512, 768 + h - h * motion::sinDeg(90.0 * showPer));
+  DrawImg(panel, 512, 768 + h - h * sinDeg(90.0 * showPer));
 }
 
 void TChampionsScreen::_drawMyText(const std::string& text, float x, float y, int r, int g, int b) {

@@ -2,7 +2,6 @@
 
 #include "audio/TGlobalSnd.h"
 #include "core/Globals.h"
-#include "effects/Motion.h"
 #include "formats/TFormatedText.h"
 #include "formats/TTxtFile.h"
 #include "gui/OutlinedText.h"
@@ -12,6 +11,7 @@
 #include "progress/TPopUp.h"
 #include "screens/TMainMenu.h"
 #include "screens/TOptions.h"
+#include "util/Math.h"
 
 void TContinueQuest::setup() {
   auto table = loadTxtFile(gameDir + "txt/#LANG#/resume.txt");
@@ -29,7 +29,7 @@ float TContinueQuest::panelHeight() const { return ImgHeight(panel); }
 
 float TContinueQuest::CountY() const {
   const float h = panelHeight();
-  return h - h * motion::sinDeg(90.0 * showPer);
+  return h - h * sinDeg(90.0 * showPer);
 }
 
 void TContinueQuest::prepare() {
@@ -54,10 +54,10 @@ void TContinueQuest::update() {
   _updateShow();
   _updateGui();
   _updateFade();
-  if (gui) gui->VectorMe(0, panelHeight(), motion::sinDeg(90.0 * showPer));
+  if (gui) gui->VectorMe(0, panelHeight(), sinDeg(90.0 * showPer));
 }
 
-void TContinueQuest::_updateShow() { approach(showPer, dShowPer, 0.05f * delta); }
+void TContinueQuest::_updateShow() { showPer = approach(showPer, dShowPer, 0.05f * delta); }
 
 void TContinueQuest::_handleClicks() {
   if (!gui || fade != 0 || dFade != 0 || showPer != 1) return;
@@ -98,7 +98,7 @@ void TContinueQuest::_drawBack() {
   g.setBlend(platform::Blend::Alpha);
   g.setAlpha(1);
   const float h = panelHeight();
-  DrawImg(panel, 512, 768 + h - h * motion::sinDeg(90.0 * showPer));
+  DrawImg(panel, 512, 768 + h - h * sinDeg(90.0 * showPer));
 }
 
 void TContinueQuest::_drawInfo() {

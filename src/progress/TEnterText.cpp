@@ -5,10 +5,10 @@
 #include "formats/TTxtFile.h"
 #include "gui/OutlinedText.h"
 #include "gui/TGui.h"
-#include "gui/TextCase.h"
 #include "platform/Platform.h"
-#include "platform/Utf8.h"
 #include "progress/TProfileManager.h"
+#include "util/Text.h"
+#include "util/Utf8.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ void setObjectState(TGui& gui, const char* id, bool on) {
 }
 
 // Characters in a UTF-8 text (what the 15-character limit counts).
-std::size_t characterCount(const std::string& utf8) { return platform::fromUtf8(utf8).size(); }
+std::size_t characterCount(const std::string& utf8) { return fromUtf8(utf8).size(); }
 
 }  // namespace
 
@@ -98,9 +98,9 @@ void TEnterText::_controlKeyboard() {
   } else if (c == 27) {
     goCancel();
   } else if (c == 8) {
-    auto chars = platform::fromUtf8(entry);
+    auto chars = fromUtf8(entry);
     if (!chars.empty()) chars.pop_back();
-    entry = platform::toUtf8(chars);
+    entry = toUtf8(chars);
   } else {
     _type(c);
   }
@@ -109,11 +109,11 @@ void TEnterText::_controlKeyboard() {
 void TEnterText::_type(char32_t c) {
   // Control characters (Tab and the like) never belong in a name.
   if (c < 32 || c == 127) return;
-  const std::string typed = platform::toUtf8(std::u32string(1, c));
+  const std::string typed = toUtf8(std::u32string(1, c));
   for (const auto& forbidden : forbiddenChars)
     if (typed == forbidden) return;
   if (characterCount(entry) >= kMaxLength) return;
-  entry += UpperCase(typed);
+  entry += upperCase(typed);
 }
 
 void TEnterText::goOk() {

@@ -24,8 +24,6 @@ namespace {
 // More markers than this in a levels file is damage, not a quest.
 constexpr int kMaxMarkers = 10000;
 
-float cosDeg(float degrees) { return std::cos(degrees * 3.14159265358979f / 180.0f); }
-
 platform::ImagePtr loadPicture(const std::string& relPath) {
   auto img = LoadPicture(gameDir + relPath, platform::kImageDefault);
   if (!img) logs::line("Missing picture: " + gameDir + relPath);

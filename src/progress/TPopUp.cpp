@@ -2,12 +2,12 @@
 
 #include "audio/TGlobalSnd.h"
 #include "core/Globals.h"
-#include "effects/Motion.h"
 #include "gui/TGui.h"
 #include "gui/TextLayout.h"
 #include "platform/Keys.h"
 #include "platform/Platform.h"
 #include "progress/TProfileManager.h"
+#include "util/Math.h"
 
 namespace {
 constexpr int kColumn = 340;
@@ -23,7 +23,7 @@ float TPopUp::panelHeight() const { return ImgHeight(panel); }
 
 float TPopUp::CountY() const {
   const float h = panelHeight();
-  return h - h * motion::sinDeg(90.0 * showPer);
+  return h - h * sinDeg(90.0 * showPer);
 }
 
 void TPopUp::CountTextSizes() {
@@ -59,8 +59,8 @@ void TPopUp::update() {
 }
 
 void TPopUp::_updateShow() {
-  approach(showPer, dShowPer, 0.05f * delta);
-  if (gui) gui->VectorMe(0, panelHeight(), motion::sinDeg(90.0 * showPer));
+  showPer = approach(showPer, dShowPer, 0.05f * delta);
+  if (gui) gui->VectorMe(0, panelHeight(), sinDeg(90.0 * showPer));
 }
 
 void TPopUp::_handleClicks() {
@@ -95,7 +95,7 @@ void TPopUp::draw() {
   g.setScale(1, 1);
   g.setColor(255, 255, 255);
   const float h = panelHeight();
-  DrawImg(panel, 512, 768 + h - h * motion::sinDeg(90.0 * showPer));
+  DrawImg(panel, 512, 768 + h - h * sinDeg(90.0 * showPer));
   const float cy = CountY();
   g.setColor(0, 0, 0);
   for (int dx : {-1, 1})

@@ -7,19 +7,19 @@
 #include "core/Globals.h"
 #include "core/Program.h"
 #include "core/TMouse.h"
-#include "core/TextUtils.h"
-#include "effects/Motion.h"
 #include "formats/TRCMFile.h"
 #include "formats/TTxtFile.h"
 #include "gui/OutlinedText.h"
 #include "gui/TGui.h"
-#include "gui/TextCase.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
 #include "progress/TEnterText.h"
 #include "progress/TPopUp.h"
 #include "progress/TProfile.h"
 #include "screens/TMainMenu.h"
+#include "util/Log.h"
+#include "util/Math.h"
+#include "util/Text.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ void TProfileManager::loadProfiles() {
   // A damaged count must not make the game read thousands of folders.
   const int limit = std::clamp(count, 0, kMaxProfiles);
   if (limit != count) {
-    std::printf("Profile list: %d profiles listed, reading %d\n", count, limit);
+    logs::linef("Profile list: %d profiles listed, reading %d", count, limit);
     std::fflush(stdout);
   }
   for (int n = 1; n <= limit; ++n) {
@@ -80,7 +80,7 @@ void TProfileManager::saveProfiles() {
   const std::string folder = platform::folderOf(listPath());
   if (platform::fileType(folder) != platform::FileType::Folder) platform::createFolders(folder);
   if (!file->save(listPath())) {
-    std::printf("Cannot write the profile list %s\n", listPath().c_str());
+    logs::linef("Cannot write the profile list %s", listPath().c_str());
     std::fflush(stdout);
   }
 }
@@ -100,9 +100,9 @@ void TProfileManager::CreateNewProfile(const std::string& name) {
 }
 
 TProfile* TProfileManager::findByName(const std::string& name) const {
-  const std::string wanted = UpperCase(TrimBlanks(name));
+  const std::string wanted = upperCase(trimControls(name));
   for (const auto& profile : profiles)
-    if (UpperCase(TrimBlanks(profile->name)) == wanted) return profile.get();
+    if (upperCase(trimControls(profile->name)) == wanted) return profile.get();
   return nullptr;
 }
 
@@ -110,7 +110,7 @@ float TProfileManager::panelHeight() const { return ImgHeight(panel); }
 
 float TProfileManager::CountY() const {
   const float h = panelHeight();
-  return h - h * motion::sinDeg(90.0 * showPer);
+  return h - h * sinDeg(90.0 * showPer);
 }
 
 int TProfileManager::rowHeight() const {
@@ -143,8 +143,8 @@ void TProfileManager::update() {
 }
 
 void TProfileManager::_updateShow() {
-  approach(showPer, dShowPer, 0.05f * delta);
-  if (gui) gui->VectorMe(0, panelHeight(), motion::sinDeg(90.0 * showPer));
+  showPer = approach(showPer, dShowPer, 0.05f * delta);
+  if (gui) gui->VectorMe(0, panelHeight(), sinDeg(90.0 * showPer));
 }
 
 void TProfileManager::_updateProfiles() {
@@ -177,7 +177,7 @@ void TProfileManager::draw() {
   g.setRotation(0);
   g.setScale(1, 1);
   const float h = panelHeight();
-  DrawImg(panel, 512, 768 + h - h * motion::sinDeg(90.0 * showPer));
+  DrawImg(panel, 512, 768 + h - h * sinDeg(90.0 * showPer));
   const float cy = CountY();
 
   SetImageFont(font1);

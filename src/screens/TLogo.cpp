@@ -1,8 +1,8 @@
 #include "screens/TLogo.h"
 
 #include "core/Globals.h"
-#include "effects/Motion.h"
 #include "platform/Platform.h"
+#include "util/Math.h"
 
 TImgPtr TLogo::image;
 
@@ -15,7 +15,7 @@ void TLogo::update() {
   if (platform::sys().millisecs() < startTime) return;
   p += 0.01f * delta;
   if (p > 1) p = 1;
-  per = motion::sinDeg(90.0 * p);
+  per = sinDeg(90.0 * p);
   s = 1 - 0.25f * per;
   rot = 360 * per;
   // A quadratic curve from the start through the control point to the end.

@@ -3,7 +3,6 @@
 #include "audio/TGlobalSnd.h"
 #include "core/Globals.h"
 #include "core/Program.h"
-#include "effects/Motion.h"
 #include "formats/TTxtFile.h"
 #include "gui/OutlinedText.h"
 #include "gui/TGui.h"
@@ -17,6 +16,7 @@
 #include "screens/TLogo.h"
 #include "screens/TOptions.h"
 #include "screens/TPerson.h"
+#include "util/Math.h"
 
 void TMainMenu::setup() {
   auto table = loadTxtFile(gameDir + "txt/#LANG#/mainMenu.txt");
@@ -124,7 +124,7 @@ void TMainMenu::_drawPanels() {
   g.setAlpha(1);
   g.setScale(1, 1);
   g.setRotation(0);
-  const float s = motion::sinDeg(90.0 * showPer);
+  const float s = sinDeg(90.0 * showPer);
   const float hu = ImgHeight(panelUp);
   const float hd = ImgHeight(panelDown);
   DrawImg(panelUp, 0, -hu + hu * s);
@@ -143,9 +143,9 @@ void TMainMenu::_drawLogo() {
 
 void TMainMenu::_updateLogo() {
   if (logo) logo->update();
-  approach(showPer, 1, 0.01f * delta);
+  showPer = approach(showPer, 1, 0.01f * delta);
   if (!gui) return;
-  const float s = motion::sinDeg(90.0 * showPer);
+  const float s = sinDeg(90.0 * showPer);
   const struct {
     const char* id;
     float dy;

@@ -2,24 +2,24 @@
 
 #include "core/Globals.h"
 #include "core/TEkran.h"
-#include "effects/Motion.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
+#include "util/Math.h"
 
 TPerson::TPerson() { dRotPer = platform::Rand(0, 1) == 0 ? -1.0f : 1.0f; }
 
 void TPerson::update() {
   if (platform::sys().millisecs() < startTime) return;
-  approach(rotPer, dRotPer, 0.025f * delta);
+  rotPer = approach(rotPer, dRotPer, 0.025f * delta);
   if (rotPer == dRotPer) dRotPer = -dRotPer;
   p += speed * delta;
   if (p > 1) p = 1;
-  x = sx + (dx - sx) * motion::sinDeg(90.0 * p);
+  x = sx + (dx - sx) * sinDeg(90.0 * p);
 }
 
 void TPerson::draw() {
   if (platform::sys().millisecs() < startTime) return;
-  platform::gfx().setRotation(2 * motion::sinDeg(90.0 * rotPer));
+  platform::gfx().setRotation(2 * sinDeg(90.0 * rotPer));
   DrawImg(img, x, y);
 }
 

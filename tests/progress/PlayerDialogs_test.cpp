@@ -15,7 +15,6 @@
 #include "gui/TGui.h"
 #include "platform/Files.h"
 #include "platform/Keys.h"
-#include "platform/Utf8.h"
 #include "progress/TChampionsScreen.h"
 #include "progress/TContinueQuest.h"
 #include "progress/TEnterText.h"
@@ -24,6 +23,7 @@
 #include "progress/TProfileManager.h"
 #include "screens/TOptions.h"
 #include "support/GameFixture.h"
+#include "util/Utf8.h"
 
 namespace {
 
@@ -97,7 +97,7 @@ class PlayerDialogs : public testing_support::GameFixture {
     eachFrame([&, typed, last](int frame) {
       const int k = frame - 25;  // the dialog is in after 20 frames
       if (k >= 0 && k < static_cast<int>(typed.size())) {
-        hp().typeText(platform::toUtf8(typed.substr(static_cast<std::size_t>(k), 1)));
+        hp().typeText(toUtf8(typed.substr(static_cast<std::size_t>(k), 1)));
       } else if (k == static_cast<int>(typed.size())) {
         hp().tapKey(last);
       } else if (frame > 200) {
