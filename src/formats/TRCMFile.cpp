@@ -145,7 +145,7 @@ bool TRCMFile::checkGroups() {
   // The count alone does not tell a player which of the game's files is
   // damaged (on the error stream: the reader's own lines stay as they are).
   if (!_path.empty()) {
-    std::fprintf(stderr, "%s: its braces do not pair, nothing of it is read\n", _path.c_str());
+    logs::errorLinef("%s: its braces do not pair, nothing of it is read", _path.c_str());
   }
   return false;
 }

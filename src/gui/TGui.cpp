@@ -138,7 +138,7 @@ void TGui::LoadMe(const std::string& path) {
   platform::changeFolder(remPath);
   // The reader's lines give line numbers only; this one says which file
   // they are about (on the error stream, beside the reader's own lines).
-  if (guiErrors != errorsBefore) std::fprintf(stderr, "GUI file with the problems above: %s\n", p.c_str());
+  if (guiErrors != errorsBefore) logs::errorLinef("GUI file with the problems above: %s", p.c_str());
 }
 
 void TGui::LoadFromText(const std::string& text) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "platform/Files.h"
+#include "util/Log.h"
 
 namespace platform {
 
@@ -83,7 +84,7 @@ bool oggEndsWhole(const std::vector<unsigned char>& b) {
 
 void sayIfCutShort(const std::string& path, const std::vector<unsigned char>& bytes) {
   if (bytes.size() >= 27 && oggEndsWhole(bytes)) return;
-  std::fprintf(stderr, "Sound file cut short: %s (played as far as it goes)\n", path.c_str());
+  logs::errorLinef("Sound file cut short: %s (played as far as it goes)", path.c_str());
 }
 
 // Opens vf over file; false with a reason when it is not Ogg Vorbis.
