@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "core/Program.h"
+#include "game/Game.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
 #include "platform/sdl/SdlPlatform.h"

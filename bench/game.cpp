@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "board/ScratchGame.h"
 #include "board/TChip.h"
 #include "board/TLevel.h"
 #include "board/TMainGame.h"
@@ -14,6 +13,7 @@
 #include "core/Globals.h"
 #include "effects/TFlyingChip.h"
 #include "effects/TParticle.h"
+#include "game/ScratchGame.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "platform/headless/HeadlessPlatform.h"

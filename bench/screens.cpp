@@ -8,16 +8,16 @@
 #include <filesystem>
 #include <memory>
 
-#include "board/ScratchGame.h"
 #include "board/TChip.h"
 #include "board/TMainGame.h"
 #include "core/Globals.h"
-#include "core/Program.h"
 #include "effects/TCaption.h"
 #include "effects/TFantom.h"
 #include "effects/TFlyingChain.h"
 #include "effects/TFlyingChip.h"
 #include "effects/TParticle.h"
+#include "game/Game.h"
+#include "game/ScratchGame.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "platform/headless/HeadlessPlatform.h"

@@ -11,7 +11,6 @@
 
 #include "Tool.h"
 #include "board/AutoPlayer.h"
-#include "board/ScratchGame.h"
 #include "board/TBomb.h"
 #include "board/TChip.h"
 #include "board/TLevel.h"
@@ -20,6 +19,7 @@
 #include "core/Globals.h"
 #include "effects/TFlyingChain.h"
 #include "effects/TParticle.h"
+#include "game/ScratchGame.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "platform/headless/HeadlessPlatform.h"

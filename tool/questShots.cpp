@@ -8,10 +8,10 @@
 #include <string>
 
 #include "Tool.h"
-#include "board/ScratchGame.h"
 #include "core/Globals.h"
 #include "core/TEkran.h"
 #include "formats/TRCMFile.h"
+#include "game/ScratchGame.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
 #include "platform/headless/HeadlessPlatform.h"

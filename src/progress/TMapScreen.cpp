@@ -5,12 +5,9 @@
 
 #include "board/TLevel.h"
 #include "board/TMainGame.h"
+#include "core/DataFolder.h"
 #include "core/Globals.h"
-#include "core/Program.h"
 #include "core/TMouse.h"
-#include "util/Log.h"
-#include "util/Math.h"
-#include "util/Text.h"
 #include "formats/TRCMFile.h"
 #include "formats/TTxtFile.h"
 #include "gui/PictureFile.h"
@@ -18,6 +15,9 @@
 #include "progress/TProfile.h"
 #include "screens/TShowLevels.h"
 #include "screens/TTutorial.h"
+#include "util/Log.h"
+#include "util/Math.h"
+#include "util/Text.h"
 
 namespace {
 

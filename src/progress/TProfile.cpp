@@ -5,8 +5,8 @@
 
 #include "board/TLevel.h"
 #include "board/TMainGame.h"
+#include "core/DataFolder.h"
 #include "core/Globals.h"
-#include "core/Program.h"
 #include "formats/TRCMFile.h"
 #include "platform/Files.h"
 #include "util/Log.h"

@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "audio/TGlobalSnd.h"
+#include "core/DataFolder.h"
 #include "core/Globals.h"
-#include "core/Program.h"
 #include "core/TMouse.h"
 #include "formats/TRCMFile.h"
 #include "formats/TTxtFile.h"

@@ -1,8 +1,8 @@
 #include "screens/TMainMenu.h"
 
 #include "audio/TGlobalSnd.h"
+#include "core/DataFolder.h"
 #include "core/Globals.h"
-#include "core/Program.h"
 #include "formats/TTxtFile.h"
 #include "gui/OutlinedText.h"
 #include "gui/TGui.h"

@@ -1,10 +1,11 @@
-#include "core/Program.h"
+#include "game/Game.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "core/Control.h"
+#include "core/DataFolder.h"
 #include "core/Globals.h"
 #include "core/TDeltaTime.h"
 #include "core/TEkran.h"

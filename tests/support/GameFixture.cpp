@@ -2,11 +2,12 @@
 
 #include "audio/TGlobalSnd.h"
 #include "core/Control.h"
+#include "core/DataFolder.h"
 #include "core/Globals.h"
-#include "core/Program.h"
 #include "core/TDeltaTime.h"
 #include "core/TEkran.h"
 #include "core/TMouse.h"
+#include "game/Game.h"
 #include "screens/TOptions.h"
 
 namespace testing_support {
@@ -14,11 +15,8 @@ namespace testing_support {
 void GameFixture::SetUp() {
   HeadlessPlatformFixture::SetUp();
   if (HasFatalFailure()) return;
-  destroyCoreGlobals();
-  deltaTime = TDeltaTime::Create(60);
-  mouse = new TMouse();
-  globalSnd = new TGlobalSnd();
-  optionsScreen = new TOptions();
+  destroyGlobals();
+  createCoreObjects();
   setupPaths();
 }
 
@@ -27,24 +25,6 @@ void GameFixture::TearDown() {
   HeadlessPlatformFixture::TearDown();
 }
 
-void GameFixture::destroyCoreGlobals() {
-  destroyGlobals();
-  delta = 0.0f;
-  dataPath.clear();
-  cheats = 0;
-  currentProfile = nullptr;
-  pauseFont.reset();
-  pauseText.clear();
-  fantoms.clear();
-  flyingChips.clear();
-  captions.clear();
-  particles.clear();
-  flyingChains.clear();
-  bombs.clear();
-  Control::clearRoutes();
-  Control::where = 1;
-  Control::lastScreen.clear();
-  resetFramePacing();
-}
+void GameFixture::destroyCoreGlobals() { destroyGlobals(); }
 
 }  // namespace testing_support

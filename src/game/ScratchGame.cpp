@@ -1,4 +1,4 @@
-#include "board/ScratchGame.h"
+#include "game/ScratchGame.h"
 
 #include <cstdio>
 
@@ -13,6 +13,7 @@
 #include "effects/TCaption.h"
 #include "effects/TFantom.h"
 #include "effects/TParticle.h"
+#include "game/Game.h"
 #include "platform/Files.h"
 #include "progress/TLevelSummary.h"
 #include "progress/TProfile.h"
@@ -36,17 +37,11 @@ void setupGameScreen() {
     dataPath = platform::sys().userDataRoot() + "/" + gameName;
     platform::createFolders(dataPath + "/data");
   }
-  if (!deltaTime) deltaTime = TDeltaTime::Create(60);
-  if (!mouse) mouse = new TMouse();
-  if (!globalSnd) {
-    globalSnd = new TGlobalSnd();
+  if (!deltaTime) {
+    createCoreObjects();
     globalSnd->setup();
   }
-  if (!optionsScreen) optionsScreen = new TOptions();
-  LoadChips();
-  LoadTileImages();
-  SetupParticles();
-  LoadCaptionImages();
+  loadBoardData();
   if (!mainGame) mainGame = new TMainGame();
   mainGame->setup();
   if (!levelSummary) {

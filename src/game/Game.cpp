@@ -1,16 +1,20 @@
-#include "core/Program.h"
-
-#include <cstdio>
+#include "game/Game.h"
 
 #include "audio/TGlobalSnd.h"
+#include "board/TBomb.h"
 #include "board/TChip.h"
 #include "board/TMainGame.h"
 #include "board/TTile.h"
 #include "core/Control.h"
+#include "core/DataFolder.h"
 #include "core/Globals.h"
 #include "core/TDeltaTime.h"
+#include "core/TEkran.h"
 #include "core/TMouse.h"
 #include "effects/TCaption.h"
+#include "effects/TFantom.h"
+#include "effects/TFlyingChain.h"
+#include "effects/TFlyingChip.h"
 #include "effects/TParticle.h"
 #include "gui/PictureFile.h"
 #include "platform/Files.h"
@@ -38,9 +42,6 @@
 
 namespace {
 
-// Where the data folder is when it is not the per-machine one.
-std::string dataFolderOverride;
-
 // The window icon, when the resource folder has one.
 void setWindowIcon() {
   const std::string path = gameDir + "gfx/icon.png";
@@ -48,7 +49,8 @@ void setWindowIcon() {
   if (auto pixels = ReadPicture(path)) platform::gfx().setIcon(*pixels);
 }
 
-// The code -> screen table of the flow controller: one line per screen.
+}  // namespace
+
 void routeScreens() {
   Control::route(1, [] { return mainMenu->mainLoop(); });
   Control::route(2, [] { return mainGame->mainLoop(); });
@@ -78,35 +80,6 @@ void routeScreens() {
   });
 }
 
-}  // namespace
-
-std::string dataFilePath(const std::string& relative) {
-  // The data and profile folders are spelt with and without a capital in
-  // different places; on a case-sensitive file system they must be one.
-  std::string rel = relative;
-  const std::size_t start = rel.empty() || rel[0] != '/' ? 0 : 1;
-  std::size_t end = rel.find('/', start);
-  if (end == std::string::npos) end = rel.size();
-  const std::string first = rel.substr(start, end - start);
-  if (sameNoCase(first, "data")) rel.replace(start, end - start, "data");
-  if (sameNoCase(first, "profiles")) rel.replace(start, end - start, "profiles");
-  return dataPath + rel;
-}
-
-void useDataFolder(const std::string& folder) { dataFolderOverride = folder; }
-
-void setupPaths() {
-  dataPath = dataFolderOverride.empty() ? platform::sys().userDataRoot() + "/" + gameName : dataFolderOverride;
-  // The per-user root may not exist yet on a fresh account.
-  if (platform::fileType(dataPath) == platform::FileType::None) platform::createFolders(dataPath);
-  for (const char* sub : {"/Data", "/Profiles"}) {
-    const std::string folder = dataFilePath(sub);
-    if (platform::fileType(folder) == platform::FileType::None) platform::createFolder(folder);
-  }
-  for (char& c : dataPath)
-    if (c == '\\') c = '/';
-}
-
 std::string readWindowTitle() {
   const std::string path = gameDir + "txt/" + lang + "/name.txt";
   auto bytes = platform::readBytes(path);
@@ -115,11 +88,6 @@ std::string readWindowTitle() {
     return "";
   }
   return trimControls(platform::latin1ToUtf8(*bytes));
-}
-
-void saveAll() {
-  if (optionsScreen) optionsScreen->SaveSettings();
-  if (profileManager) profileManager->saveProfiles();
 }
 
 std::vector<TLoadingScreen::Step> loadingSteps() {
@@ -157,17 +125,23 @@ std::vector<TLoadingScreen::Step> loadingSteps() {
   };
 }
 
-void createGlobals() {
+void createCoreObjects() {
   deltaTime = TDeltaTime::Create(60);
   mouse = new TMouse();
   globalSnd = new TGlobalSnd();
-  cheats = static_cast<int>(platform::fileType("cheats.txt"));
-  gameName = "Marrowstone";
-  platform::gfx().setTitle(readWindowTitle());
-
-  // The screens, constructed only: the loading screen sets them up.
-  loadingScreen = new TLoadingScreen();
   optionsScreen = new TOptions();
+  // The settings first: a failed profile save must not cost the settings.
+  addSaver([] {
+    if (optionsScreen) optionsScreen->SaveSettings();
+  });
+  addSaver([] {
+    if (profileManager) profileManager->saveProfiles();
+  });
+}
+
+void createScreens() {
+  // Constructed only: the loading screen sets them up.
+  loadingScreen = new TLoadingScreen();
   profileManager = new TProfileManager();
   mainMenu = new TMainMenu();
   mainGame = new TMainGame();
@@ -182,6 +156,21 @@ void createGlobals() {
   tutorialScreen = new TTutorial();
   showLevels = new TShowLevels();
   splashScreen = new TSplash();
+}
+
+void createGlobals() {
+  createCoreObjects();
+  cheats = static_cast<int>(platform::fileType("cheats.txt"));
+  gameName = "Marrowstone";
+  platform::gfx().setTitle(readWindowTitle());
+  createScreens();
+}
+
+void loadBoardData() {
+  LoadChips();
+  LoadTileImages();
+  SetupParticles();
+  LoadCaptionImages();
 }
 
 namespace {
@@ -215,12 +204,26 @@ void destroyGlobals() {
   destroy(optionsScreen);
   destroy(loadingScreen);
   destroy(logo);
-  delete globalSnd;
-  globalSnd = nullptr;
-  delete mouse;
-  mouse = nullptr;
-  delete deltaTime;
-  deltaTime = nullptr;
+  destroy(globalSnd);
+  destroy(mouse);
+  destroy(deltaTime);
+  clearSavers();
+
+  delta = 0.0f;
+  dataPath.clear();
+  cheats = 0;
+  pauseFont.reset();
+  pauseText.clear();
+  fantoms.clear();
+  flyingChips.clear();
+  captions.clear();
+  particles.clear();
+  flyingChains.clear();
+  bombs.clear();
+  Control::clearRoutes();
+  Control::where = 1;
+  Control::lastScreen.clear();
+  resetFramePacing();
 }
 
 void startGame() {

@@ -1,0 +1,41 @@
+#pragma once
+// The top of the game: the one place that creates, wires, starts and
+// destroys the game-wide objects, and the program body. The game, the
+// tests, marrowstone-tool and the benchmarks all start through here.
+
+#include <string>
+#include <vector>
+
+#include "screens/TLoadingScreen.h"
+
+// Creates what every screen's loop needs: the frame timer, the mouse, the
+// sound manager and the options panel, which keeps the settings
+// (constructors only: nothing is loaded), and tells the data folder who
+// saves what.
+void createCoreObjects();
+// Creates one object of each other screen class (constructors only: the
+// loading screen sets them up).
+void createScreens();
+// Both of the above in the program's fixed order, with the game's name,
+// the cheats switch and the window title between them.
+void createGlobals();
+// Deletes whatever the create calls made, screens first, sets every
+// pointer back to null, and resets the game-wide state (frame length, data
+// folder, effect lists, the flow table, frame pacing) to what the program
+// has before its body runs. The game never calls it; tests start every
+// case afresh with it. Safe to call twice.
+void destroyGlobals();
+// The board's shared pictures and data: the chip catalogue, tile pictures,
+// particles and captions.
+void loadBoardData();
+// Data folders, random seed, settings, the display, splash and loading.
+void startGame();
+// Fills the flow controller's code -> screen table: one line per screen.
+void routeScreens();
+// What the loading screen loads, in order, one progress frame each.
+std::vector<TLoadingScreen::Step> loadingSteps();
+// The window title: the first name file's text, trimmed; "" without one.
+std::string readWindowTitle();
+// Creates the globals, starts the game and runs the screen flow; it only
+// ends by ending the process.
+[[noreturn]] void runProgram();
