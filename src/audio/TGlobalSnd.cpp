@@ -5,13 +5,13 @@
 #include <string>
 
 #include "core/Globals.h"
-#include "util/Text.h"
-#include "util/Math.h"
+#include "core/Settings.h"
 #include "formats/TRCMFile.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
-#include "screens/TOptions.h"
 #include "util/Log.h"
+#include "util/Math.h"
+#include "util/Text.h"
 
 namespace {
 
@@ -81,8 +81,8 @@ void TMusicData::loadMe() { snd = loadSoundFile(url, loop != 0); }
 
 // ---- TGlobalSnd: set-up ----
 
-int TGlobalSnd::soundStep() { return optionsScreen ? optionsScreen->soundVol : 5; }
-int TGlobalSnd::musicStep() { return optionsScreen ? optionsScreen->musicVol : 5; }
+int TGlobalSnd::soundStep() { return settings().soundVol; }
+int TGlobalSnd::musicStep() { return settings().musicVol; }
 
 float TGlobalSnd::musicChannelVolume(float per) const { return musicStep() / 10.0f * per * musicSpecVol; }
 

@@ -28,14 +28,8 @@
 #include "progress/TProfile.h"
 #include "progress/TProfileManager.h"
 #include "screens/TOptions.h"
-#if __has_include("screens/TStoryScreen.h")
 #include "screens/TStoryScreen.h"
-#define MARROWSTONE_HAS_STORY 1
-#endif
-#if __has_include("screens/TTutorial.h")
 #include "screens/TTutorial.h"
-#define MARROWSTONE_HAS_TUTORIAL 1
-#endif
 #include "util/Log.h"
 #include "util/Math.h"
 
@@ -166,11 +160,7 @@ int TMainGame::isTutorialAwaiting() {
 }
 
 void TMainGame::ShowTutorial(int n) {
-#ifdef MARROWSTONE_HAS_TUTORIAL
   if (tutorialScreen) tutorialScreen->mainloop(this, n, 0);
-#else
-  (void)n;
-#endif
 }
 
 // ---------------------------------------------------------------------------
@@ -376,9 +366,7 @@ void TMainGame::_update_STATE_Win() {
   fade = 1;
   dFade = 1;
   if (currentProfile && currentProfile->questLevelId == 100) {
-#ifdef MARROWSTONE_HAS_STORY
     if (storyScreen) storyScreen->LoadStory(12);
-#endif
     currentProfile->actScreen = 0;
     wynik = 3;
   } else {

@@ -6,13 +6,13 @@
 
 #include "audio/TGlobalSnd.h"
 #include "core/Globals.h"
+#include "core/Settings.h"
 #include "core/TDeltaTime.h"
 #include "core/TMouse.h"
 #include "gui/ImageFont.h"
 #include "gui/TGui.h"
 #include "platform/Keys.h"
 #include "platform/Platform.h"
-#include "screens/TOptions.h"
 #include "util/Math.h"
 
 void TEkran::_drawFade() {
@@ -140,7 +140,7 @@ void updateGlobal() {
   namespace keys = platform::keys;
   // Enter is taken from the screen only when it belongs to Alt+Enter.
   if (in.keyDown(keys::kRightAlt) || in.keyDown(keys::kLeftAlt)) {
-    if (in.keyHit(keys::kEnter) && optionsScreen) optionsScreen->SwitchScreen();
+    if (in.keyHit(keys::kEnter)) settings().SwitchScreen();
   }
 
   if (platform::sys().suspended()) suspendedLoop();

@@ -8,6 +8,7 @@
 #include "core/Control.h"
 #include "core/DataFolder.h"
 #include "core/Globals.h"
+#include "core/Settings.h"
 #include "core/TDeltaTime.h"
 #include "core/TEkran.h"
 #include "core/TMouse.h"
@@ -131,9 +132,7 @@ void createCoreObjects() {
   globalSnd = new TGlobalSnd();
   optionsScreen = new TOptions();
   // The settings first: a failed profile save must not cost the settings.
-  addSaver([] {
-    if (optionsScreen) optionsScreen->SaveSettings();
-  });
+  addSaver([] { settings().SaveSettings(); });
   addSaver([] {
     if (profileManager) profileManager->saveProfiles();
   });
@@ -208,6 +207,7 @@ void destroyGlobals() {
   destroy(mouse);
   destroy(deltaTime);
   clearSavers();
+  settings() = TSettings();
 
   delta = 0.0f;
   dataPath.clear();
@@ -229,8 +229,8 @@ void destroyGlobals() {
 void startGame() {
   setupPaths();
   platform::rng().seed(static_cast<std::uint32_t>(platform::sys().millisecs()));
-  optionsScreen->LoadSettings();
-  optionsScreen->initScreen();
+  settings().LoadSettings();
+  settings().initScreen();
   platform::gfx().setTitle(readWindowTitle());
   setWindowIcon();
 

@@ -12,10 +12,7 @@
 #include "util/Log.h"
 #include "util/Text.h"
 
-#if __has_include("screens/TStoryScreen.h")
 #include "screens/TStoryScreen.h"
-#define MARROWSTONE_HAS_STORY_SCREEN 1
-#endif
 
 namespace {
 
@@ -51,9 +48,7 @@ int TProfile::QUEST_StartNew() {
   QUEST_LoadActLevel();
   unlockedPowerUp.fill(0);
   if (mainGame) mainGame->SetData(questLevel);
-#ifdef MARROWSTONE_HAS_STORY_SCREEN
   if (storyScreen) storyScreen->LoadStory(1);
-#endif
   return 3;
 }
 

@@ -1,139 +1,16 @@
 #include "screens/TOptions.h"
 
-#include <cmath>
-#include <cstdio>
-
 #include "audio/TGlobalSnd.h"
 #include "core/DataFolder.h"
 #include "core/Globals.h"
-#include "formats/TRCMFile.h"
+#include "core/Settings.h"
 #include "formats/TTxtFile.h"
 #include "gui/TGui.h"
-#include "platform/Files.h"
 #include "platform/Platform.h"
+#include "screens/TMainMenu.h"
+#include "screens/TTutorial.h"
 #include "util/Log.h"
 #include "util/Math.h"
-
-#include "screens/TMainMenu.h"
-#if __has_include("screens/TTutorial.h")
-#include "screens/TTutorial.h"
-#define MARROWSTONE_HAS_TUTORIAL 1
-#endif
-
-namespace {
-
-// A stored setting as an integer in [lo, hi]; anything else (a damaged or
-// hand-edited file) falls back to the default with a diagnostic line.
-int settingValue(TRCMFile& file, const char* key, int lo, int hi, int fallback) {
-  const float v = file.getFloat(key);
-  if (std::isfinite(v) && v > lo - 1.0f && v < hi + 1.0f) {
-    const int whole = static_cast<int>(v);
-    if (whole >= lo && whole <= hi) return whole;
-  }
-  logs::linef("Settings: %s = %s is out of range, using %d", key, file.getString(key).c_str(), fallback);
-  return fallback;
-}
-
-}  // namespace
-
-std::string TOptions::settingsPath() { return dataFilePath("/data/settings.txt"); }
-
-void TOptions::LoadSettings() {
-  const std::string path = settingsPath();
-  if (platform::fileType(path) == platform::FileType::None) SaveSettings();
-  if (platform::fileType(path) == platform::FileType::None) return;
-  auto file = loadRCMFile(path);
-  fullscreen = settingValue(*file, "settings::fullscreen", 0, 1, 1);
-  soundVol = settingValue(*file, "settings::soundVolume", 0, 10, 5);
-  musicVol = settingValue(*file, "settings::musicVolume", 0, 10, 5);
-  SetVolumes();
-}
-
-void TOptions::SaveSettings() {
-  auto file = createRCMFile();
-  file->setFloat("settings::fullscreen", static_cast<float>(fullscreen), 0);
-  file->setFloat("settings::soundVolume", static_cast<float>(soundVol), 0);
-  file->setFloat("settings::musicVolume", static_cast<float>(musicVol), 0);
-  if (!file->save(settingsPath())) {
-    logs::linef("Cannot save the settings to %s", settingsPath().c_str());
-    std::fflush(stdout);
-  }
-}
-
-void TOptions::initScreen() { OpenScreen(1024, 768); }
-
-void TOptions::OpenScreen(int width, int height) {
-  SCREEN_WIDTH = width;
-  SCREEN_HEIGHT = height;
-  auto& g = platform::gfx();
-  if (g.openDisplay(width, height, fullscreen == 1)) {
-    // The display may open windowed when full screen is refused; the
-    // setting, and the file, say what the player really sees.
-    const int shown = g.fullscreen() ? 1 : 0;
-    if (shown != fullscreen) {
-      logs::linef("The display opened %s; the setting follows it", shown ? "full screen" : "in a window");
-      std::fflush(stdout);
-      fullscreen = shown;
-    }
-    return;
-  }
-  // A display that cannot go full screen still gets a window.
-  if (fullscreen == 1) {
-    logs::line("Cannot open a full-screen display, opening a window");
-    fullscreen = 0;
-    if (g.openDisplay(width, height, false)) return;
-  }
-  logs::linef("Cannot open a %dx%d display", width, height);
-}
-
-void TOptions::SwitchScreen() {
-  if (fullscreen == 1)
-    goWindowed();
-  else
-    goFullscreen();
-  SaveSettings();
-}
-
-void TOptions::goFullscreen() {
-  fullscreen = 1;
-  initScreen();
-}
-
-void TOptions::goWindowed() {
-  fullscreen = 0;
-  initScreen();
-}
-
-float TOptions::CountSoundVol() const { return soundVol / 10.0f; }
-
-float TOptions::CountMusicVol() const { return musicVol / 10.0f; }
-
-void TOptions::SetVolumes() {
-  if (globalSnd) globalSnd->setMusicVol(CountMusicVol());
-}
-
-void TOptions::SoundVolDown() {
-  if (soundVol > 0) soundVol -= 1;
-  SetVolumes();
-}
-
-void TOptions::SoundVolUp() {
-  if (soundVol < 10) soundVol += 1;
-  SetVolumes();
-}
-
-void TOptions::MusicVolDown() {
-  if (musicVol > 0) musicVol -= 1;
-  SetVolumes();
-}
-
-void TOptions::MusicVolUp() {
-  if (musicVol < 10) musicVol += 1;
-  SetVolumes();
-}
-
-// ---------------------------------------------------------------------------
-// The panel.
 
 namespace {
 
@@ -176,18 +53,14 @@ bool TOptions::_calledFromMenu() const {
 void TOptions::_setButtonStates() {
   if (!gui) return;
   const bool fromMenu = _calledFromMenu();
-  setObjectState(*gui, "FULLSCREEN_ON", fullscreen == 1);
-  setObjectState(*gui, "FULLSCREEN_OFF", fullscreen != 1);
+  setObjectState(*gui, "FULLSCREEN_ON", settings().fullscreen == 1);
+  setObjectState(*gui, "FULLSCREEN_OFF", settings().fullscreen != 1);
   setObjectState(*gui, "MENU", !fromMenu);
   // A button whose screen the game does not have yet stays hidden, so it
   // can never lead nowhere.
   setObjectState(*gui, "MAP", !fromMenu && mapScreen != nullptr);
   setObjectState(*gui, "CREDITS", fromMenu && creditsScreen != nullptr);
-#ifdef MARROWSTONE_HAS_TUTORIAL
   setObjectState(*gui, "HELP", !fromMenu && tutorialScreen != nullptr);
-#else
-  setObjectState(*gui, "HELP", false);
-#endif
 }
 
 void TOptions::prepare() {
@@ -230,14 +103,14 @@ void TOptions::_handleClicks() {
   if (gui->clickedItem("CREDITS")) goCredits();
   if (gui->clickedItem("HELP")) goHelp();
   if (gui->clickedItem("MAP")) goMap();
-  if (gui->clickedItem("SOUNDMINUS")) SoundVolDown();
-  if (gui->clickedItem("SOUNDPLUS")) SoundVolUp();
-  if (gui->clickedItem("MUSICMINUS")) MusicVolDown();
-  if (gui->clickedItem("MUSICPLUS")) MusicVolUp();
+  if (gui->clickedItem("SOUNDMINUS")) settings().SoundVolDown();
+  if (gui->clickedItem("SOUNDPLUS")) settings().SoundVolUp();
+  if (gui->clickedItem("MUSICMINUS")) settings().MusicVolDown();
+  if (gui->clickedItem("MUSICPLUS")) settings().MusicVolUp();
   if (gui->clickedItem("FULLSCREEN_OFF")) {
-    goFullscreen();
+    settings().goFullscreen();
   } else if (gui->clickedItem("FULLSCREEN_ON")) {
-    goWindowed();
+    settings().goWindowed();
   }
 }
 
@@ -257,9 +130,7 @@ void TOptions::goCredits() {
 }
 
 void TOptions::goHelp() {
-#ifdef MARROWSTONE_HAS_TUTORIAL
   if (tutorialScreen) tutorialScreen->mainloop(this, 1, 1);
-#endif
 }
 
 void TOptions::_updateShow() { showPer = approach(showPer, dShowPer, 0.05f * delta); }
@@ -328,7 +199,7 @@ void TOptions::_drawSettings() {
   const struct {
     float top;
     float level;
-  } bars[] = {{245, CountSoundVol()}, {315, CountMusicVol()}};
+  } bars[] = {{245, settings().CountSoundVol()}, {315, settings().CountMusicVol()}};
   for (const auto& bar : bars) {
     gfx.setColor(0, 0, 0);
     gfx.drawRect(400, bar.top + y, 220 * bar.level, 16);

@@ -9,6 +9,7 @@
 
 #include "audio/TestSounds.h"
 #include "core/Globals.h"
+#include "core/Settings.h"
 #include "platform/Files.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "screens/TOptions.h"
@@ -59,8 +60,8 @@ class SoundManagerTest : public testing_support::GameFixture {
     // The clock starts well past zero, as a real one would.
     hsys().delay(10000);
     delta = 1.0f;
-    optionsScreen->soundVol = 10;
-    optionsScreen->musicVol = 10;
+    settings().soundVol = 10;
+    settings().musicVol = 10;
   }
 
   void TearDown() override {
@@ -142,13 +143,13 @@ TEST_F(SoundManagerTest, ClickGuard) {
 TEST_F(SoundManagerTest, EffectVolumeFollowsTheSettingAndTheSoundsOwnFactor) {
   writeList({}, {{"soft", "sfx/pop.wav", 0, 0.5f}, {"loud", "sfx/pop.wav", 0, 3.0f}});
   globalSnd->setup();
-  optionsScreen->soundVol = 4;
+  settings().soundVol = 4;
   globalSnd->playMySound("soft");
   ASSERT_TRUE(globalSnd->getSoundData("soft")->chn[0]);
   EXPECT_FLOAT_EQ(headless(globalSnd->getSoundData("soft")->chn[0])->volume(), 0.2f);
 
   // Volume step 0: nothing starts at all, whatever the sound's own factor.
-  optionsScreen->soundVol = 0;
+  settings().soundVol = 0;
   audio().resetCount();
   globalSnd->playMySound("loud");
   globalSnd->playMySound(globalSnd->getSoundData("loud"));
@@ -231,7 +232,7 @@ TEST_F(SoundManagerTest, MusicFadesInOverThirtyFourFrames) {
   }
 
   // The music volume step scales it.
-  optionsScreen->musicVol = 4;
+  settings().musicVol = 4;
   frame();
   EXPECT_NEAR(headless(ch)->volume(), 0.4f * 0.5f, 1e-6);
 }
@@ -315,7 +316,7 @@ TEST_F(SoundManagerTest, MusicRestartsFromTheStartWhenTheVolumeComesBack) {
   auto before = globalSnd->newMusicCHN;
   EXPECT_GT(headless(before)->positionMs(), 900.0);
 
-  optionsScreen->musicVol = 0;
+  settings().musicVol = 0;
   globalSnd->setMusicVol(0.0f);
   EXPECT_FALSE(before->playing());
   EXPECT_FALSE(globalSnd->newMusicCHN);
@@ -323,7 +324,7 @@ TEST_F(SoundManagerTest, MusicRestartsFromTheStartWhenTheVolumeComesBack) {
   EXPECT_EQ(globalSnd->mustPlayNewMusic(), 1);
 
   frame(30);
-  optionsScreen->musicVol = 1;
+  settings().musicVol = 1;
   globalSnd->setMusicVol(0.1f);
   auto after = globalSnd->newMusicCHN;
   ASSERT_TRUE(after);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Globals.h"
+#include "core/Settings.h"
 #include "core/TDeltaTime.h"
 #include "platform/Files.h"
 #include "platform/Keys.h"
@@ -127,25 +128,25 @@ TEST_F(ScreenLoop, FramesArePacedToSixtyPerSecond) {
 }
 
 TEST_F(ScreenLoop, AltEnterTogglesFullScreenAndSavesWhileEnterAloneStaysWithTheScreen) {
-  optionsScreen->fullscreen = 1;
-  auto settingsText = [] { return platform::readText(TOptions::settingsPath()).value_or(""); };
+  settings().fullscreen = 1;
+  auto settingsText = [] { return platform::readText(TSettings::settingsPath()).value_or(""); };
 
   // Enter alone: nothing switches and the screen can still see the hit.
   hp().tapKey(keys::kEnter);
   updateGlobal();
-  EXPECT_EQ(optionsScreen->fullscreen, 1);
+  EXPECT_EQ(settings().fullscreen, 1);
   EXPECT_EQ(settingsText(), "");
   EXPECT_EQ(platform::input().keyHit(keys::kEnter), 1);
 
   // With either Alt key held, Enter switches and the settings are saved.
   for (int alt : {keys::kLeftAlt, keys::kRightAlt}) {
-    const int before = optionsScreen->fullscreen;
+    const int before = settings().fullscreen;
     hp().pressKey(alt);
     hp().tapKey(keys::kEnter);
     updateGlobal();
     hp().releaseKey(alt);
-    EXPECT_EQ(optionsScreen->fullscreen, 1 - before);
-    EXPECT_EQ(platform::gfx().fullscreen(), optionsScreen->fullscreen == 1);
+    EXPECT_EQ(settings().fullscreen, 1 - before);
+    EXPECT_EQ(platform::gfx().fullscreen(), settings().fullscreen == 1);
     EXPECT_NE(settingsText().find("fullscreen = " + std::to_string(1 - before) + "\n"), std::string::npos);
     EXPECT_EQ(platform::input().keyHit(keys::kEnter), 0);  // consumed
   }
@@ -163,7 +164,7 @@ TEST_F(ScreenLoop, QuitKeysAndWindowClose) {
   hp().tapKey(keys::kF4);
   EXPECT_THROW(updateGlobal(), platform::ProcessEnded);
   hp().releaseKey(keys::kLeftAlt);
-  EXPECT_EQ(platform::fileType(TOptions::settingsPath()), platform::FileType::None);
+  EXPECT_EQ(platform::fileType(TSettings::settingsPath()), platform::FileType::None);
 
   hp().requestTerminate();
   EXPECT_THROW(updateGlobal(), platform::ProcessEnded);

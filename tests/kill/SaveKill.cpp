@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "core/Globals.h"
+#include "core/Settings.h"
 #include "formats/TRCMFile.h"
 #include "platform/Files.h"
 #include "progress/TProfile.h"
@@ -39,9 +40,9 @@ class SaveKill : public testing_support::GameFixture {
  protected:
   // The settings, then every profile, once; round r of child c.
   static void saveRound(int child, int round) {
-    optionsScreen->soundVol = round % 11;
-    optionsScreen->musicVol = child % 11;
-    optionsScreen->SaveSettings();
+    settings().soundVol = round % 11;
+    settings().musicVol = child % 11;
+    settings().SaveSettings();
     for (const char* name : kNames) {
       TProfile p;
       p.name = name;
@@ -52,7 +53,7 @@ class SaveKill : public testing_support::GameFixture {
   }
 
   static std::vector<std::string> files() {
-    std::vector<std::string> out = {TOptions::settingsPath()};
+    std::vector<std::string> out = {TSettings::settingsPath()};
     for (const char* name : kNames) {
       TProfile p;
       p.name = name;
@@ -121,14 +122,14 @@ TEST_F(SaveKill, EveryFileHoldsOneWholeSaveAfterEveryKill) {
       const auto text = platform::readText(file);
       // A whole save reads without a word and writes back to the same bytes.
       const bool whole = text && complaints.empty() && model->saveToText() == *text &&
-                         (file == TOptions::settingsPath() ? model->getString("settings::soundVolume") != ""
+                         (file == TSettings::settingsPath() ? model->getString("settings::soundVolume") != ""
                                                            : model->getString("profile::data::cash") != "");
       if (!whole) {
         ++lost;
         ADD_FAILURE() << "kill " << child << ": " << file << " is damaged:\n" << text.value_or("(unreadable)");
         continue;
       }
-      if (file != TOptions::settingsPath()) {
+      if (file != TSettings::settingsPath()) {
         const int cash = static_cast<int>(model->getFloat("profile::data::cash"));
         if (cash < lastCash[file]) {
           ++lost;
@@ -148,7 +149,7 @@ TEST_F(SaveKill, EveryFileHoldsOneWholeSaveAfterEveryKill) {
     // saved first in every round).
     for (const std::string& file : files()) {
       const int writer =
-          file == TOptions::settingsPath() ? newestWriter : static_cast<int>(lastCash[file] / kRoundsPerChild);
+          file == TSettings::settingsPath() ? newestWriter : static_cast<int>(lastCash[file] / kRoundsPerChild);
       for (const auto& [temp, tempPid] : temporaries(file)) {
         auto it = childOf.find(tempPid);
         if (it != childOf.end() && it->second < writer) {

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "core/Globals.h"
+#include "core/Settings.h"
 #include "gui/TGui.h"
 #include "gui/TGuiObject.h"
 #include "platform/Files.h"
@@ -95,32 +96,32 @@ TEST_F(OptionsPanelTest, SlidesUpInTwentyFramesAndDownAfterOk) {
   EXPECT_EQ(optionsScreen->fade, 0.0f);  // OK slides the panel away without a black fade
   EXPECT_GT(caller.draws, okAt);         // the caller stays visible underneath
   // Entering and leaving both save the settings.
-  EXPECT_EQ(platform::fileType(TOptions::settingsPath()), platform::FileType::File);
+  EXPECT_EQ(platform::fileType(TSettings::settingsPath()), platform::FileType::File);
 }
 
 TEST_F(OptionsPanelTest, VolumeStepsStayWithinZeroToTen) {
-  optionsScreen->soundVol = 9;
-  optionsScreen->musicVol = 1;
+  settings().soundVol = 9;
+  settings().musicVol = 1;
   runClicking({"SOUNDPLUS", "SOUNDPLUS", "SOUNDPLUS", "MUSICMINUS", "MUSICMINUS"});
-  EXPECT_EQ(optionsScreen->soundVol, 10);
-  EXPECT_EQ(optionsScreen->musicVol, 0);
+  EXPECT_EQ(settings().soundVol, 10);
+  EXPECT_EQ(settings().musicVol, 0);
 
   runClicking({"SOUNDMINUS", "MUSICPLUS", "MUSICPLUS"});
-  EXPECT_EQ(optionsScreen->soundVol, 9);
-  EXPECT_EQ(optionsScreen->musicVol, 2);
+  EXPECT_EQ(settings().soundVol, 9);
+  EXPECT_EQ(settings().musicVol, 2);
 }
 
 TEST_F(OptionsPanelTest, TheCheckBoxShowsAndSwitchesTheDisplayMode) {
-  optionsScreen->fullscreen = 1;
-  optionsScreen->initScreen();
+  settings().fullscreen = 1;
+  settings().initScreen();
   runClicking({"FULLSCREEN_ON"});
-  EXPECT_EQ(optionsScreen->fullscreen, 0);
+  EXPECT_EQ(settings().fullscreen, 0);
   EXPECT_FALSE(platform::gfx().fullscreen());
   EXPECT_EQ(object("FULLSCREEN_OFF").visible, 1);
   EXPECT_EQ(object("FULLSCREEN_ON").visible, 0);
 
   runClicking({"FULLSCREEN_OFF"});
-  EXPECT_EQ(optionsScreen->fullscreen, 1);
+  EXPECT_EQ(settings().fullscreen, 1);
   EXPECT_TRUE(platform::gfx().fullscreen());
 }
 

@@ -1,4 +1,4 @@
-#include "screens/TOptions.h"
+#include "core/Settings.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -15,19 +15,19 @@ namespace {
 using Settings = testing_support::GameFixture;
 
 TEST_F(Settings, FirstRunWritesTheDefaultsAndOpensFullScreen) {
-  ASSERT_EQ(platform::fileType(TOptions::settingsPath()), platform::FileType::None);
-  optionsScreen->LoadSettings();
+  ASSERT_EQ(platform::fileType(TSettings::settingsPath()), platform::FileType::None);
+  settings().LoadSettings();
   EXPECT_EQ(platform::readText(dataPath + "/data/settings.txt").value_or(""),
             "settings {\n\tfullscreen = 1\n\tsoundVolume = 5\n\tmusicVolume = 5\n}\n\n");
-  EXPECT_EQ(optionsScreen->fullscreen, 1);
-  EXPECT_EQ(optionsScreen->soundVol, 5);
-  EXPECT_EQ(optionsScreen->musicVol, 5);
+  EXPECT_EQ(settings().fullscreen, 1);
+  EXPECT_EQ(settings().soundVol, 5);
+  EXPECT_EQ(settings().musicVol, 5);
   EXPECT_FLOAT_EQ(globalSnd->musicVol, 0.5f);
 
-  optionsScreen->initScreen();
+  settings().initScreen();
   EXPECT_TRUE(platform::gfx().fullscreen());
-  EXPECT_EQ(optionsScreen->SCREEN_WIDTH, 1024);
-  EXPECT_EQ(optionsScreen->SCREEN_HEIGHT, 768);
+  EXPECT_EQ(settings().SCREEN_WIDTH, 1024);
+  EXPECT_EQ(settings().SCREEN_HEIGHT, 768);
 }
 
 TEST_F(Settings, StoredValuesAreReadAndDamagedOnesFallBack) {
@@ -42,8 +42,8 @@ TEST_F(Settings, StoredValuesAreReadAndDamagedOnesFallBack) {
       {"settings {\n\tfullscreen = 0\n", 0, 0, 0, true},  // unbalanced: every key missing
   };
   for (const auto& c : cases) {
-    ASSERT_TRUE(platform::writeText(TOptions::settingsPath(), c.file));
-    TOptions o;
+    ASSERT_TRUE(platform::writeText(TSettings::settingsPath(), c.file));
+    TSettings o;
     logs::LogCapture logged;
     o.LoadSettings();
     const std::string out = logged.take();
@@ -56,16 +56,16 @@ TEST_F(Settings, StoredValuesAreReadAndDamagedOnesFallBack) {
 
 TEST_F(Settings, WithoutAWritableFolderTheDefaultsStay) {
   dataPath = tempDir() + "/missing/deeper";
-  TOptions o;
+  TSettings o;
   o.LoadSettings();
   EXPECT_EQ(o.fullscreen, 1);
   EXPECT_EQ(o.soundVol, 5);
   EXPECT_EQ(o.musicVol, 5);
-  EXPECT_EQ(platform::fileType(TOptions::settingsPath()), platform::FileType::None);
+  EXPECT_EQ(platform::fileType(TSettings::settingsPath()), platform::FileType::None);
 }
 
 TEST_F(Settings, VolumeStepsStayWithinZeroToTen) {
-  TOptions& o = *optionsScreen;
+  TSettings& o = settings();
   o.soundVol = 10;
   o.SoundVolUp();
   EXPECT_EQ(o.soundVol, 10);
@@ -88,7 +88,7 @@ TEST_F(Settings, VolumeStepsStayWithinZeroToTen) {
 }
 
 TEST_F(Settings, SwitchingTheScreenReopensTheDisplayAndSaves) {
-  TOptions& o = *optionsScreen;
+  TSettings& o = settings();
   o.fullscreen = 1;
   o.initScreen();
   const int opened = hp().headlessGraphics().displaysOpened();
@@ -96,7 +96,7 @@ TEST_F(Settings, SwitchingTheScreenReopensTheDisplayAndSaves) {
   EXPECT_EQ(o.fullscreen, 0);
   EXPECT_FALSE(platform::gfx().fullscreen());
   EXPECT_EQ(hp().headlessGraphics().displaysOpened(), opened + 1);
-  TOptions reread;
+  TSettings reread;
   reread.LoadSettings();
   EXPECT_EQ(reread.fullscreen, 0);
 
@@ -106,7 +106,7 @@ TEST_F(Settings, SwitchingTheScreenReopensTheDisplayAndSaves) {
 }
 
 TEST_F(Settings, TheSettingFollowsWhatTheDisplayReallyDid) {
-  TOptions& o = *optionsScreen;
+  TSettings& o = settings();
   hp().headlessGraphics().refuseFullscreen(true);
   o.fullscreen = 1;
   logs::LogCapture logged;
@@ -120,7 +120,7 @@ TEST_F(Settings, TheSettingFollowsWhatTheDisplayReallyDid) {
   o.SwitchScreen();
   logged.take();
   EXPECT_EQ(o.fullscreen, 0);
-  TOptions reread;
+  TSettings reread;
   reread.LoadSettings();
   EXPECT_EQ(reread.fullscreen, 0);
 
@@ -131,9 +131,9 @@ TEST_F(Settings, TheSettingFollowsWhatTheDisplayReallyDid) {
 }
 
 TEST_F(Settings, AFailedSaveSaysSo) {
-  optionsScreen->SaveSettings();
-  const std::string before = *platform::readText(TOptions::settingsPath());
-  optionsScreen->soundVol = 2;
+  settings().SaveSettings();
+  const std::string before = *platform::readText(TSettings::settingsPath());
+  settings().soundVol = 2;
   // With no file left to open, every save fails (for root too).
   struct rlimit old;
   ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &old), 0);
@@ -143,10 +143,10 @@ TEST_F(Settings, AFailedSaveSaysSo) {
   none.rlim_cur = static_cast<rlim_t>(lowestFree);
   logs::LogCapture logged;
   ::setrlimit(RLIMIT_NOFILE, &none);
-  optionsScreen->SaveSettings();
+  settings().SaveSettings();
   ::setrlimit(RLIMIT_NOFILE, &old);
-  EXPECT_EQ(logged.take(), "Cannot save the settings to " + TOptions::settingsPath() + "\n");
-  EXPECT_EQ(platform::readText(TOptions::settingsPath()), before);
+  EXPECT_EQ(logged.take(), "Cannot save the settings to " + TSettings::settingsPath() + "\n");
+  EXPECT_EQ(platform::readText(TSettings::settingsPath()), before);
 }
 
 }  // namespace
