@@ -1,7 +1,8 @@
 #pragma once
 // The game-wide objects. They are created once at start-up, in the order of
-// the program body (core/Program.cpp), and live until the process ends.
-// Nothing else in the game is a global.
+// the one factory (game/Game.cpp), and live until the process ends.
+// Two services keep their one object beside their class: settings()
+// (core/Settings.h) and the data folder (core/DataFolder.h).
 
 #include <array>
 #include <memory>

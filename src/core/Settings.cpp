@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-#include "audio/TGlobalSnd.h"
 #include "core/DataFolder.h"
-#include "core/Globals.h"
 #include "formats/TRCMFile.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
@@ -95,7 +93,7 @@ float TSettings::CountSoundVol() const { return soundVol / 10.0f; }
 float TSettings::CountMusicVol() const { return musicVol / 10.0f; }
 
 void TSettings::SetVolumes() {
-  if (globalSnd) globalSnd->setMusicVol(CountMusicVol());
+  if (musicVolumeChanged) musicVolumeChanged(CountMusicVol());
 }
 
 void TSettings::SoundVolDown() {

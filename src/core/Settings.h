@@ -4,6 +4,7 @@
 // is only their face; Alt+Enter, the sound manager and the start-up reach
 // them here.
 
+#include <functional>
 #include <string>
 
 class TSettings {
@@ -11,6 +12,10 @@ class TSettings {
   int fullscreen = 1;  // 1 full screen, 0 window
   int soundVol = 5;    // 0..10
   int musicVol = 5;    // 0..10
+
+  // Hears the music volume (0..1) whenever it changes; the factory hands
+  // it to the sound manager, which reads the effects' volume here itself.
+  std::function<void(float)> musicVolumeChanged;
 
   // The open display (always 1024 x 768).
   int SCREEN_WIDTH = 0;
@@ -32,7 +37,7 @@ class TSettings {
 
   float CountSoundVol() const;
   float CountMusicVol() const;
-  // Hands the music volume to the sound manager; effects read soundVol
+  // Tells musicVolumeChanged the music volume; effects read soundVol
   // whenever they start.
   void SetVolumes();
   void SoundVolDown();

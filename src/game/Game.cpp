@@ -132,6 +132,9 @@ void createCoreObjects() {
   globalSnd = new TGlobalSnd();
   optionsScreen = new TOptions();
   // The settings first: a failed profile save must not cost the settings.
+  settings().musicVolumeChanged = [](float volume) {
+    if (globalSnd) globalSnd->setMusicVol(volume);
+  };
   addSaver([] { settings().SaveSettings(); });
   addSaver([] {
     if (profileManager) profileManager->saveProfiles();
