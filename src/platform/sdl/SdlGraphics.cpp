@@ -127,7 +127,7 @@ ImagePtr SdlGraphics::createCanvas() {
   const int h = std::max(1, static_cast<int>(kLogicalHeight * sy));
   SDL_Texture* tex = SDL_CreateTexture(r, canvasFormat(), SDL_TEXTUREACCESS_TARGET, w, h);
   if (!tex) {
-    std::printf("cannot create a %dx%d canvas: %s\n", w, h, SDL_GetError());
+    logs::linef("cannot create a %dx%d canvas: %s", w, h, SDL_GetError());
     return nullptr;
   }
   SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
@@ -150,7 +150,7 @@ void SdlGraphics::drawInto(Image* target) {
   if (ctx_->target == canvas->texture) return;
   if (ctx_->target) SDL_SetRenderTarget(r, nullptr);
   if (SDL_SetRenderTarget(r, canvas->texture) != 0) {
-    std::printf("cannot draw into a canvas: %s\n", SDL_GetError());
+    logs::linef("cannot draw into a canvas: %s", SDL_GetError());
     return;
   }
   // Drawing into the canvas is scaled as the frame is, so that it holds
