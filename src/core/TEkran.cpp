@@ -1,6 +1,5 @@
 #include "core/TEkran.h"
 
-#include <cstdio>
 #include <exception>
 #include <string>
 
@@ -13,6 +12,7 @@
 #include "gui/TGui.h"
 #include "platform/Keys.h"
 #include "platform/Platform.h"
+#include "util/Log.h"
 #include "util/Math.h"
 
 void TEkran::_drawFade() {
@@ -32,9 +32,8 @@ bool TEkran::_canBeLeft(std::initializer_list<const char*> ways, const char* scr
     if (gui && gui->GetObject(id)) return true;
     names += std::string(names.empty() ? "" : " or ") + id;
   }
-  std::printf("The %s screen is not opened: its GUI file %s has no %s button to leave it by\n", screenName,
+  logs::linef("The %s screen is not opened: its GUI file %s has no %s button to leave it by", screenName,
               gui && !gui->myPath.empty() ? gui->myPath.c_str() : "(none)", names.c_str());
-  std::fflush(stdout);
   return false;
 }
 

@@ -14,11 +14,10 @@
 #include "screens/TOptions.h"
 #include "screens/TShowLevels.h"
 #include "screens/TTutorial.h"
+#include "util/Log.h"
 
 namespace {
 
-using testing::internal::CaptureStdout;
-using testing::internal::GetCapturedStdout;
 
 class NoWayOut : public quest_test::QuestScreensFixture {
  protected:
@@ -85,9 +84,9 @@ TEST_F(NoWayOut, ScreensWithoutTheirCloseButtonAreNotOpened) {
   const auto gui = guiWithoutWayOut();
   for (const Case& c : cases) {
     const int before = hp().headlessGraphics().framesPresented();
-    CaptureStdout();
+    logs::LogCapture logged;
     const int result = c.open(gui);
-    const std::string out = GetCapturedStdout();
+    const std::string out = logged.take();
     EXPECT_EQ(result, c.result) << c.name;
     EXPECT_EQ(hp().headlessGraphics().framesPresented(), before) << c.name << " showed frames";
     EXPECT_EQ(out, std::string("The ") + c.name + " screen is not opened: its GUI file " + gui->myPath + " has no " +
@@ -95,10 +94,10 @@ TEST_F(NoWayOut, ScreensWithoutTheirCloseButtonAreNotOpened) {
   }
 
   // Without any GUI at all it is the same.
-  CaptureStdout();
+  logs::LogCapture logged;
   TChampionsScreen bare;
   EXPECT_EQ(bare.mainLoop(), 0);
-  EXPECT_EQ(GetCapturedStdout(), "The champions screen is not opened: its GUI file (none) has no OK button to leave it by\n");
+  EXPECT_EQ(logged.take(), "The champions screen is not opened: its GUI file (none) has no OK button to leave it by\n");
 }
 
 }  // namespace
