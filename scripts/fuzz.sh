@@ -8,7 +8,7 @@
 # fail; once mended, copy it into fuzz/corpus/<target>/ so that the replay
 # tests (CTest, normal and sanitizer build) keep it mended.
 #
-#   scripts/fuzz.sh [SECONDS] [TARGET ...]     targets: rcm level gui text picture sound profile
+#   scripts/fuzz.sh [SECONDS] [TARGET ...]     targets: rcm level gui text picture sound profile story tips maplist
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,7 +16,7 @@ seconds=${1:-60}
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(rcm level gui text picture sound profile)
+  targets=(rcm level gui text picture sound profile story tips maplist)
 fi
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
@@ -47,6 +47,9 @@ seed() {
     picture) find "$game" \( -name '*.png' -o -name '*.jpg' \) -size -64k -exec cp -t "$dir" --backup=numbered {} + ;;
     sound) find "$game" \( -name '*.ogg' -o -name '*.wav' \) -size -64k -exec cp -t "$dir" --backup=numbered {} + ;;
     profile) ;;
+    story) find "$game/data" -name 'story*.txt' -exec cp -t "$dir" --backup=numbered {} + ;;
+    tips) cp "$game/data/tips.txt" "$dir" ;;
+    maplist) cp "$game/data/levels.txt" "$dir" ;;
   esac
 }
 
