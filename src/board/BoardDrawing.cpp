@@ -9,6 +9,7 @@
 #include "core/Globals.h"
 #include "effects/TFantom.h"
 #include "platform/Platform.h"
+#include "gui/DrawState.h"
 
 namespace {
 
@@ -21,14 +22,7 @@ void eachTile(TLevel& level, Draw draw) {
 
 }  // namespace
 
-void ResetBoardDrawing() {
-  auto& g = platform::gfx();
-  g.setColor(255, 255, 255);
-  g.setAlpha(1);
-  g.setRotation(0);
-  g.setScale(1, 1);
-  g.setBlend(platform::Blend::Alpha);
-}
+void ResetBoardDrawing() { resetDrawState(); }
 
 void DrawBoardFrames(TLevel& level) {
   eachTile(level, [](TTile& t) { t._drawBorder(); });

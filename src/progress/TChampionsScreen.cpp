@@ -12,6 +12,7 @@
 #include "progress/TProfileManager.h"
 #include "screens/TMainMenu.h"
 #include "util/Math.h"
+#include "gui/DrawState.h"
 
 void TChampionsScreen::setup() {
   auto table = loadTxtFile(gameDir + "txt/#LANG#/champions.txt");
@@ -102,12 +103,7 @@ void TChampionsScreen::_drawBack() {
 }
 
 void TChampionsScreen::_drawPanel() {
-  auto& g = platform::gfx();
-  g.setColor(255, 255, 255);
-  g.setScale(1, 1);
-  g.setRotation(0);
-  g.setBlend(platform::Blend::Alpha);
-  g.setAlpha(1);
+  resetDrawState();
   const float h = panelHeight();
   DrawImg(panel, 512, 768 + h - h * sinDeg(90.0 * showPer));
 }

@@ -12,6 +12,7 @@
 #include "screens/TMainMenu.h"
 #include "screens/TOptions.h"
 #include "util/Math.h"
+#include "gui/DrawState.h"
 
 void TContinueQuest::setup() {
   auto table = loadTxtFile(gameDir + "txt/#LANG#/resume.txt");
@@ -90,13 +91,8 @@ void TContinueQuest::_drawMyText(const std::string& text, float x, float y, int 
 }
 
 void TContinueQuest::_drawBack() {
-  auto& g = platform::gfx();
   if (mainMenu) mainMenu->draw();
-  g.setColor(255, 255, 255);
-  g.setScale(1, 1);
-  g.setRotation(0);
-  g.setBlend(platform::Blend::Alpha);
-  g.setAlpha(1);
+  resetDrawState();
   const float h = panelHeight();
   DrawImg(panel, 512, 768 + h - h * sinDeg(90.0 * showPer));
 }

@@ -13,6 +13,7 @@
 #include "gui/TGui.h"
 #include "platform/Platform.h"
 #include "progress/TProfile.h"
+#include "gui/DrawState.h"
 
 namespace {
 
@@ -76,12 +77,7 @@ float TLevelSummary::panelHeight() const { return panel ? ImgHeight(panel) : 0.0
 
 void TLevelSummary::_drawBack() {
   if (mainGame) mainGame->draw();
-  auto& gfx = platform::gfx();
-  gfx.setColor(255, 255, 255);
-  gfx.setScale(1, 1);
-  gfx.setRotation(0);
-  gfx.setBlend(platform::Blend::Alpha);
-  gfx.setAlpha(1);
+  resetDrawState();
   const float h = panelHeight();
   DrawImg(panel, 512, 768 + h - h * sinDeg(90 * showPer));
 }

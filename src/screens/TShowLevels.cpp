@@ -10,6 +10,7 @@
 #include "progress/TMapScreen.h"
 #include "util/Log.h"
 #include "util/Math.h"
+#include "gui/DrawState.h"
 
 void TShowLevels::setup() {
   font = GetFont(gameDir + "gfx/fonts/font1.ttf", 32);
@@ -83,11 +84,7 @@ void TShowLevels::_drawBack() {
 
 void TShowLevels::_drawPanel() {
   auto& g = platform::gfx();
-  g.setColor(255, 255, 255);
-  g.setScale(1, 1);
-  g.setRotation(0);
-  g.setBlend(platform::Blend::Alpha);
-  g.setAlpha(1);
+  resetDrawState();
   const float h = _panelHeight();
   if (panel) g.drawImage(*panel, 512, (h + 768) - sinDeg(90 * showPer) * h);
 

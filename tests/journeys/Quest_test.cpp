@@ -59,7 +59,9 @@ class QuestJourney : public ::testing::Test {
                                         "\t\tactScreen = " + std::to_string(actScreen) +
                                         "\n\t\thighestLevel = " + std::to_string(questLevel) +
                                         "\n\t\tpowerUp0 = 1\n\t\tpowerUp1 = 1\n\t\tpowerUp2 = 1\n\t\tpowerUp3 = 1\n\t}\n}\n"));
-    if (!level.empty()) ASSERT_TRUE(platform::writeText(dir + "/level.txt", level));
+    if (!level.empty()) {
+      ASSERT_TRUE(platform::writeText(dir + "/level.txt", level));
+    }
   }
 
   // The "where = " codes in the order the flow ran them.
