@@ -1,7 +1,8 @@
 // Whole frames as the player sees them, and the loading of the game, on the
 // headless platform: one frame of the game screen with the board at rest and
 // one in the middle of a busy moment (clear, update, draw), one frame of the
-// first menu, and everything the game loads before its first menu.
+// first menu, what comes before the first picture, and everything the game
+// loads before its first menu.
 
 #include <benchmark/benchmark.h>
 
@@ -22,6 +23,7 @@
 #include "platform/Random.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "screens/TMainMenu.h"
+#include "screens/TSplash.h"
 
 namespace {
 
@@ -127,6 +129,25 @@ void BM_MenuFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMicrosecond);
+
+// From the start of the program body to the first splash frame drawn: what
+// the player waits through before the first picture.
+void BM_FirstPicture(benchmark::State& state) {
+  headless();
+  for (auto _ : state) {
+    state.PauseTiming();
+    destroyGlobals();
+    textureCache.clear();
+    fontCache.clear();
+    createGlobals();
+    state.ResumeTiming();
+    openGame();
+    platform::gfx().cls();
+    splashScreen->draw();
+    platform::gfx().present();
+  }
+}
+BENCHMARK(BM_FirstPicture)->Unit(benchmark::kMillisecond);
 
 // From an opened display to a game ready for its first menu, with nothing
 // cached from an earlier start.

@@ -15,3 +15,11 @@ add_library(marrowstone_deps INTERFACE)
 target_link_libraries(marrowstone_deps INTERFACE
   PkgConfig::SDL2 PkgConfig::LUA51 PkgConfig::VORBISFILE PkgConfig::FREETYPE
   PNG::PNG JPEG::JPEG ZLIB::ZLIB Threads::Threads)
+
+# Xlib, where SDL draws through X11: only to ask whether a window manager
+# runs (see SdlWindowGraphics.cpp); SDL itself already loads the library.
+pkg_check_modules(X11 IMPORTED_TARGET x11)
+if(X11_FOUND)
+  target_link_libraries(marrowstone_deps INTERFACE PkgConfig::X11)
+  target_compile_definitions(marrowstone_deps INTERFACE MARROWSTONE_HAS_X11)
+endif()

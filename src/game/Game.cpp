@@ -93,10 +93,16 @@ std::string readWindowTitle() {
 
 std::vector<TLoadingScreen::Step> loadingSteps() {
   // A screen joins the list at its place in this order; the first music
-  // loads in several slices between the screens.
+  // loads in several slices between the screens. Only the loading screen's
+  // own pictures come before its first frame: the pause text's font loads
+  // with the first step.
   const auto music = [] { globalSnd->_setupExactMusic(1); };
   return {
-      {"main menu", [] { mainMenu->setup(); }},
+      {"main menu",
+       [] {
+         TLoadingScreen::loadPauseText();
+         mainMenu->setup();
+       }},
       {"chip catalogue", [] { LoadChips(); }},
       {"tiles", [] { LoadTileImages(); }},
       {"sound", [] { globalSnd->setup(); }},
@@ -229,15 +235,18 @@ void destroyGlobals() {
   resetFramePacing();
 }
 
-void startGame() {
+void openGame() {
   setupPaths();
   platform::rng().seed(static_cast<std::uint32_t>(platform::sys().millisecs()));
   settings().LoadSettings();
   settings().initScreen();
   platform::gfx().setTitle(readWindowTitle());
   setWindowIcon();
-
   splashScreen->setup();
+}
+
+void startGame() {
+  openGame();
   splashScreen->mainloop();
   loadingScreen->Setup();
   loadingScreen->steps = loadingSteps();

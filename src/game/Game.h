@@ -28,7 +28,10 @@ void destroyGlobals();
 // The board's shared pictures and data: the chip catalogue, tile pictures,
 // particles and captions.
 void loadBoardData();
-// Data folders, random seed, settings, the display, splash and loading.
+// Data folders, random seed, settings, the display and the first splash
+// picture: everything the first frame needs, and nothing more.
+void openGame();
+// openGame, then the splash and the loading screen.
 void startGame();
 // Fills the flow controller's code -> screen table: one line per screen.
 void routeScreens();

@@ -75,13 +75,24 @@ std::optional<platform::PixelBuffer> decodeJpeg(const std::vector<unsigned char>
     jpeg_destroy_decompress(&info);
     return std::nullopt;
   }
+#ifdef JCS_EXTENSIONS
+  // libjpeg-turbo writes the pixels, opaque, straight into the buffer.
+  info.out_color_space = JCS_EXT_RGBA;
+#else
   info.out_color_space = JCS_RGB;
+#endif
   jpeg_start_decompress(&info);
   if (!sensibleSize(info.output_width, info.output_height)) {
     jpeg_destroy_decompress(&info);
     return std::nullopt;
   }
   result = new platform::PixelBuffer(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
+#ifdef JCS_EXTENSIONS
+  while (info.output_scanline < info.output_height) {
+    JSAMPROW row = result->at(0, static_cast<int>(info.output_scanline));
+    jpeg_read_scanlines(&info, &row, 1);
+  }
+#else
   // The row lives in the decoder's own pool, which a failed decode frees.
   JSAMPARRAY rows =
       (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, info.output_width * 3, 1);
@@ -97,6 +108,7 @@ std::optional<platform::PixelBuffer> decodeJpeg(const std::vector<unsigned char>
       p[3] = 255;
     }
   }
+#endif
   jpeg_finish_decompress(&info);
   jpeg_destroy_decompress(&info);
   platform::PixelBuffer out = std::move(*result);

@@ -9,8 +9,6 @@
 #include "screens/TLogo.h"
 
 void TLoadingScreen::setup() {
-  pauseText = getTxt(loadTxtFile(gameDir + "txt/#LANG#/game.txt"), 1);
-  pauseFont = GetFont(gameDir + "gfx/fonts/font1.ttf", 72);
   background = LoadImg(gameDir + "gfx/gui/loadingScreen/background.jpg", "", platform::kImageDefault);
   bar0 = LoadImg(gameDir + "gfx/gui/loadingScreen/bar0.png", "", platform::kImageDefault);
   img = LoadImg(gameDir + "gfx/gui/loadingScreen/bar1.png", "", platform::kImageDefault);
@@ -18,6 +16,11 @@ void TLoadingScreen::setup() {
   p = 0;
   if (!logo) logo = new TLogo();
   TLogo::Setup();
+}
+
+void TLoadingScreen::loadPauseText() {
+  pauseText = getTxt(loadTxtFile(gameDir + "txt/#LANG#/game.txt"), 1);
+  pauseFont = GetFont(gameDir + "gfx/fonts/font1.ttf", 72);
 }
 
 void TLoadingScreen::Mainloop() {

@@ -25,9 +25,12 @@ class TLoadingScreen : public TEkran {
   };
   std::vector<Step> steps;
 
-  // The pause text and font, the pictures, the bar's length, and the logo.
+  // The pictures, the bar's length, and the logo: only what the first
+  // frame shows, so that it is on screen at once.
   void setup() override;
   void Setup() { setup(); }
+  // The pause text and its font, loaded by the first loading step.
+  static void loadPauseText();
   // Draws a frame, then runs each step with a frame after it; the main
   // menu's logo starts flying half a second after the end.
   virtual void Mainloop();

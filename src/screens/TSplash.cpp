@@ -8,15 +8,32 @@
 
 void TSplash::setup() {
   images.clear();
+  files.clear();
   for (int n = 0; n <= 4; ++n) {
     const std::string stem = gameDir + "gfx/branding/splash" + std::to_string(n);
     for (const char* extension : {".png", ".jpg"}) {
       if (platform::fileType(stem + extension) != platform::FileType::File) continue;
-      if (TImgPtr img = LoadImg(stem + extension, "", platform::kImageDefault)) images.push_back(img);
+      files.push_back(stem + extension);
       break;
     }
   }
+  images.resize(files.size());
+  _load(0);
   actN = 0;
+}
+
+void TSplash::_load(int n) {
+  if (n < 0 || n >= static_cast<int>(files.size())) return;
+  auto& img = images[static_cast<std::size_t>(n)];
+  if (!img) img = LoadImg(files[static_cast<std::size_t>(n)], "", platform::kImageDefault);
+}
+
+void TSplash::_loadNext() {
+  for (std::size_t n = 0; n < images.size(); ++n)
+    if (!images[n]) {
+      _load(static_cast<int>(n));
+      return;
+    }
 }
 
 int TSplash::mainloop() {
@@ -36,8 +53,14 @@ void TSplash::update() {
   if (now > nextFrame) dFade = 1;
   if (_faded()) {
     ++actN;
+    // Normally loaded while the one before was in full view; after a
+    // click, now, while the screen is black.
+    _load(actN);
     nextFrame = now + timeFrame;
     if (actN < static_cast<int>(images.size())) dFade = 0;
+  } else if (fade == 0 && dFade == 0) {
+    // A still picture hides the time spent loading the next one.
+    _loadNext();
   }
 }
 

@@ -2,6 +2,7 @@
 // The studio pictures shown right after the window opens: each fades in
 // from black, stays three seconds and fades out; a click moves on at once.
 
+#include <string>
 #include <vector>
 
 #include "core/TEkran.h"
@@ -9,12 +10,17 @@
 
 class TSplash : public TEkran {
  public:
-  std::vector<TImgPtr> images;  // the pictures found, in order
-  int actN = 0;                 // the picture on screen
-  int timeFrame = 3000;         // ms from a picture's start until it fades out
-  int nextFrame = 0;            // clock time the current picture starts fading out
+  // The pictures found, in order. Only the first is loaded by setup, so it
+  // is on screen at once; the others load while it is shown (null until
+  // then).
+  std::vector<TImgPtr> images;
+  std::vector<std::string> files;  // the file of each picture
+  int actN = 0;                    // the picture on screen
+  int timeFrame = 3000;            // ms from a picture's start until it fades out
+  int nextFrame = 0;               // clock time the current picture starts fading out
 
-  // Finds "gfx/branding/splash0" .. "splash4", a ".png" before a ".jpg".
+  // Finds "gfx/branding/splash0" .. "splash4", a ".png" before a ".jpg",
+  // and loads the first.
   void setup() override;
   void update() override;
   void draw() override;
@@ -23,4 +29,10 @@ class TSplash : public TEkran {
 
   void _handleClicks() override;
   bool _loopDone() const override;
+
+ private:
+  // Loads picture n unless it already is or there is none.
+  void _load(int n);
+  // Loads the next picture that is not loaded yet.
+  void _loadNext();
 };

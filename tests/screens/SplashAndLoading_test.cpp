@@ -71,6 +71,49 @@ TEST_F(SplashAndLoading, EachPictureFadesInStaysAndFadesOut) {
   EXPECT_EQ(splash.actN, 1);
 }
 
+TEST_F(SplashAndLoading, OnlyTheFirstPictureLoadsBeforeItIsShown) {
+  picture("gfx/branding/splash0.png", {200, 40, 40, 255});
+  picture("gfx/branding/splash1.png", {40, 40, 200, 255});
+  picture("gfx/branding/splash3.png", {40, 200, 40, 255});
+  TSplash splash;
+  splash.setup();
+  ASSERT_EQ(splash.images.size(), 3u);
+  ASSERT_TRUE(splash.images[0] && splash.images[0]->image);
+  EXPECT_FALSE(splash.images[1]);
+  EXPECT_FALSE(splash.images[2]);
+  // Each later picture is loaded while the one before it is in full view,
+  // and every picture is on screen in its turn.
+  std::vector<int> loadedDuring(3, -1);
+  std::vector<bool> shown(3, false);
+  hsys().onPoll([&](int) {
+    for (std::size_t n = 1; n < 3; ++n)
+      if (loadedDuring[n] < 0 && splash.images[n]) loadedDuring[n] = splash.fade == 0 ? splash.actN : -2;
+    if (splash.actN < 3 && splash.fade == 0) shown[static_cast<std::size_t>(splash.actN)] = true;
+  });
+  EXPECT_EQ(splash.mainloop(), 0);
+  for (int n = 1; n < 3; ++n) {
+    EXPECT_GE(loadedDuring[static_cast<std::size_t>(n)], 0) << n;
+    EXPECT_LT(loadedDuring[static_cast<std::size_t>(n)], n) << n;
+  }
+  EXPECT_EQ(shown, (std::vector<bool>{true, true, true}));
+  EXPECT_TRUE(splash.images[2] && splash.images[2]->image);
+}
+
+TEST_F(SplashAndLoading, APictureSkippedByAClickIsLoadedWhenItsTurnComes) {
+  picture("gfx/branding/splash0.png", {200, 40, 40, 255});
+  picture("gfx/branding/splash1.png", {40, 40, 200, 255});
+  TSplash splash;
+  splash.setup();
+  // A click on the first frame: the first picture never stands still.
+  hsys().atPoll(105, [&] { hp().clickMouse(1); });
+  bool secondShown = false;
+  hsys().onPoll([&](int) {
+    if (splash.actN == 1 && splash.fade == 0) secondShown = splash.images[1] && splash.images[1]->image;
+  });
+  EXPECT_EQ(splash.mainloop(), 0);
+  EXPECT_TRUE(secondShown);
+}
+
 TEST_F(SplashAndLoading, AClickDuringTheFadeInEndsTheLastPictureEarly) {
   picture("gfx/branding/splash0.png", {200, 40, 40, 255});
   TSplash splash;

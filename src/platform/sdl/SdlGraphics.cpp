@@ -9,6 +9,8 @@ namespace platform {
 
 namespace {
 
+constexpr int kConvertBandBytes = 256 * 1024;
+
 // A picture held as a texture of one renderer.
 class SdlImage : public Image {
  public:
@@ -98,22 +100,27 @@ ImagePtr SdlGraphics::createImage(const PixelBuffer& pixels, int flags) {
     logs::linef("cannot create a %dx%d picture: %s", pixels.width, pixels.height, SDL_GetError());
     return nullptr;
   }
-  std::vector<Uint8> converted(pixels.rgba.size());
+  // Converted a band of rows at a time: a whole converted copy of a
+  // background would add megabytes to the peak of every load.
   const int pitch = pixels.width * 4;
-  SDL_ConvertPixels(pixels.width, pixels.height, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(), pitch,
-                    SDL_PIXELFORMAT_ARGB8888, converted.data(), pitch);
-  SDL_UpdateTexture(tex, nullptr, converted.data(), pitch);
+  const int bandRows = std::max(1, std::min(pixels.height, kConvertBandBytes / pitch));
+  std::vector<Uint8> band(static_cast<size_t>(bandRows) * pitch);
+  for (int y = 0; y < pixels.height; y += bandRows) {
+    const int rows = std::min(bandRows, pixels.height - y);
+    SDL_ConvertPixels(pixels.width, rows, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data() + static_cast<size_t>(y) * pitch,
+                      pitch, SDL_PIXELFORMAT_ARGB8888, band.data(), pitch);
+    const SDL_Rect rect{0, y, pixels.width, rows};
+    SDL_UpdateTexture(tex, &rect, band.data(), pitch);
+  }
   SDL_SetTextureScaleMode(tex, (flags & kImageFiltered) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
 
+  const size_t count = pixels.rgba.size() / 4;
   bool opaque = true;
-  auto solid = std::make_shared<std::vector<bool>>(pixels.rgba.size() / 4);
-  for (size_t i = 0; i < solid->size(); ++i) {
-    const std::uint8_t a = pixels.rgba[i * 4 + 3];
-    (*solid)[i] = a != 0;
-    opaque = opaque && a == 255;
-  }
-  return std::make_shared<SdlImage>(pixels.width, pixels.height, ctx_, tex, opaque,
-                                    opaque ? Image::SolidMask() : Image::SolidMask(std::move(solid)));
+  for (size_t i = 0; i < count && opaque; ++i) opaque = pixels.rgba[i * 4 + 3] == 255;
+  if (opaque) return std::make_shared<SdlImage>(pixels.width, pixels.height, ctx_, tex, true, Image::SolidMask());
+  auto solid = std::make_shared<std::vector<bool>>(count);
+  for (size_t i = 0; i < count; ++i) (*solid)[i] = pixels.rgba[i * 4 + 3] != 0;
+  return std::make_shared<SdlImage>(pixels.width, pixels.height, ctx_, tex, false, Image::SolidMask(std::move(solid)));
 }
 
 ImagePtr SdlGraphics::createCanvas() {

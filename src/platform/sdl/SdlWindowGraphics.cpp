@@ -1,7 +1,11 @@
 #include "platform/sdl/SdlWindowGraphics.h"
 #include "util/Log.h"
 
+#include <SDL_syswm.h>
 #include <unistd.h>
+#if defined(SDL_VIDEO_DRIVER_X11) && defined(MARROWSTONE_HAS_X11)
+#include <X11/Xatom.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -46,6 +50,32 @@ bool graphicsDevicePresent() {
     if (::access(node, R_OK | W_OK) == 0) return true;
   return false;
 #else
+  return true;
+#endif
+}
+
+// Whether someone manages the windows of the X display: a window manager
+// that follows the desktop conventions says so on the root window. Without
+// one, nobody acts on a request for full screen, and SDL waits a tenth of a
+// second for an answer that never comes, right before the first picture.
+bool windowManagerPresent(SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11) && defined(MARROWSTONE_HAS_X11)
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
+  Display* display = info.info.x11.display;
+  const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+  if (check == None) return false;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, left = 0;
+  unsigned char* data = nullptr;
+  const int got = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type, &format,
+                                     &count, &left, &data);
+  if (data) XFree(data);
+  return got == Success && type == XA_WINDOW && count == 1;
+#else
+  (void)window;
   return true;
 #endif
 }
@@ -134,7 +164,9 @@ bool SdlWindowGraphics::openDisplay(int width, int height, bool fullscreen) {
       SDL_SetWindowPosition(window_, desktop.x, desktop.y);
       SDL_SetWindowSize(window_, desktop.w, desktop.h);
     }
-    if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    // With nobody to honour the request the window, now covering the
+    // desktop, already is the full screen.
+    if (windowManagerPresent(window_) && SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
       logs::linef("cannot switch to full screen: %s", SDL_GetError());
       fullscreen = false;
     }
