@@ -8,6 +8,7 @@
 #include "Tool.h"
 #include "core/Globals.h"
 #include "core/TMouse.h"
+#include "gui/DrawState.h"
 #include "gui/TGui.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
@@ -87,10 +88,7 @@ int runShotGui(const ToolArgs& args) {
   for (int f = 0; f < frames; ++f) {
     mouse->update();
     g.cls();
-    g.setRotation(0);
-    g.setScale(1, 1);
-    g.setAlpha(1);
-    g.setBlend(platform::Blend::Alpha);
+    resetDrawState();
     g.setColor(27, 22, 51);
     g.drawRect(0, 0, 1024, 768);
     g.setColor(255, 255, 255);

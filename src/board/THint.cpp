@@ -5,6 +5,7 @@
 #include "board/TMainGame.h"
 #include "board/TTile.h"
 #include "core/Globals.h"
+#include "gui/DrawState.h"
 #include "util/Math.h"
 
 int THint::CountDir() const {
@@ -54,10 +55,7 @@ void THint::update() {
 void THint::draw() {
   update();
   auto& g = platform::gfx();
-  g.setColor(255, 255, 255);
-  g.setScale(1, 1);
-  g.setRotation(0);
-  g.setBlend(platform::Blend::Alpha);
+  resetDrawState();
   g.setAlpha(a);
   if (mainGame && mainGame->arrow) {
     float s = sinDeg(90.0f * p);

@@ -22,6 +22,7 @@
 #include "effects/TFlyingChip.h"
 #include "effects/TParticle.h"
 #include "gui/ImageFont.h"
+#include "gui/OutlinedText.h"
 #include "gui/PictureFile.h"
 #include "gui/TGui.h"
 #include "progress/TLevelSummary.h"
@@ -475,15 +476,8 @@ void TMainGame::_drawHint() {
 }
 
 void TMainGame::_drawMyText(const std::string& text, float x, float y, float r, float g, float b) {
-  auto& gfx = platform::gfx();
-  gfx.setAlpha(1);
-  gfx.setColor(0, 0, 0);
-  DrawText(text, x - 1, y - 1);
-  DrawText(text, x - 1, y + 1);
-  DrawText(text, x + 1, y - 1);
-  DrawText(text, x + 1, y + 1);
-  gfx.setColor(r, g, b);
-  DrawText(text, x, y);
+  platform::gfx().setAlpha(1);
+  DrawOutlinedText(text, x, y, r, g, b);
 }
 
 void TMainGame::_drawPanel() {

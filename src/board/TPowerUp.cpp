@@ -5,6 +5,7 @@
 #include "board/TMainGame.h"
 #include "core/Globals.h"
 #include "core/TMouse.h"
+#include "gui/DrawState.h"
 #include "gui/ImageFont.h"
 #include "progress/TProfile.h"
 
@@ -75,11 +76,7 @@ void TPowerUp::drawMeActive() {
 void TPowerUp::drawPopUp() {
   if (!showPopUp || !mainGame || !mainGame->miniPopUp) return;
   auto& g = platform::gfx();
-  g.setColor(255, 255, 255);
-  g.setRotation(0);
-  g.setScale(1, 1);
-  g.setAlpha(1);
-  g.setBlend(platform::Blend::Alpha);
+  resetDrawState();
   int w = mainGame->miniPopUp->width();
   int px = x - w / 2 + width() / 2;
   int py = y - 60;

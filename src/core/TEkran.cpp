@@ -8,6 +8,7 @@
 #include "core/Settings.h"
 #include "core/TDeltaTime.h"
 #include "core/TMouse.h"
+#include "gui/DrawState.h"
 #include "gui/ImageFont.h"
 #include "gui/TGui.h"
 #include "platform/Keys.h"
@@ -17,11 +18,9 @@
 
 void TEkran::_drawFade() {
   auto& g = platform::gfx();
+  resetDrawState();
   g.setColor(0, 0, 0);
-  g.setBlend(platform::Blend::Alpha);
   g.setAlpha(fade);
-  g.setScale(1, 1);
-  g.setRotation(0);
   g.drawRect(0, 0, 1024, 768);
   g.setColor(255, 255, 255);
 }
@@ -155,11 +154,7 @@ void suspendedLoop() {
     updateDelta();
     if (pauseFont) {
       SetImageFont(pauseFont);
-      g.setColor(255, 255, 255);
-      g.setAlpha(1);
-      g.setBlend(platform::Blend::Alpha);
-      g.setScale(1, 1);
-      g.setRotation(0);
+      resetDrawState();
       DrawText(pauseText, static_cast<float>(512 - TextWidth(pauseText) / 2),
                static_cast<float>(384 - TextHeight(pauseText) / 2));
     }

@@ -2,6 +2,7 @@
 
 #include "board/TTile.h"
 #include "core/Globals.h"
+#include "gui/DrawState.h"
 #include "platform/Random.h"
 
 TFlyingChain::TFlyingChain() {
@@ -12,11 +13,8 @@ TFlyingChain::TFlyingChain() {
 void TFlyingChain::draw() {
   if (!chainImage) return;
   auto& g = platform::gfx();
+  resetDrawState();
   g.setRotation(rot);
-  g.setScale(1, 1);
-  g.setAlpha(1);
-  g.setBlend(platform::Blend::Alpha);
-  g.setColor(255, 255, 255);
   g.drawImage(*chainImage, x, y);
 }
 

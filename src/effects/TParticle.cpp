@@ -5,6 +5,7 @@
 
 #include "core/Globals.h"
 #include "effects/BoardPicture.h"
+#include "gui/DrawState.h"
 #include "util/Math.h"
 
 std::array<platform::ImagePtr, kParticleImageSlots> particleImages;
@@ -133,12 +134,7 @@ void UpdateParticles(TList<TParticle>* list) {
     p.update();
     p.draw();
   });
-  auto& g = platform::gfx();
-  g.setScale(1, 1);
-  g.setBlend(platform::Blend::Alpha);
-  g.setColor(255, 255, 255);
-  g.setAlpha(1);
-  g.setRotation(0);
+  resetDrawState();
 }
 
 void SetupParticles() { TParticle::setup(); }

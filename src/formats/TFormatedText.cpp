@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gui/OutlinedText.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -71,16 +72,7 @@ void TFormatedText::DrawOutLined(int x, int y, int r, int g, int b) {
   if (!platform::installed()) return;
   prepareDrawing(font);
   pomY = y;
-  auto& gfx = platform::gfx();
-  gfx.setColor(0, 0, 0);
-  const int n = std::min(lines, static_cast<int>(texts.size()));
-  for (int i = 0; i < n; ++i) {
-    float ly = static_cast<float>(pomY + i * OneHeight);
-    DrawText(texts[i], static_cast<float>(x - 1), ly - 1);
-    DrawText(texts[i], static_cast<float>(x - 1), ly + 1);
-    DrawText(texts[i], static_cast<float>(x + 1), ly - 1);
-    DrawText(texts[i], static_cast<float>(x + 1), ly + 1);
-  }
-  gfx.setColor(static_cast<float>(r), static_cast<float>(g), static_cast<float>(b));
-  for (int i = 0; i < n; ++i) DrawText(texts[i], static_cast<float>(x), static_cast<float>(pomY + i * OneHeight));
+  const size_t n = static_cast<size_t>(std::clamp(lines, 0, static_cast<int>(texts.size())));
+  DrawOutlinedLines(std::span<const std::string>(texts.data(), n), static_cast<float>(x), static_cast<float>(pomY),
+                    static_cast<float>(OneHeight), static_cast<float>(r), static_cast<float>(g), static_cast<float>(b));
 }

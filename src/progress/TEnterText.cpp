@@ -3,6 +3,7 @@
 #include "audio/TGlobalSnd.h"
 #include "core/Globals.h"
 #include "formats/TTxtFile.h"
+#include "gui/DrawState.h"
 #include "gui/OutlinedText.h"
 #include "gui/TGui.h"
 #include "platform/Platform.h"
@@ -132,11 +133,8 @@ void TEnterText::goCancel() {
 void TEnterText::draw() {
   auto& g = platform::gfx();
   if (ekran) ekran->draw();
-  g.setScale(1, 1);
-  g.setColor(255, 255, 255);
+  resetDrawState();
   g.setAlpha(alpha);
-  g.setRotation(0);
-  g.setBlend(platform::Blend::Alpha);
   if (profileManager) DrawImg(profileManager->panel, 512, 768);
   _drawFade();
   g.setAlpha(alpha);

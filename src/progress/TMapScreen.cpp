@@ -10,6 +10,8 @@
 #include "core/TMouse.h"
 #include "formats/TRCMFile.h"
 #include "formats/TTxtFile.h"
+#include "gui/DrawState.h"
+#include "gui/OutlinedText.h"
 #include "gui/PictureFile.h"
 #include "gui/TGui.h"
 #include "progress/TProfile.h"
@@ -187,11 +189,7 @@ void TMapScreen::update() {
 
 void TMapScreen::_drawBack() {
   auto& g = platform::gfx();
-  g.setColor(255, 255, 255);
-  g.setRotation(0);
-  g.setBlend(platform::Blend::Alpha);
-  g.setScale(1, 1);
-  g.setAlpha(1);
+  resetDrawState();
   if (image[actImage]) g.drawImage(*image[actImage], 0, 0);
   if (panel) g.drawImage(*panel, 0, static_cast<float>(768 - panel->height()));
 }
@@ -241,11 +239,7 @@ void TMapScreen::_drawOverLevelPopUp() {
   const int h = overPanel ? overPanel->height() : 0;
   int left = 0, top = 0;
   overPanelPosition(overLevel->x, overLevel->y, w, h, left, top);
-  g.setColor(255, 255, 255);
-  g.setAlpha(1);
-  g.setBlend(platform::Blend::Alpha);
-  g.setScale(1, 1);
-  g.setRotation(0);
+  resetDrawState();
   if (overPanel) {
     // The plate is placed by its top-left corner whatever its handle.
     g.drawImage(*overPanel, left + overPanel->handleX, top + overPanel->handleY);
@@ -253,13 +247,7 @@ void TMapScreen::_drawOverLevelPopUp() {
   SetImageFont(overFont);
   const float tx = static_cast<float>(left + w / 2 - TextWidth(text) / 2);
   const float ty = static_cast<float>(top + h / 2);
-  g.setColor(0, 0, 0);
-  DrawText(text, tx - 1, ty - 11);
-  DrawText(text, tx + 1, ty - 11);
-  DrawText(text, tx - 1, ty - 9);
-  DrawText(text, tx + 1, ty - 9);
-  g.setColor(255, 255, 255);
-  DrawText(text, tx, ty - 10);
+  DrawOutlinedText(text, tx, ty - 10, 255, 255, 255);
 }
 
 void TMapScreen::draw() {

@@ -2,6 +2,7 @@
 
 #include "audio/TGlobalSnd.h"
 #include "core/Globals.h"
+#include "gui/DrawState.h"
 #include "gui/TGui.h"
 #include "gui/TextLayout.h"
 #include "platform/Keys.h"
@@ -89,11 +90,7 @@ void TPopUp::goCancel() {
 void TPopUp::draw() {
   auto& g = platform::gfx();
   if (ekran) ekran->draw();
-  g.setAlpha(1);
-  g.setBlend(platform::Blend::Alpha);
-  g.setRotation(0);
-  g.setScale(1, 1);
-  g.setColor(255, 255, 255);
+  resetDrawState();
   const float h = panelHeight();
   DrawImg(panel, 512, 768 + h - h * sinDeg(90.0 * showPer));
   const float cy = CountY();

@@ -9,6 +9,7 @@
 #include "core/TMouse.h"
 #include "formats/TRCMFile.h"
 #include "formats/TTxtFile.h"
+#include "gui/DrawState.h"
 #include "gui/OutlinedText.h"
 #include "gui/TGui.h"
 #include "platform/Files.h"
@@ -171,11 +172,8 @@ void TProfileManager::_drawMyText(const std::string& text, float x, float y, int
 void TProfileManager::draw() {
   auto& g = platform::gfx();
   if (mainMenu) mainMenu->draw();
-  g.setColor(255, 255, 255);
-  g.setBlend(platform::Blend::Alpha);
+  resetDrawState();
   g.setAlpha(alpha);
-  g.setRotation(0);
-  g.setScale(1, 1);
   const float h = panelHeight();
   DrawImg(panel, 512, 768 + h - h * sinDeg(90.0 * showPer));
   const float cy = CountY();

@@ -4,6 +4,7 @@
 #include "core/Version.h"
 #include "core/TMouse.h"
 #include "formats/TTxtFile.h"
+#include "gui/DrawState.h"
 #include "gui/OutlinedText.h"
 #include "platform/Platform.h"
 
@@ -42,12 +43,7 @@ void TCredits::_drawMyText(const std::string& text, float x, float y, int r, int
 }
 
 void TCredits::_drawBack() {
-  auto& g = platform::gfx();
-  g.setColor(255, 255, 255);
-  g.setAlpha(1);
-  g.setBlend(platform::Blend::Alpha);
-  g.setScale(1, 1);
-  g.setRotation(0);
+  resetDrawState();
   DrawImg(back, 0, 0);
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/Globals.h"
 #include "formats/TTxtFile.h"
+#include "gui/DrawState.h"
 #include "gui/ImageFont.h"
 #include "platform/Platform.h"
 #include "screens/TLogo.h"
@@ -45,12 +46,7 @@ void TLoadingScreen::draw() {
 }
 
 void TLoadingScreen::draw2() {
-  auto& g = platform::gfx();
-  g.setAlpha(1);
-  g.setBlend(platform::Blend::Alpha);
-  g.setRotation(0);
-  g.setScale(1, 1);
-  g.setColor(255, 255, 255);
+  resetDrawState();
   DrawImg(background, 0, 0);
   DrawImg(bar0, 311, 601);
   drawProgress();

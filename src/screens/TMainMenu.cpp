@@ -4,6 +4,7 @@
 #include "core/DataFolder.h"
 #include "core/Globals.h"
 #include "formats/TTxtFile.h"
+#include "gui/DrawState.h"
 #include "gui/OutlinedText.h"
 #include "gui/TGui.h"
 #include "platform/Platform.h"
@@ -103,11 +104,8 @@ void TMainMenu::_drawBack() {
   } else {
     showLoading = 0;
   }
-  g.setColor(255, 255, 255);
-  g.setBlend(platform::Blend::Alpha);
+  resetDrawState();
   g.setAlpha(alpha);
-  g.setScale(1, 1);
-  g.setRotation(0);
   DrawImg(back, 0, 0);
   DrawImg(hero, 172, 720);
   for (const auto& person : persons) {
@@ -119,11 +117,7 @@ void TMainMenu::_drawBack() {
 
 void TMainMenu::_drawPanels() {
   auto& g = platform::gfx();
-  g.setColor(255, 255, 255);
-  g.setBlend(platform::Blend::Alpha);
-  g.setAlpha(1);
-  g.setScale(1, 1);
-  g.setRotation(0);
+  resetDrawState();
   const float s = sinDeg(90.0 * showPer);
   const float hu = ImgHeight(panelUp);
   const float hd = ImgHeight(panelDown);

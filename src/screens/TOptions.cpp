@@ -5,6 +5,8 @@
 #include "core/Globals.h"
 #include "core/Settings.h"
 #include "formats/TTxtFile.h"
+#include "gui/DrawState.h"
+#include "gui/OutlinedText.h"
 #include "gui/TGui.h"
 #include "platform/Platform.h"
 #include "screens/TMainMenu.h"
@@ -150,9 +152,7 @@ void TOptions::_drawBack() {
   if (ekran) ekran->draw();
   // The caller dims as the panel rises, so the panel reads as the one thing
   // to look at.
-  gfx.setScale(1, 1);
-  gfx.setRotation(0);
-  gfx.setBlend(platform::Blend::Alpha);
+  resetDrawState();
   gfx.setColor(0, 0, 0);
   gfx.setAlpha(0.45f * showPer);
   gfx.drawRect(0, 0, 1024, 768);
@@ -161,15 +161,8 @@ void TOptions::_drawBack() {
 }
 
 void TOptions::_drawMyText(const std::string& text, float x, float y, int r, int g, int b) {
-  auto& gfx = platform::gfx();
-  gfx.setColor(0, 0, 0);
-  gfx.setAlpha(1);
-  DrawText(text, x - 1, y - 1);
-  DrawText(text, x - 1, y + 1);
-  DrawText(text, x + 1, y - 1);
-  DrawText(text, x + 1, y + 1);
-  gfx.setColor(static_cast<float>(r), static_cast<float>(g), static_cast<float>(b));
-  DrawText(text, x, y);
+  platform::gfx().setAlpha(1);
+  DrawOutlinedText(text, x, y, static_cast<float>(r), static_cast<float>(g), static_cast<float>(b));
 }
 
 void TOptions::_drawPanel() {
@@ -191,10 +184,7 @@ void TOptions::_drawLabels() {
 
 void TOptions::_drawSettings() {
   auto& gfx = platform::gfx();
-  gfx.setAlpha(1);
-  gfx.setRotation(0);
-  gfx.setScale(1, 1);
-  gfx.setBlend(platform::Blend::Alpha);
+  resetDrawState();
   const float y = CountY();
   const struct {
     float top;

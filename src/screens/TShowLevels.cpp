@@ -3,14 +3,14 @@
 #include <cmath>
 #include <cstdio>
 
-#include "board/TMainGame.h"
 #include "core/Globals.h"
+#include "gui/DrawState.h"
+#include "gui/OutlinedText.h"
 #include "gui/PictureFile.h"
 #include "gui/TGui.h"
 #include "progress/TMapScreen.h"
 #include "util/Log.h"
 #include "util/Math.h"
-#include "gui/DrawState.h"
 
 void TShowLevels::setup() {
   font = GetFont(gameDir + "gfx/fonts/font1.ttf", 32);
@@ -92,15 +92,7 @@ void TShowLevels::_drawPanel() {
   const std::string caption = this->caption();
   const float x = static_cast<float>(512 - TextWidth(caption) / 2);
   const float y = 130 + CountY();
-  if (mainGame) {
-    mainGame->_drawMyText(caption, x, y, 0, 255, 255);
-  } else {
-    g.setColor(0, 0, 0);
-    for (float ox : {-1.0f, 1.0f})
-      for (float oy : {-1.0f, 1.0f}) DrawText(caption, x + ox, y + oy);
-    g.setColor(0, 255, 255);
-    DrawText(caption, x, y);
-  }
+  DrawOutlinedText(caption, x, y, 0, 255, 255);
   g.setColor(255, 255, 255);
   if (mini) mini->draw(512, static_cast<int>(324 + CountY()));
 }

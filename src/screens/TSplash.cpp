@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/TDeltaTime.h"
 #include "core/TMouse.h"
+#include "gui/DrawState.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
 
@@ -65,12 +66,7 @@ void TSplash::update() {
 }
 
 void TSplash::draw() {
-  auto& g = platform::gfx();
-  g.setColor(255, 255, 255);
-  g.setScale(1, 1);
-  g.setBlend(platform::Blend::Alpha);
-  g.setRotation(0);
-  g.setAlpha(1);
+  resetDrawState();
   if (actN < 0 || actN >= static_cast<int>(images.size())) return;
   DrawImg(images[static_cast<std::size_t>(actN)], 0, 0);
   _drawFade();

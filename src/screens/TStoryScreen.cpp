@@ -7,6 +7,7 @@
 #include "formats/TFormatedText.h"
 #include "formats/TRCMFile.h"
 #include "formats/TTxtFile.h"
+#include "gui/DrawState.h"
 #include "gui/PictureFile.h"
 #include "gui/TGui.h"
 #include "util/Log.h"
@@ -143,12 +144,7 @@ void TStoryScreen::update() {
 }
 
 void TStoryScreen::_drawBack() {
-  auto& g = platform::gfx();
-  g.setColor(255, 255, 255);
-  g.setAlpha(1);
-  g.setBlend(platform::Blend::Alpha);
-  g.setRotation(0);
-  g.setScale(1, 1);
+  resetDrawState();
   if (pa < 1 && oldPart) oldPart->draw(1);
   if (newPart) newPart->draw(pa);
 }

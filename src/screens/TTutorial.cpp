@@ -10,6 +10,8 @@
 #include "formats/TFormatedText.h"
 #include "formats/TRCMFile.h"
 #include "formats/TTxtFile.h"
+#include "gui/DrawState.h"
+#include "gui/OutlinedText.h"
 #include "gui/PictureFile.h"
 #include "gui/TGui.h"
 #include "platform/Files.h"
@@ -165,24 +167,12 @@ void TTutorial::update() {
 }
 
 void TTutorial::_drawMyText(const std::string& text, float x, float y, float r, float g, float b) {
-  auto& gfx = platform::gfx();
-  gfx.setColor(0, 0, 0);
-  DrawText(text, x - 1, y - 1);
-  DrawText(text, x - 1, y + 1);
-  DrawText(text, x + 1, y - 1);
-  DrawText(text, x + 1, y + 1);
-  gfx.setColor(r, g, b);
-  DrawText(text, x, y);
+  DrawOutlinedText(text, x, y, r, g, b);
 }
 
 void TTutorial::_drawBack() {
   if (ekran) ekran->draw();
-  auto& g = platform::gfx();
-  g.setColor(255, 255, 255);
-  g.setScale(1, 1);
-  g.setRotation(0);
-  g.setBlend(platform::Blend::Alpha);
-  g.setAlpha(1);
+  resetDrawState();
 }
 
 void TTutorial::_drawPanel() {
@@ -196,10 +186,7 @@ void TTutorial::_drawTip() {
   auto& g = platform::gfx();
   const float cy = CountY();
   SetImageFont(fontTitle);
-  g.setScale(1, 1);
-  g.setRotation(0);
-  g.setBlend(platform::Blend::Alpha);
-  g.setAlpha(1);
+  resetDrawState();
   _drawMyText(actTip->title, static_cast<float>(512 - TextWidth(actTip->title) / 2), 150 + cy, 255, 255, 0);
   for (const TTipText& text : actTip->texts)
     if (text.txt) text.txt->DrawOutLined(text.x, static_cast<int>(text.y + cy), 0, 255, 60);
