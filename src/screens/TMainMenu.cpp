@@ -19,6 +19,9 @@
 #include "screens/TPerson.h"
 #include "util/Math.h"
 
+#include <algorithm>
+#include <cmath>
+
 void TMainMenu::setup() {
   auto table = loadTxtFile(gameDir + "txt/#LANG#/mainMenu.txt");
   txtProfile = {getTxt(table, 5), getTxt(table, 6), getTxt(table, 7)};
@@ -90,8 +93,11 @@ void TMainMenu::update() {
 }
 
 void TMainMenu::draw() {
-  _drawBack();
-  _drawPanels();
+  for (const auto& person : persons) person->update();
+  if (!_drawStill()) {
+    _drawBack();
+    _drawPanels();
+  }
   _drawGui();
   _drawLogo();
   _drawFade();
@@ -108,11 +114,97 @@ void TMainMenu::_drawBack() {
   g.setAlpha(alpha);
   DrawImg(back, 0, 0);
   DrawImg(hero, 172, 720);
-  for (const auto& person : persons) {
-    person->update();
-    person->draw();
-  }
+  _drawPersons();
   g.setRotation(0);
+}
+
+void TMainMenu::_drawPersons() {
+  for (const auto& person : persons) person->draw();
+}
+
+namespace {
+
+const void* pictureOf(const TImgPtr& img) {
+  if (!img) return nullptr;
+  return img->atlas ? static_cast<const void*>(img->atlas.get()) : static_cast<const void*>(img->image.get());
+}
+
+// The highest row a swaying figure can reach: it turns by at most two
+// degrees around its feet. A few rows more allow for rounding and the
+// spread of smooth turning.
+float personTop(const TPerson& person) {
+  const TImg* img = person.img.get();
+  if (!img) return 1e9f;
+  const bool whole = !img->atlas && img->image;
+  const float hx = whole ? img->image->handleX : img->hx;
+  const float hy = whole ? img->image->handleY : img->hy;
+  const float reach = std::max(std::fabs(hx), std::fabs(img->w - hx));
+  return person.y - std::max(hy, 0.0f) - reach * static_cast<float>(std::sin(2.5 * M_PI / 180.0)) - 4;
+}
+
+}  // namespace
+
+bool TMainMenu::_drawStill() {
+  drewStill_ = false;
+  if (!stillEnabled || alpha != 1 || !back || back->w < 1024 || back->h < 768) return false;
+  const FontPtr fontBefore = GetImageFont();
+  SetImageFont(font1);
+  const float s = sinDeg(90.0 * showPer);
+  const float hu = ImgHeight(panelUp);
+  const float hd = ImgHeight(panelDown);
+  const float textX = static_cast<float>(512 - TextWidth(txtProfileText) / 2);
+  const float textY = 20 - hu + hu * s;
+  const float textBottom = textY + TextHeight(txtProfileText) + 8;
+  // Drawn part by part, the figures come before the top panel and its
+  // line, and the line after the bottom panel; the canvas changes that
+  // order, which leaves the picture alone only while they do not overlap.
+  float figuresTop = 1e9f;
+  for (const auto& person : persons) figuresTop = std::min(figuresTop, personTop(*person));
+  if (figuresTop <= std::max(hu * s + 2, textBottom) || textBottom >= 768 - hd * s - 2) {
+    SetImageFont(fontBefore);
+    return false;
+  }
+
+  auto& g = platform::gfx();
+  if (!still_ || !still_->usable()) {
+    still_ = g.createCanvas();
+    stillLook_ = StillLook();
+    if (!still_) {
+      SetImageFont(fontBefore);
+      return false;
+    }
+  }
+  const StillLook look{{back.get(), pictureOf(back), hero.get(), pictureOf(hero), panelUp.get(), pictureOf(panelUp)},
+                       s,
+                       txtProfileText,
+                       font1.get()};
+  if (!stillHeld_ || !(look == stillLook_)) {
+    g.drawInto(still_.get());
+    g.cls();
+    resetDrawState();
+    DrawImg(back, 0, 0);
+    DrawImg(hero, 172, 720);
+    resetDrawState();
+    DrawImg(panelUp, 0, -hu + hu * s);
+    DrawOutlinedText(txtProfileText, textX, textY, 0, 255, 255);
+    g.drawInto(nullptr);
+    stillLook_ = look;
+    stillHeld_ = true;
+  }
+  showLoading = 0;
+  resetDrawState();
+  g.drawImage(*still_, 0, 0);
+  _drawPersons();
+  resetDrawState();
+  DrawImg(panelDown, 0, 768 - hd * s);
+  drewStill_ = true;
+  return true;
+}
+
+void TMainMenu::forgetStill() {
+  still_.reset();
+  stillHeld_ = false;
+  drewStill_ = false;
 }
 
 void TMainMenu::_drawPanels() {

@@ -1,0 +1,132 @@
+// The title screen drawn with its sky, hero and top panel kept in a canvas
+// must be the picture drawn part by part, pixel for pixel: through the
+// fade-in over the loading screen, the panels sliding in, the logo's
+// flight, the figures walking in and swaying, and the buttons under the
+// mouse.
+
+#include <gtest/gtest.h>
+
+#include "core/Globals.h"
+#include "core/TEkran.h"
+#include "screens/TLogo.h"
+#include "screens/TMainMenu.h"
+#include "screens/TPerson.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+class MainMenuDrawingTest : public testing_support::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    if (HasFatalFailure()) return;
+    savedGameDir_ = ::gameDir;
+    ::gameDir = std::string(MARROWSTONE_BIN_DIR) + "/game/";
+    TLogo::Setup();
+    logo = new TLogo();
+    menu_ = std::make_unique<TMainMenu>();
+    menu_->setup();
+    menu_->prepare();
+  }
+  void TearDown() override {
+    menu_.reset();
+    delete logo;
+    logo = nullptr;
+    TLogo::image.reset();
+    ::gameDir = savedGameDir_;
+    GameFixture::TearDown();
+  }
+
+  // Draws the current frame both ways, with nothing moving on between the
+  // two (drawing advances the figures and the logo by delta), and counts
+  // the pixels that differ.
+  int differingPixels() {
+    const float keep = delta;
+    delta = 0;
+    auto& g = platform::gfx();
+    menu_->stillEnabled = false;
+    g.cls();
+    menu_->draw();
+    const platform::PixelBuffer direct = g.readFrame();
+    menu_->stillEnabled = true;
+    g.cls();
+    menu_->draw();
+    const platform::PixelBuffer cached = g.readFrame();
+    delta = keep;
+    int differ = 0;
+    for (size_t i = 0; i < direct.rgba.size(); i += 4)
+      if (direct.rgba[i] != cached.rgba[i] || direct.rgba[i + 1] != cached.rgba[i + 1] ||
+          direct.rgba[i + 2] != cached.rgba[i + 2])
+        ++differ;
+    return differ;
+  }
+
+  // Frames of the menu, each compared; counts those drawn from the canvas.
+  void playCompared(int n) {
+    for (int i = 0; i < n; ++i) {
+      menu_->update();
+      ASSERT_EQ(differingPixels(), 0) << "frame " << framesSeen_;
+      ++framesSeen_;
+      if (menu_->drewStill()) ++stillFrames_;
+      // The frame as the game draws it, which moves the figures, the logo
+      // and the slide on.
+      platform::gfx().cls();
+      menu_->draw();
+      flipScreen();
+    }
+  }
+
+  std::unique_ptr<TMainMenu> menu_;
+  int framesSeen_ = 0, stillFrames_ = 0;
+
+ private:
+  std::string savedGameDir_;
+};
+
+TEST_F(MainMenuDrawingTest, SamePictureFromTheFadeInToTheSwayingFigures) {
+  ASSERT_TRUE(menu_->back) << "the game's own pictures are needed";
+  ASSERT_EQ(menu_->persons.size(), 3u);
+  logo->startTime = platform::sys().millisecs() + 300;
+
+  // Fade-in, the panels and buttons sliding in, the logo flying, the
+  // figures walking in from the right.
+  playCompared(200);
+  EXPECT_GT(stillFrames_, 100) << "once faded in, the still parts come from the canvas";
+  EXPECT_EQ(menu_->showPer, 1.0f);
+
+  // The mouse goes over each button along the bottom, over the figures,
+  // and presses one without letting go.
+  for (const float x : {150.0f, 390.0f, 630.0f, 870.0f}) {
+    hp().setMouse(x, 720);
+    playCompared(12);
+  }
+  hp().pressMouse(1);
+  playCompared(3);
+  hp().setMouse(940, 40);
+  playCompared(12);
+  EXPECT_GT(stillFrames_, 150);
+}
+
+TEST_F(MainMenuDrawingTest, ChangedLineOrPicturesAndAForgottenCanvasDrawAnew) {
+  playCompared(150);
+  ASSERT_TRUE(menu_->drewStill());
+
+  menu_->txtProfileText = "Somebody else entirely";
+  EXPECT_EQ(differingPixels(), 0);
+  menu_->hero.reset();
+  EXPECT_EQ(differingPixels(), 0);
+  menu_->panelUp.reset();
+  EXPECT_EQ(differingPixels(), 0);
+
+  menu_->forgetStill();
+  EXPECT_FALSE(menu_->drewStill());
+  playCompared(1);
+  EXPECT_TRUE(menu_->drewStill());
+
+  // A figure reaching up into the top panel keeps the canvas out of it.
+  menu_->persons[0]->y = 200;
+  EXPECT_EQ(differingPixels(), 0);
+  EXPECT_FALSE(menu_->drewStill());
+}
+
+}  // namespace
