@@ -79,6 +79,8 @@ void BM_FullFrameDraw(benchmark::State& state) {
     platform::gfx().cls();
     state.ResumeTiming();
     game.draw();
+    // Drawing runs when the frame is shown.
+    platform::gfx().present();
   }
 }
 BENCHMARK(BM_FullFrameDraw)->Unit(benchmark::kMicrosecond);

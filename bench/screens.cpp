@@ -64,16 +64,23 @@ void clearEffects() {
   captions.clear();
 }
 
-// One pass of the screen loop without its pacing.
+// One pass of the screen loop without its pacing; drawing runs when the
+// frame is shown.
 void gameFrame(TMainGame& game) {
   platform::gfx().cls();
   game.update();
   game.draw();
+  platform::gfx().present();
 }
+
+// Argument 0: every frame drawn in full, as the game did before it kept
+// frames; 1: frames kept and patched where they changed.
+void keepFrames(const benchmark::State& state) { headless().headlessGraphics().setKeptFrames(state.range(0) != 0); }
 
 void BM_IdleGameFrame(benchmark::State& state) {
   TMainGame& game = settledGame();
   clearEffects();
+  keepFrames(state);
   for (auto _ : state) {
     state.PauseTiming();
     platform::sys().delay(16);
@@ -81,11 +88,12 @@ void BM_IdleGameFrame(benchmark::State& state) {
     gameFrame(game);
   }
 }
-BENCHMARK(BM_IdleGameFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IdleGameFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // A few hundred sparks, a dozen chips in flight: a big match's aftermath.
 void BM_BusyGameFrame(benchmark::State& state) {
   TMainGame& game = settledGame();
+  keepFrames(state);
   auto rgb = std::make_shared<TRGB>(TRGB{250, 120, 30});
   for (auto _ : state) {
     state.PauseTiming();
@@ -107,7 +115,7 @@ void BM_BusyGameFrame(benchmark::State& state) {
   }
   clearEffects();
 }
-BENCHMARK(BM_BusyGameFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BusyGameFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The screen the game opens on once everything is loaded (its pictures,
 // figures and buttons; the loading screen under it is not in view any more).
@@ -119,6 +127,10 @@ void BM_MenuFrame(benchmark::State& state) {
     s->prepare();
     return s;
   }();
+  // 0: the menu drawn part by part, every frame in full; 1: its still
+  // parts from a canvas, frames kept.
+  keepFrames(state);
+  menu->stillEnabled = state.range(0) != 0;
   for (auto _ : state) {
     state.PauseTiming();
     platform::sys().delay(16);
@@ -126,9 +138,10 @@ void BM_MenuFrame(benchmark::State& state) {
     platform::gfx().cls();
     menu->update();
     menu->draw();
+    platform::gfx().present();
   }
 }
-BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MenuFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // From the start of the program body to the first splash frame drawn: what
 // the player waits through before the first picture.

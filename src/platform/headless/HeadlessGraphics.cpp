@@ -5,14 +5,17 @@
 
 namespace platform {
 
-HeadlessGraphics::HeadlessGraphics() {
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, kLogicalWidth, kLogicalHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+HeadlessGraphics::HeadlessGraphics(int width, int height) {
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* r = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
   if (!r) {
     logs::linef("headless drawing is not available: %s", SDL_GetError());
     return;
   }
+  if (width != kLogicalWidth || height != kLogicalHeight) SDL_RenderSetLogicalSize(r, kLogicalWidth, kLogicalHeight);
   attach(r, true);
+  // The surface keeps its pixels between frames, as a window's does.
+  setKeptFrames(true);
   cls();
 }
 
@@ -30,6 +33,7 @@ bool HeadlessGraphics::openDisplay(int, int, bool fullscreen) {
 void HeadlessGraphics::present() {
   ++presented_;
   drawInto(nullptr);
+  finishFrame();
   if (SDL_Renderer* r = renderer()) SDL_RenderFlush(r);
   if (onPresent_) onPresent_();
 }

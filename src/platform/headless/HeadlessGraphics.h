@@ -11,7 +11,9 @@ namespace platform {
 
 class HeadlessGraphics : public SdlGraphics {
  public:
-  HeadlessGraphics();
+  // A frame of another size than 1024 x 768 shows the logical frame
+  // scaled and letterboxed, as a window of that size does.
+  explicit HeadlessGraphics(int width = kLogicalWidth, int height = kLogicalHeight);
   ~HeadlessGraphics() override;
 
   // The frame stays 1024 x 768 whatever size is asked for; the mode is
@@ -35,6 +37,7 @@ class HeadlessGraphics : public SdlGraphics {
   int framesPresented() const { return presented_; }
   const std::string& title() const { return title_; }
   int iconWidth() const { return iconWidth_; }
+  using SdlGraphics::forgetKeptFrame;
 
  private:
   SDL_Surface* surface_ = nullptr;

@@ -4,12 +4,20 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace platform {
 
 namespace {
 
 constexpr int kConvertBandBytes = 256 * 1024;
+
+// Every picture, and every new content of a canvas, gets a number of its
+// own, so that drawing calls of two frames can be compared.
+std::uint64_t nextSerial() {
+  static std::uint64_t serial = 0;
+  return ++serial;
+}
 
 // A picture held as a texture of one renderer.
 class SdlImage : public Image {
@@ -20,6 +28,7 @@ class SdlImage : public Image {
   }
   ~SdlImage() override {
     if (!ctx->renderer || !texture) return;
+    if (ctx->owner) ctx->owner->pictureGone(texture);
     if (ctx->target == texture) {
       SDL_SetRenderTarget(ctx->renderer, nullptr);
       ctx->target = nullptr;
@@ -40,6 +49,7 @@ class SdlImage : public Image {
   // pixels to the logical one, as they were when it was made.
   bool canvas = false;
   float scaleX = 1, scaleY = 1;
+  std::uint64_t serial = nextSerial();
 };
 
 Uint8 toByte(float v, float scale) {
@@ -50,6 +60,23 @@ Uint8 toByte(float v, float scale) {
 }
 
 float snapEdge(float v) { return std::floor(v + 0.5f); }
+
+bool sameRect(const SDL_FRect& a, const SDL_FRect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+// Overlapping areas become one, so that no pixel is drawn twice.
+void mergeOverlapping(std::vector<SDL_Rect>& rects) {
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t i = 0; i < rects.size() && !merged; ++i)
+      for (std::size_t j = i + 1; j < rects.size(); ++j)
+        if (SDL_HasIntersection(&rects[i], &rects[j])) {
+          SDL_UnionRect(&rects[i], &rects[j], &rects[i]);
+          rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+          merged = true;
+          break;
+        }
+  }
+}
 
 // The screen has no transparency; blending leaves rounding traces in the
 // frame's alpha channel that must not reach screenshots.
@@ -74,6 +101,7 @@ void SdlGraphics::attach(SDL_Renderer* renderer, bool snapToPixels) {
   detach();
   ctx_ = std::make_shared<Context>();
   ctx_->renderer = renderer;
+  ctx_->owner = this;
   snap_ = snapToPixels;
 }
 
@@ -81,7 +109,14 @@ void SdlGraphics::detach() {
   if (!ctx_) return;
   SDL_Renderer* r = ctx_->renderer;
   ctx_->renderer = nullptr;
+  ctx_->owner = nullptr;
   ctx_.reset();
+  frame_.clear();
+  shown_.clear();
+  ran_ = 0;
+  shownValid_ = false;
+  scratch_ = nullptr;  // freed with the renderer
+  scratchW_ = scratchH_ = 0;
   // Destroying the renderer also frees every texture made with it.
   if (r) SDL_DestroyRenderer(r);
 }
@@ -154,6 +189,14 @@ void SdlGraphics::drawInto(Image* target) {
     ctx_->target = nullptr;
     return;
   }
+  // The canvas's new contents must not reach frame drawing that used its
+  // old ones and has not run yet.
+  for (std::size_t i = ran_; i < frame_.size(); ++i)
+    if (frame_[i].texture == canvas->texture) {
+      sync();
+      break;
+    }
+  canvas->serial = nextSerial();
   if (ctx_->target == canvas->texture) return;
   if (ctx_->target) SDL_SetRenderTarget(r, nullptr);
   if (SDL_SetRenderTarget(r, canvas->texture) != 0) {
@@ -171,8 +214,11 @@ void SdlGraphics::drawInto(Image* target) {
 void SdlGraphics::cls() {
   SDL_Renderer* r = renderer();
   if (!r || !drawing_) return;
-  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-  SDL_RenderClear(r);
+  FrameOp op;
+  op.kind = FrameOp::Clear;
+  op.r = op.g = op.b = 0;
+  op.a = 255;
+  record(op);
 }
 
 void SdlGraphics::applyBlend(SDL_BlendMode* mode, bool opaqueSource, Uint8 alpha) const {
@@ -206,12 +252,12 @@ void SdlGraphics::drawImageRect(const Image& img, float x, float y, float sx, fl
     if (right <= left || bottom <= top) return;
   }
 
-  SDL_Texture* tex = image->texture;
-  SDL_SetTextureColorMod(tex, toByte(colorR(), 1.0f), toByte(colorG(), 1.0f), toByte(colorB(), 1.0f));
-  SDL_SetTextureAlphaMod(tex, a);
-  SDL_BlendMode mode;
-  applyBlend(&mode, image->opaque, a);
-  SDL_SetTextureBlendMode(tex, mode);
+  FrameOp op;
+  op.texture = image->texture;
+  op.picture = image->serial;
+  op.r = toByte(colorR(), 1.0f), op.g = toByte(colorG(), 1.0f), op.b = toByte(colorB(), 1.0f);
+  op.a = a;
+  applyBlend(&op.blend, image->opaque, a);
 
   SDL_Rect src{static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy)),
                static_cast<int>(std::lround(sw)), static_cast<int>(std::lround(sh))};
@@ -221,16 +267,19 @@ void SdlGraphics::drawImageRect(const Image& img, float x, float y, float sx, fl
                    static_cast<int>(sw * image->scaleX), static_cast<int>(sh * image->scaleY)};
     if (src.w <= 0 || src.h <= 0) return;
   }
-  const SDL_FRect dst{left, top, right - left, bottom - top};
+  op.src = src;
+  op.dst = SDL_FRect{left, top, right - left, bottom - top};
   const double angle = rotation();
   ++drawCalls_;
   if (angle == 0.0 && !flipX && !flipY) {
-    SDL_RenderCopyF(renderer(), tex, &src, &dst);
-    return;
+    op.kind = FrameOp::Copy;
+  } else {
+    op.kind = FrameOp::CopyEx;
+    op.angle = angle;
+    op.centre = SDL_FPoint{x - left, y - top};
+    op.flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
   }
-  const SDL_FPoint centre{x - left, y - top};
-  const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-  SDL_RenderCopyExF(renderer(), tex, &src, &dst, angle, &centre, static_cast<SDL_RendererFlip>(flip));
+  record(op);
 }
 
 void SdlGraphics::drawRect(float x, float y, float w, float h) {
@@ -239,11 +288,10 @@ void SdlGraphics::drawRect(float x, float y, float w, float h) {
   const float dw = w * scaleX(), dh = h * scaleY();
   if (!r || !drawing_ || a == 0 || dw == 0.0f || dh == 0.0f) return;
 
-  const Uint8 cr = toByte(colorR(), 1.0f), cg = toByte(colorG(), 1.0f), cb = toByte(colorB(), 1.0f);
-  SDL_BlendMode mode;
-  applyBlend(&mode, true, a);
-  SDL_SetRenderDrawBlendMode(r, mode);
-  SDL_SetRenderDrawColor(r, cr, cg, cb, a);
+  FrameOp op;
+  op.r = toByte(colorR(), 1.0f), op.g = toByte(colorG(), 1.0f), op.b = toByte(colorB(), 1.0f);
+  op.a = a;
+  applyBlend(&op.blend, true, a);
   ++drawCalls_;
 
   const float angle = rotation();
@@ -254,31 +302,33 @@ void SdlGraphics::drawRect(float x, float y, float w, float h) {
       left = snapEdge(left), top = snapEdge(top), right = snapEdge(right), bottom = snapEdge(bottom);
       if (right <= left || bottom <= top) return;
     }
-    const SDL_FRect rect{left, top, right - left, bottom - top};
-    SDL_RenderFillRectF(r, &rect);
+    op.kind = FrameOp::Fill;
+    op.dst = SDL_FRect{left, top, right - left, bottom - top};
+    record(op);
     return;
   }
 
   // A turned rectangle is two triangles around (x, y).
   const double rad = angle * M_PI / 180.0;
   const float c = static_cast<float>(std::cos(rad)), s = static_cast<float>(std::sin(rad));
-  const SDL_Color colour{cr, cg, cb, a};
   const float corners[4][2] = {{0, 0}, {dw, 0}, {dw, dh}, {0, dh}};
-  SDL_Vertex v[4];
+  op.kind = FrameOp::Quad;
   for (int i = 0; i < 4; ++i) {
     const float px = corners[i][0], py = corners[i][1];
-    v[i].position = SDL_FPoint{x + px * c - py * s, y + px * s + py * c};
-    v[i].color = colour;
-    v[i].tex_coord = SDL_FPoint{0, 0};
+    op.quad[i] = SDL_FPoint{x + px * c - py * s, y + px * s + py * c};
   }
-  const int indices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(r, nullptr, v, 4, indices, 6);
+  record(op);
 }
 
 PixelBuffer SdlGraphics::readFrame() {
+  if (!renderer()) return PixelBuffer(kLogicalWidth, kLogicalHeight);
+  sync();
+  return readTarget();
+}
+
+PixelBuffer SdlGraphics::readTarget() {
   PixelBuffer frame(kLogicalWidth, kLogicalHeight);
   SDL_Renderer* r = renderer();
-  if (!r) return frame;
 
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(r, &ow, &oh);
@@ -305,6 +355,298 @@ PixelBuffer SdlGraphics::readFrame() {
   }
   makeOpaque(frame);
   return frame;
+}
+
+bool SdlGraphics::FrameOp::same(const FrameOp& o) const {
+  if (kind != o.kind || r != o.r || g != o.g || b != o.b || a != o.a || blend != o.blend) return false;
+  switch (kind) {
+    case Clear:
+      return true;
+    case Copy:
+    case CopyEx:
+      return picture == o.picture && src.x == o.src.x && src.y == o.src.y && src.w == o.src.w && src.h == o.src.h &&
+             sameRect(dst, o.dst) && angle == o.angle && centre.x == o.centre.x && centre.y == o.centre.y &&
+             flip == o.flip;
+    case Fill:
+      return sameRect(dst, o.dst);
+    case Quad:
+      for (int i = 0; i < 4; ++i)
+        if (quad[i].x != o.quad[i].x || quad[i].y != o.quad[i].y) return false;
+      return true;
+  }
+  return false;
+}
+
+void SdlGraphics::setKeptFrames(bool on) {
+  sync();
+  kept_ = on;
+  shownValid_ = false;
+  frame_.clear();
+  shown_.clear();
+  ran_ = 0;
+}
+
+SdlGraphics::FrameGeometry SdlGraphics::frameGeometry() const {
+  FrameGeometry g;
+  SDL_Renderer* r = renderer();
+  SDL_GetRendererOutputSize(r, &g.w, &g.h);
+  SDL_RenderGetScale(r, &g.sx, &g.sy);
+  // The viewport as the renderer uses it, in display pixels.
+  SDL_RenderSetScale(r, 1, 1);
+  SDL_RenderGetViewport(r, &g.view);
+  SDL_RenderSetScale(r, g.sx, g.sy);
+  return g;
+}
+
+void SdlGraphics::record(FrameOp op) {
+  if (!kept_ || ctx_->target) {
+    run(op);
+    return;
+  }
+  if (op.kind == FrameOp::Clear) {
+    // Clearing wipes the whole frame: drawing that has not run yet is
+    // lost anyway, and drawing that has is what the frame now holds.
+    if (ran_ > 0) {
+      shown_.assign(frame_.begin(), frame_.begin() + static_cast<std::ptrdiff_t>(ran_));
+      shownValid_ = shown_.front().kind == FrameOp::Clear;
+      shownGeometry_ = geometry_;
+    }
+    frame_.clear();
+    ran_ = 0;
+  }
+  if (frame_.empty()) geometry_ = frameGeometry();
+  const FrameGeometry& g = geometry_;
+  // The display pixels the call may touch, with a margin for rounding,
+  // smoothing and the rotated picture's own rounding of its size.
+  auto box = [&g](float x0, float y0, float x1, float y1, int margin) {
+    const int bx0 = static_cast<int>(std::floor(x0 * g.sx)) - margin + g.view.x;
+    const int by0 = static_cast<int>(std::floor(y0 * g.sy)) - margin + g.view.y;
+    const int bx1 = static_cast<int>(std::ceil(x1 * g.sx)) + margin + g.view.x;
+    const int by1 = static_cast<int>(std::ceil(y1 * g.sy)) + margin + g.view.y;
+    SDL_Rect b{bx0, by0, bx1 - bx0, by1 - by0};
+    SDL_Rect clipped{0, 0, 0, 0};
+    if (!SDL_IntersectRect(&b, &g.view, &clipped)) clipped = SDL_Rect{0, 0, 0, 0};
+    return clipped;
+  };
+  switch (op.kind) {
+    case FrameOp::Clear:
+      op.box = SDL_Rect{0, 0, g.w, g.h};
+      break;
+    case FrameOp::Copy:
+      op.box = box(op.dst.x, op.dst.y, op.dst.x + op.dst.w, op.dst.y + op.dst.h, 2);
+      op.plainCopy = static_cast<int>(op.dst.w * g.sx) == op.src.w && static_cast<int>(op.dst.h * g.sy) == op.src.h;
+      break;
+    case FrameOp::CopyEx: {
+      const double rad = op.angle * M_PI / 180.0;
+      const double c = std::cos(rad), s = std::sin(rad);
+      const double cx = op.dst.x + op.centre.x, cy = op.dst.y + op.centre.y;
+      double x0 = 1e30, y0 = 1e30, x1 = -1e30, y1 = -1e30;
+      for (const auto& [px, py] : {std::pair<double, double>{op.dst.x, op.dst.y},
+                                   {op.dst.x + op.dst.w, op.dst.y},
+                                   {op.dst.x, op.dst.y + op.dst.h},
+                                   {op.dst.x + op.dst.w, op.dst.y + op.dst.h}}) {
+        const double rx = cx + (px - cx) * c - (py - cy) * s;
+        const double ry = cy + (px - cx) * s + (py - cy) * c;
+        x0 = std::min(x0, rx), y0 = std::min(y0, ry), x1 = std::max(x1, rx), y1 = std::max(y1, ry);
+      }
+      // SDL turns the picture in logical pixels, moves it by the viewport's
+      // offset in display pixels, and only then scales the lot.
+      const int margin = 4 + 2 * static_cast<int>(std::ceil(std::max(g.sx, g.sy)));
+      const int bx0 = static_cast<int>(std::floor((x0 + g.view.x) * g.sx)) - margin;
+      const int by0 = static_cast<int>(std::floor((y0 + g.view.y) * g.sy)) - margin;
+      const int bx1 = static_cast<int>(std::ceil((x1 + g.view.x) * g.sx)) + margin;
+      const int by1 = static_cast<int>(std::ceil((y1 + g.view.y) * g.sy)) + margin;
+      const SDL_Rect b{bx0, by0, bx1 - bx0, by1 - by0};
+      if (!SDL_IntersectRect(&b, &g.view, &op.box)) op.box = SDL_Rect{0, 0, 0, 0};
+      break;
+    }
+    case FrameOp::Fill:
+      op.box = box(op.dst.x, op.dst.y, op.dst.x + op.dst.w, op.dst.y + op.dst.h, 2);
+      break;
+    case FrameOp::Quad: {
+      float x0 = op.quad[0].x, y0 = op.quad[0].y, x1 = x0, y1 = y0;
+      for (const SDL_FPoint& p : op.quad)
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+      op.box = box(x0, y0, x1, y1, 2);
+      break;
+    }
+  }
+  frame_.push_back(op);
+}
+
+void SdlGraphics::run(const FrameOp& op) {
+  SDL_Renderer* r = renderer();
+  switch (op.kind) {
+    case FrameOp::Clear:
+      SDL_SetRenderDrawColor(r, op.r, op.g, op.b, op.a);
+      SDL_RenderClear(r);
+      break;
+    case FrameOp::Copy:
+    case FrameOp::CopyEx:
+      SDL_SetTextureColorMod(op.texture, op.r, op.g, op.b);
+      SDL_SetTextureAlphaMod(op.texture, op.a);
+      SDL_SetTextureBlendMode(op.texture, op.blend);
+      if (op.kind == FrameOp::Copy)
+        SDL_RenderCopyF(r, op.texture, &op.src, &op.dst);
+      else
+        SDL_RenderCopyExF(r, op.texture, &op.src, &op.dst, op.angle, &op.centre, static_cast<SDL_RendererFlip>(op.flip));
+      break;
+    case FrameOp::Fill:
+      SDL_SetRenderDrawBlendMode(r, op.blend);
+      SDL_SetRenderDrawColor(r, op.r, op.g, op.b, op.a);
+      SDL_RenderFillRectF(r, &op.dst);
+      break;
+    case FrameOp::Quad: {
+      SDL_SetRenderDrawBlendMode(r, op.blend);
+      const SDL_Color colour{op.r, op.g, op.b, op.a};
+      SDL_Vertex v[4];
+      for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{op.quad[i], colour, SDL_FPoint{0, 0}};
+      const int indices[6] = {0, 1, 2, 0, 2, 3};
+      SDL_RenderGeometry(r, nullptr, v, 4, indices, 6);
+      break;
+    }
+  }
+}
+
+template <class Fn>
+void SdlGraphics::onFrame(Fn fn) {
+  SDL_Renderer* r = renderer();
+  SDL_Texture* target = ctx_->target;
+  if (target) SDL_SetRenderTarget(r, nullptr);
+  fn();
+  if (target) {
+    SDL_SetRenderTarget(r, target);
+    SDL_RenderSetScale(r, ctx_->targetScaleX, ctx_->targetScaleY);
+  }
+}
+
+void SdlGraphics::sync() {
+  if (!ctx_ || !renderer() || ran_ >= frame_.size()) return;
+  onFrame([this] {
+    if (ran_ == 0 && patch()) return;
+    if (ran_ == 0) lastWork_ = FrameWork::Full;
+    for (std::size_t i = ran_; i < frame_.size(); ++i) run(frame_[i]);
+  });
+  ran_ = frame_.size();
+}
+
+bool SdlGraphics::patch() {
+  if (!shownValid_ || shown_.empty() || frame_.empty() || frame_.front().kind != FrameOp::Clear ||
+      !frame_.front().same(shown_.front()) || !(geometry_ == shownGeometry_))
+    return false;
+  const FrameGeometry& g = geometry_;
+  if (g.view.w <= 0 || g.view.h <= 0) return false;
+
+  // What differs lies between the calls both frames begin with and those
+  // they end with.
+  const std::size_t n = frame_.size(), m = shown_.size();
+  std::size_t head = 0, tail = 0;
+  while (head < n && head < m && frame_[head].same(shown_[head])) ++head;
+  while (tail < n - head && tail < m - head && frame_[n - 1 - tail].same(shown_[m - 1 - tail])) ++tail;
+  std::vector<SDL_Rect> damage;
+  for (std::size_t i = head; i < n - tail; ++i)
+    if (frame_[i].box.w > 0 && frame_[i].box.h > 0) damage.push_back(frame_[i].box);
+  for (std::size_t i = head; i < m - tail; ++i)
+    if (shown_[i].box.w > 0 && shown_[i].box.h > 0) damage.push_back(shown_[i].box);
+  if (damage.empty()) {
+    lastWork_ = FrameWork::Unchanged;
+    return true;
+  }
+  if (damage.size() > 64) {
+    SDL_Rect all = damage.front();
+    for (const SDL_Rect& d : damage) SDL_UnionRect(&all, &d, &all);
+    damage.assign(1, all);
+  }
+  mergeOverlapping(damage);
+  long long area = 0;
+  for (const SDL_Rect& d : damage) area += static_cast<long long>(d.w) * d.h;
+  // Past this, drawing everything straight into the frame is cheaper.
+  if (area * 5 > static_cast<long long>(g.view.w) * g.view.h * 2) return false;
+
+  SDL_Renderer* r = renderer();
+  if (!scratch_ || scratchW_ != g.w || scratchH_ != g.h) {
+    if (scratch_) SDL_DestroyTexture(scratch_);
+    scratch_ = SDL_CreateTexture(r, canvasFormat(), SDL_TEXTUREACCESS_TARGET, g.w, g.h);
+    scratchW_ = g.w, scratchH_ = g.h;
+    if (!scratch_) {
+      scratchW_ = scratchH_ = 0;
+      return false;
+    }
+    SDL_SetTextureScaleMode(scratch_, SDL_ScaleModeNearest);
+  }
+
+  // The damaged areas are drawn anew in a twin of the frame, the same size
+  // and with the same viewport, so that every call gives the very pixels it
+  // gives in the frame; calls are drawn whole, since cutting a scaled or
+  // turned picture shifts its pixels. Only plain copies are cut to the
+  // area, which leaves their pixels alone.
+  if (SDL_SetRenderTarget(r, scratch_) != 0) return false;
+  SDL_RenderSetScale(r, 1, 1);
+  SDL_RenderSetViewport(r, &g.view);
+  const FrameOp& clear = frame_.front();
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(r, clear.r, clear.g, clear.b, clear.a);
+  for (const SDL_Rect& d : damage) {
+    const SDL_Rect local{d.x - g.view.x, d.y - g.view.y, d.w, d.h};
+    SDL_RenderFillRect(r, &local);
+  }
+  SDL_RenderSetScale(r, g.sx, g.sy);
+  for (std::size_t i = 1; i < n; ++i) {
+    const FrameOp& op = frame_[i];
+    if (op.plainCopy) {
+      for (const SDL_Rect& d : damage) {
+        if (!SDL_HasIntersection(&op.box, &d)) continue;
+        const SDL_Rect local{d.x - g.view.x, d.y - g.view.y, d.w, d.h};
+        SDL_RenderSetScale(r, 1, 1);
+        SDL_RenderSetClipRect(r, &local);
+        SDL_RenderSetScale(r, g.sx, g.sy);
+        run(op);
+        SDL_RenderSetClipRect(r, nullptr);
+      }
+      continue;
+    }
+    for (const SDL_Rect& d : damage)
+      if (SDL_HasIntersection(&op.box, &d)) {
+        run(op);
+        break;
+      }
+  }
+
+  // Back in the frame (its own viewport and scale), the areas are copied
+  // over one to one.
+  SDL_SetRenderTarget(r, nullptr);
+  SDL_RenderSetScale(r, 1, 1);
+  SDL_SetTextureColorMod(scratch_, 255, 255, 255);
+  SDL_SetTextureAlphaMod(scratch_, 255);
+  SDL_SetTextureBlendMode(scratch_, SDL_BLENDMODE_NONE);
+  for (const SDL_Rect& d : damage) {
+    const SDL_Rect dst{d.x - g.view.x, d.y - g.view.y, d.w, d.h};
+    SDL_RenderCopy(r, scratch_, &d, &dst);
+  }
+  SDL_RenderSetScale(r, g.sx, g.sy);
+  lastWork_ = FrameWork::Patched;
+  return true;
+}
+
+void SdlGraphics::finishFrame() {
+  sync();
+  if (frame_.empty()) {
+    if (kept_) lastWork_ = FrameWork::Unchanged;
+    return;
+  }
+  shown_.swap(frame_);
+  shownValid_ = kept_ && shown_.front().kind == FrameOp::Clear;
+  shownGeometry_ = geometry_;
+  frame_.clear();
+  ran_ = 0;
+}
+
+void SdlGraphics::pictureGone(SDL_Texture* texture) {
+  for (std::size_t i = ran_; i < frame_.size(); ++i)
+    if (frame_[i].texture == texture) {
+      sync();
+      return;
+    }
 }
 
 }  // namespace platform

@@ -5,7 +5,9 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/Platform.h"
 
@@ -38,11 +40,25 @@ class SdlGraphics : public Graphics {
   // runs that need no pixels, such as simulated games in the tool.
   void setDrawingEnabled(bool on) { drawing_ = on; }
   bool drawingEnabled() const { return drawing_; }
+  // Kept frames: on a renderer whose frame keeps its pixels from one
+  // present to the next (SDL's software renderer), the drawing of a frame
+  // is held until it is shown and compared with the previous frame's; only
+  // the areas where they differ are drawn again. The picture is the one
+  // the full drawing gives. Off: every call draws at once.
+  void setKeptFrames(bool on);
+  bool keptFrames() const { return kept_; }
+  // How the last shown frame was made, for tests and measurements.
+  enum class FrameWork { Unchanged, Patched, Full };
+  FrameWork lastFrameWork() const { return lastWork_; }
+  // A picture is about to go: drawing of the frame that still uses it is
+  // done first.
+  void pictureGone(SDL_Texture* texture);
 
   // Shared between the graphics and its pictures, so that a picture that
   // outlives its renderer knows its texture is already gone.
   struct Context {
     SDL_Renderer* renderer = nullptr;
+    SdlGraphics* owner = nullptr;
     // The canvas being drawn into (null: the frame) and the frame's
     // scale to display pixels, which SDL hides while a canvas is drawn.
     SDL_Texture* target = nullptr;
@@ -59,6 +75,12 @@ class SdlGraphics : public Graphics {
   void attach(SDL_Renderer* renderer, bool snapToPixels);
   // Destroys the renderer; pictures made with it stop drawing.
   void detach();
+  // Brings the frame up to everything drawn so far; subclasses call it
+  // before showing the frame.
+  void finishFrame();
+  // The frame's pixels can no longer be trusted (the window was resized,
+  // exposed or recreated): the next frame is drawn in full.
+  void forgetKeptFrame() { shownValid_ = false; }
   // Pixel format of canvases: the frame's own, so that a canvas is copied
   // to it without conversion and blends exactly as the frame does.
   virtual Uint32 canvasFormat() const { return SDL_PIXELFORMAT_ARGB8888; }
@@ -66,7 +88,55 @@ class SdlGraphics : public Graphics {
  private:
   void applyBlend(SDL_BlendMode* mode, bool opaqueSource, Uint8 alpha) const;
 
+  // One drawing call sent to the frame. Calls compare equal when they put
+  // the same pixels in the same place.
+  struct FrameOp {
+    enum Kind : std::uint8_t { Clear, Copy, CopyEx, Fill, Quad } kind = Clear;
+    std::uint64_t picture = 0;  // serial of the picture and, for canvases, of its contents
+    SDL_Rect src{};
+    SDL_FRect dst{};
+    double angle = 0;
+    SDL_FPoint centre{};
+    int flip = 0;
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_FPoint quad[4]{};
+    bool same(const FrameOp& o) const;
+    // Not compared:
+    SDL_Texture* texture = nullptr;
+    SDL_Rect box{};  // display pixels it may touch
+    bool plainCopy = false;  // one picture pixel per display pixel: clipping changes nothing
+  };
+  // Where the frame's pixels are: output size, scale and the letterboxed
+  // area (in display pixels).
+  struct FrameGeometry {
+    int w = 0, h = 0;
+    float sx = 1, sy = 1;
+    SDL_Rect view{};
+    bool operator==(const FrameGeometry& o) const {
+      return w == o.w && h == o.h && sx == o.sx && sy == o.sy && view.x == o.view.x && view.y == o.view.y &&
+             view.w == o.view.w && view.h == o.view.h;
+    }
+  };
+  PixelBuffer readTarget();
+  void record(FrameOp op);
+  void run(const FrameOp& op);
+  void sync();
+  bool patch();
+  FrameGeometry frameGeometry() const;
+  // Runs drawing meant for the frame while a canvas may be the target.
+  template <class Fn>
+  void onFrame(Fn fn);
+
   std::shared_ptr<Context> ctx_;
+  bool kept_ = false;
+  std::vector<FrameOp> frame_, shown_;
+  std::size_t ran_ = 0;
+  bool shownValid_ = false;
+  FrameGeometry geometry_, shownGeometry_;
+  SDL_Texture* scratch_ = nullptr;
+  int scratchW_ = 0, scratchH_ = 0;
+  FrameWork lastWork_ = FrameWork::Full;
   bool snap_ = true;
   bool drawing_ = true;
   int drawCalls_ = 0;

@@ -143,10 +143,23 @@ SdlWindowGraphics::SdlWindowGraphics() {
   SDL_RenderSetLogicalSize(r, kLogicalWidth, kLogicalHeight);
   software_ = software;
   attach(r, software);
+  // The software renderer draws into the window's own pixels, which stay
+  // from one frame to the next; other renderers give no such promise.
+  setKeptFrames(software);
+  SDL_AddEventWatch(&SdlWindowGraphics::watchWindow, this);
   cls();
 }
 
+int SdlWindowGraphics::watchWindow(void* self, SDL_Event* event) {
+  auto* graphics = static_cast<SdlWindowGraphics*>(self);
+  // Resized, exposed, shown again: the window's pixels may be new.
+  if (event->type == SDL_WINDOWEVENT && graphics->window_ && event->window.windowID == SDL_GetWindowID(graphics->window_))
+    graphics->forgetKeptFrame();
+  return 1;
+}
+
 SdlWindowGraphics::~SdlWindowGraphics() {
+  SDL_DelEventWatch(&SdlWindowGraphics::watchWindow, this);
   detach();
   if (window_) SDL_DestroyWindow(window_);
 }
@@ -213,6 +226,7 @@ void SdlWindowGraphics::setIcon(const PixelBuffer& icon) {
 
 void SdlWindowGraphics::present() {
   drawInto(nullptr);
+  finishFrame();
   if (SDL_Renderer* r = renderer()) SDL_RenderPresent(r);
 }
 

@@ -38,6 +38,8 @@ class SdlWindowGraphics : public SdlGraphics {
   Uint32 canvasFormat() const override;
 
  private:
+  static int SDLCALL watchWindow(void* self, SDL_Event* event);
+
   SDL_Window* window_ = nullptr;
   bool software_ = false;
   bool fullscreen_ = false;

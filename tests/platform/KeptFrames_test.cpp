@@ -1,0 +1,212 @@
+// A kept frame, patched only where its drawing changed, must hold the very
+// pixels the whole drawing gives: at 1:1, and scaled with black bars as a
+// full-screen window is, through pictures that move, turn, fade, leave the
+// screen's edge, or go away in the middle of a frame.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/headless/HeadlessGraphics.h"
+#include "support/HeadlessPlatformFixture.h"
+
+namespace {
+
+using platform::Blend;
+using platform::HeadlessGraphics;
+using platform::ImagePtr;
+using platform::PixelBuffer;
+using testing_support::Rgba;
+using testing_support::solidPixels;
+using Work = platform::SdlGraphics::FrameWork;
+
+// A picture with no two pixels alike along a row and a soft alpha edge.
+PixelBuffer patterned(int w, int h, int seed, bool softEdge) {
+  PixelBuffer px(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      auto* p = px.at(x, y);
+      p[0] = static_cast<std::uint8_t>(x * 5 + seed), p[1] = static_cast<std::uint8_t>(y * 3 + seed * 7);
+      p[2] = static_cast<std::uint8_t>((x ^ y) + seed);
+      p[3] = softEdge ? static_cast<std::uint8_t>(std::min(255, 40 + 6 * std::min(x, w - 1 - x))) : 255;
+    }
+  return px;
+}
+
+int differing(const PixelBuffer& a, const PixelBuffer& b) {
+  int n = 0;
+  for (size_t i = 0; i < a.rgba.size(); i += 4)
+    if (a.rgba[i] != b.rgba[i] || a.rgba[i + 1] != b.rgba[i + 1] || a.rgba[i + 2] != b.rgba[i + 2]) ++n;
+  return n;
+}
+
+// A frame that draws every call at once, beside the kept one, with the same
+// pictures: the truth the kept frame must match.
+struct Side {
+  std::unique_ptr<HeadlessGraphics> gfx;
+  ImagePtr ground, sprite, smooth, canvas;
+  Side(int w, int h, bool kept) : gfx(std::make_unique<HeadlessGraphics>(w, h)) {
+    gfx->setKeptFrames(kept);
+    gfx->openDisplay(1024, 768, false);
+    ground = gfx->createImage(patterned(1024, 768, 1, false), platform::kImageDefault);
+    sprite = gfx->createImage(patterned(90, 70, 2, true), platform::kImageDefault);
+    smooth = gfx->createImage(patterned(120, 150, 3, true), platform::kImageFiltered);
+    smooth->setHandle(60, 140);
+  }
+};
+
+class KeptFramesTest : public ::testing::TestWithParam<std::pair<int, int>> {
+ protected:
+  void SetUp() override {
+    kept_ = std::make_unique<Side>(GetParam().first, GetParam().second, true);
+    direct_ = std::make_unique<Side>(GetParam().first, GetParam().second, false);
+    ASSERT_TRUE(kept_->gfx->renderer());
+    ASSERT_TRUE(kept_->gfx->keptFrames());
+  }
+  HeadlessGraphics& g() { return *kept_->gfx; }
+
+  // Both sides.
+  template <class Fn>
+  void both(Fn fn) {
+    fn(*kept_);
+    fn(*direct_);
+  }
+
+  // One frame of a scene where a few things move with t; the ground comes
+  // from the canvas when asked.
+  static void drawScene(Side& side, int t, bool fromCanvas) {
+    HeadlessGraphics& g = *side.gfx;
+    g.cls();
+    g.setColor(255, 255, 255), g.setAlpha(1), g.setBlend(Blend::Alpha), g.setScale(1, 1), g.setRotation(0);
+    g.drawImage(fromCanvas ? *side.canvas : *side.ground, 0, 0);
+    // Still pictures, over which the moving ones pass.
+    g.drawImage(*side.sprite, 500, 300);
+    g.setScale(1.5f, 1.5f);
+    g.drawImage(*side.sprite, 100, 600);
+    g.setScale(1, 1);
+    // A figure swaying from its feet, half off the right edge.
+    g.setRotation(2 * std::sin(t * 0.3f));
+    g.drawImage(*side.smooth, 990, 700.0f + t % 3);
+    g.setRotation(0);
+    // A sprite walking across, fading.
+    g.setAlpha(0.3f + 0.05f * (t % 10));
+    g.drawImage(*side.sprite, 200 + 7.5f * t, 320);
+    // Additive sparks, scaled and turned.
+    g.setBlend(Blend::Light);
+    g.setAlpha(0.7f);
+    g.setScale(0.5f + 0.1f * (t % 5), 0.5f + 0.1f * (t % 5));
+    g.setRotation(t * 13.0f);
+    g.drawImage(*side.smooth, 480.0f + t, 330);
+    g.setBlend(Blend::Alpha);
+    g.setScale(1, 1);
+    g.setRotation(0);
+    // A tinted bar that grows, a turned box, and a still bar at the bottom edge.
+    g.setColor(40, 200, 90);
+    g.setAlpha(0.5f);
+    g.drawRect(100, 90, 10.0f + t, 40);
+    g.setRotation(10.0f * t);
+    g.drawRect(700, 150, 60, 30);
+    g.setRotation(0);
+    g.drawRect(0, 740, 1024, 40);
+    g.setColor(255, 255, 255);
+    g.setAlpha(1);
+  }
+  void drawScene(int t, bool fromCanvas = false) {
+    both([&](Side& s) { drawScene(s, t, fromCanvas); });
+  }
+
+  // Presents both and compares what they show.
+  void checkShown(int t) {
+    both([](Side& s) { s.gfx->present(); });
+    ASSERT_EQ(differing(kept_->gfx->readFrame(), direct_->gfx->readFrame()), 0) << "frame " << t;
+  }
+
+  std::unique_ptr<Side> kept_, direct_;
+};
+
+TEST_P(KeptFramesTest, PatchedFramesEqualTheWholeDrawing) {
+  int patched = 0, unchanged = 0;
+  for (int t = 0; t < 40; ++t) {
+    drawScene(t);
+    checkShown(t);
+    patched += g().lastFrameWork() == Work::Patched;
+    // The same frame again changes nothing.
+    drawScene(t);
+    checkShown(t);
+    unchanged += g().lastFrameWork() == Work::Unchanged;
+  }
+  EXPECT_EQ(unchanged, 40);
+  EXPECT_GT(patched, 0) << "small changes are patched, not drawn in full";
+}
+
+TEST_P(KeptFramesTest, GroundFromACanvasAndCanvasesDrawnAnew) {
+  auto fillCanvas = [&](float shift) {
+    both([shift](Side& s) {
+      s.gfx->drawInto(s.canvas.get());
+      s.gfx->cls();
+      s.gfx->drawImage(*s.ground, shift, 0);
+      s.gfx->drawImage(*s.sprite, 40, 40);
+      s.gfx->drawInto(nullptr);
+    });
+  };
+  both([](Side& s) { s.canvas = s.gfx->createCanvas(); });
+  ASSERT_TRUE(kept_->canvas);
+  fillCanvas(0);
+  for (int t = 0; t < 20; ++t) {
+    drawScene(t, true);
+    checkShown(t);
+  }
+  // New contents under an unchanged call: the whole canvas is new.
+  fillCanvas(3);
+  drawScene(19, true);
+  checkShown(100);
+  // Drawn into in the middle of a frame that already used it.
+  drawScene(20, true);
+  fillCanvas(5);
+  both([](Side& s) { s.gfx->drawImage(*s.canvas, 0, 0); });
+  checkShown(101);
+}
+
+TEST_P(KeptFramesTest, PictureGoneBeforeTheFrameIsShown) {
+  drawScene(0);
+  checkShown(0);
+  drawScene(1);
+  both([](Side& s) {
+    ImagePtr brief = s.gfx->createImage(patterned(50, 50, 9, true), platform::kImageDefault);
+    s.gfx->drawImage(*brief, 300, 200);
+  });
+  checkShown(1);
+  // And the next frames, without it, patch it away.
+  drawScene(1);
+  checkShown(2);
+  drawScene(2);
+  checkShown(3);
+}
+
+TEST_P(KeptFramesTest, ForgottenFrameAndReadsInTheMiddleOfAFrame) {
+  drawScene(0);
+  checkShown(0);
+  g().forgetKeptFrame();
+  drawScene(1);
+  checkShown(1);
+  EXPECT_EQ(g().lastFrameWork(), Work::Full);
+  // A frame drawn twice over, read in between, as the screens' tests do.
+  drawScene(2);
+  const PixelBuffer first = g().readFrame();
+  drawScene(3);
+  const PixelBuffer second = g().readFrame();
+  EXPECT_GT(differing(first, second), 0);
+  checkShown(3);
+  EXPECT_EQ(differing(g().readFrame(), second), 0);
+  drawScene(4);
+  checkShown(4);
+  EXPECT_EQ(g().lastFrameWork(), Work::Patched);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, KeptFramesTest,
+                         ::testing::Values(std::pair{1024, 768}, std::pair{1280, 1024}, std::pair{1100, 700}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
+
+}  // namespace
