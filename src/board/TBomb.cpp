@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "audio/TGlobalSnd.h"
+#include "board/BoardRules.h"
 #include "board/TChip.h"
 #include "board/TLevel.h"
-#include "board/TMainGame.h"
 #include "board/TTile.h"
 #include "core/Globals.h"
 #include "effects/TParticle.h"
@@ -34,8 +34,8 @@ void placeControlPoint(TBomb& b, float launchX) {
 
 }  // namespace
 
-std::shared_ptr<TBomb> CreateChipBomb(int delay) {
-  auto b = std::make_shared<TBomb>();
+std::shared_ptr<TBomb> CreateChipBomb(TBoardRules& rules, int delay) {
+  auto b = std::make_shared<TBomb>(rules);
   b->GetRandomChip();
   if (!b->dChip || !b->dChip->tile) return nullptr;
   b->time = now() + delay;
@@ -49,9 +49,9 @@ std::shared_ptr<TBomb> CreateChipBomb(int delay) {
   return b;
 }
 
-std::shared_ptr<TBomb> CreateTileBomb(TTile* tile) {
+std::shared_ptr<TBomb> CreateTileBomb(TBoardRules& rules, TTile* tile) {
   if (!tile) return nullptr;
-  auto b = std::make_shared<TBomb>();
+  auto b = std::make_shared<TBomb>(rules);
   b->tile = tile;
   b->time = now();
   b->x1 = b->x = 880;
@@ -82,9 +82,10 @@ bool TBomb::isChipAtBomb(const TChip* chip) {
 
 void TBomb::GetRandomChip() {
   dChip = nullptr;
-  if (!mainGame || !mainGame->level) return;
+  const TLevel* level = rules_.playedLevel();
+  if (!level) return;
   std::vector<ChipPtr> free;
-  for (const ChipPtr& chip : mainGame->level->GetAllChipsList())
+  for (const ChipPtr& chip : level->GetAllChipsList())
     if (!isChipAtBomb(chip.get())) free.push_back(chip);
   if (free.empty()) return;
   dChip = free[platform::Rand(0, static_cast<int>(free.size()) - 1)];
@@ -167,8 +168,8 @@ void TBomb::generateSpecParticles() {
 void TBomb::Destroy() {
   if (dChip) {
     if (dChip->tile) dChip->tile->BombMeSmall();
-  } else if (tile && mainGame) {
-    mainGame->BombBig(tile->r, tile->c);
+  } else if (tile) {
+    rules_.BombBig(tile->r, tile->c);
   }
   bombs.remove(this);
   if (globalSnd) globalSnd->playMySound("bomb");

@@ -7,12 +7,15 @@
 
 #include "platform/Platform.h"
 
+class TBoardRules;
 class TChip;
 class TTile;
 
 class TBomb {
  public:
-  TBomb() = default;
+  // The game the bomb is thrown on: its board holds the target, its rules
+  // set off the blast.
+  explicit TBomb(TBoardRules& rules) : rules_(rules) {}
   virtual ~TBomb() = default;
 
   int time = 0;  // clock moment at which the flight starts
@@ -36,11 +39,14 @@ class TBomb {
   virtual void Destroy();
   virtual void GetRandomChip();
   static bool isChipAtBomb(const TChip* chip);
+
+ private:
+  TBoardRules& rules_;
 };
 
 extern platform::ImagePtr explosiveImage;
 
 // Null when every chip on the board is already targeted.
-std::shared_ptr<TBomb> CreateChipBomb(int delay);
-std::shared_ptr<TBomb> CreateTileBomb(TTile* tile);
+std::shared_ptr<TBomb> CreateChipBomb(TBoardRules& rules, int delay);
+std::shared_ptr<TBomb> CreateTileBomb(TBoardRules& rules, TTile* tile);
 void UpdateBombs();

@@ -7,7 +7,7 @@
 #include "audio/TGlobalSnd.h"
 #include "board/TLevel.h"
 #include "board/TM3Pair.h"
-#include "board/TMainGame.h"
+#include "board/BoardRules.h"
 #include "board/TTile.h"
 #include "core/Globals.h"
 #include "effects/BoardPicture.h"
@@ -118,8 +118,9 @@ int TChip::draw() {
   if (changeChipTo) return drawChanging();
   if (!img) return 0;
   auto& g = platform::gfx();
-  bool picked = mainGame && tile && mainGame->picked == tile;
-  float pulse = picked ? sinDeg(90.0 * mainGame->pickPer) : 0.0f;
+  const TBoardRules* rules = tile && tile->level ? tile->level->rules : nullptr;
+  bool picked = rules && rules->pickedTile() == tile;
+  float pulse = picked ? sinDeg(90.0 * rules->pickProgress()) : 0.0f;
   if (picked) g.setRotation(15.0f * pulse);
   g.setScale(scale, scale);
   g.setAlpha(alpha);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "board/TMainGame.h"
+#include "board/BoardRules.h"
 #include "board/TTile.h"
 #include "core/Globals.h"
 #include "gui/DrawState.h"
@@ -16,7 +16,7 @@ int THint::CountDir() const {
 }
 
 void THint::CountPositions() {
-  if (mainGame) mainGame->ResetHint();
+  rules_.ResetHint();
   int x1 = tile1->drawX, y1 = tile1->drawY, x2 = tile2->drawX, y2 = tile2->drawY;
   // The arrows sit 12 pixels to either side of the line joining the cells,
   // each pointing at the other cell.
@@ -44,25 +44,21 @@ void THint::update() {
   p = approach(p, dp, 0.05f * delta);
   if (p == dp) dp = (dp == 0.0f) ? 1.0f : 0.0f;
   a = approach(a, da, 0.05f * delta);
-  if (da == 0.0f && a == 0.0f && mainGame) {
-    mainGame->ResetHint();
-    // The screen may hold the last reference to this hint.
-    auto self = mainGame->hint;
-    if (self.get() == this) mainGame->hint = nullptr;
-  }
+  // A faded hint leaves the game.
+  if (da == 0.0f && a == 0.0f) rules_.hintFaded(this);
 }
 
-void THint::draw() {
+void THint::draw(const platform::Image* arrow) {
   update();
   auto& g = platform::gfx();
   resetDrawState();
   g.setAlpha(a);
-  if (mainGame && mainGame->arrow) {
+  if (arrow) {
     float s = sinDeg(90.0f * p);
     g.setRotation(static_cast<float>(rot1));
-    g.drawImage(*mainGame->arrow, posX1 + vx1 * s, posY1 + vy1 * s);
+    g.drawImage(*arrow, posX1 + vx1 * s, posY1 + vy1 * s);
     g.setRotation(static_cast<float>(rot2));
-    g.drawImage(*mainGame->arrow, posX2 + vx2 * s, posY2 + vy2 * s);
+    g.drawImage(*arrow, posX2 + vx2 * s, posY2 + vy2 * s);
   }
   g.setRotation(0);
 }

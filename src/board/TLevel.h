@@ -14,6 +14,7 @@
 class TTile;
 class TChip;
 class TRCMFile;
+class TBoardRules;
 
 class TLevel : public std::enable_shared_from_this<TLevel> {
  public:
@@ -41,6 +42,9 @@ class TLevel : public std::enable_shared_from_this<TLevel> {
   int g = 0, m = 0, s = 0;  // play clock
   int score = 0;
   int tilesAtStart = 0;
+  // The game this board is being played on (set by the game when it takes
+  // the board, cleared when it lets go); null for a board only loaded or drawn.
+  TBoardRules* rules = nullptr;
 
   virtual int _loadData(TRCMFile& file);
   virtual int _loadTiles(TRCMFile& file);

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "audio/TGlobalSnd.h"
+#include "board/BoardRules.h"
 #include "board/TChip.h"
-#include "board/TMainGame.h"
 #include "board/TTile.h"
 #include "core/Globals.h"
 #include "util/Math.h"
@@ -69,11 +69,13 @@ void TM3Pair::CountVectors() {
 }
 
 void TM3Pair::MatchByPowerUp() {
-  // Keep both chips alive: Destroy drops the pair, which may be the last owner.
+  // Keep both chips and the game at hand: Destroy drops the pair, which may
+  // be the last owner.
   ChipPtr a = chip1, b = chip2;
+  TBoardRules& rules = rules_;
   Destroy();
-  if (a->isPowerUp()) mainGame->FirePowerUp(a->id, a->tile);
-  if (b->isPowerUp()) mainGame->FirePowerUp(b->id, b->tile);
+  if (a->isPowerUp()) rules.FirePowerUp(a->id, a->tile);
+  if (b->isPowerUp()) rules.FirePowerUp(b->id, b->tile);
 }
 
 void TM3Pair::CheckMatch() {
@@ -86,8 +88,8 @@ void TM3Pair::CheckMatch() {
     return;
   }
   byloCheck = 1;
-  ChipList l1 = mainGame->CheckMatch(chip1->tile);
-  ChipList l2 = mainGame->CheckMatch(chip2->tile);
+  ChipList l1 = rules_.CheckMatch(chip1->tile);
+  ChipList l2 = rules_.CheckMatch(chip2->tile);
   if (l1.size() <= 2 && l2.size() <= 2) {
     Reverse();
     if (globalSnd) globalSnd->playMySound("no");
@@ -108,18 +110,18 @@ void TM3Pair::CheckMatch() {
       if (*it == chip1 || *it == chip2) {
         TTile* bombTile = (*it)->tile;
         merged.erase(it);
-        mainGame->PutPowerUp(bombTile);
+        rules_.PutPowerUp(bombTile);
         break;
       }
     }
   }
   ChipPtr keep1 = chip1, keep2 = chip2;
-  mainGame->MatchChips(merged);
+  rules_.MatchChips(merged);
   Destroy();
 }
 
 void TM3Pair::Destroy() {
   if (chip1) chip1->pair = nullptr;
   if (chip2) chip2->pair = nullptr;
-  if (mainGame) mainGame->pairsList.remove(this);
+  rules_.pairEnded(this);
 }

@@ -5,11 +5,13 @@
 
 #include <memory>
 
+class TBoardRules;
 class TChip;
 
 class TM3Pair {
  public:
-  TM3Pair() = default;
+  // The game the swap is made on, whose rules judge it.
+  explicit TM3Pair(TBoardRules& rules) : rules_(rules) {}
   virtual ~TM3Pair() = default;
 
   std::shared_ptr<TChip> chip1;  // the chip of the tile picked first
@@ -29,4 +31,7 @@ class TM3Pair {
   virtual void MatchByPowerUp();
   virtual void CheckMatch();
   virtual void Destroy();
+
+ private:
+  TBoardRules& rules_;
 };

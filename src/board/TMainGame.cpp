@@ -51,7 +51,12 @@ platform::ImagePtr loadGamePicture(const std::string& relPath, bool midHandle) {
 }
 
 TMainGame::TMainGame() = default;
-TMainGame::~TMainGame() = default;
+TMainGame::~TMainGame() {
+  // A profile may keep the board after the screen is gone; bombs in flight
+  // were thrown on this screen's board.
+  if (level && level->rules == this) level->rules = nullptr;
+  bombs.clear();
+}
 
 // ---------------------------------------------------------------------------
 // Set-up and preparation
@@ -82,7 +87,9 @@ void TMainGame::_setupBackgroundsUrls() {
 }
 
 void TMainGame::SetData(std::shared_ptr<TLevel> lev) {
+  if (level && level->rules == this) level->rules = nullptr;
   level = std::move(lev);
+  if (level) level->rules = this;
   CountTiles();
 }
 
@@ -399,6 +406,15 @@ std::string TMainGame::CountTimeString() {
 }
 
 TTile* TMainGame::tileAt(int r, int c) const { return level ? level->tileAt(r, c) : nullptr; }
+void TMainGame::pairEnded(TM3Pair* pair) { pairsList.remove(pair); }
+
+void TMainGame::hintFaded(THint* faded) {
+  ResetHint();
+  // The screen may hold the last reference to this hint.
+  auto self = hint;
+  if (self.get() == faded) hint = nullptr;
+}
+
 int TMainGame::rows() const { return level ? level->rows : 0; }
 int TMainGame::cols() const { return level ? level->cols : 0; }
 
@@ -472,7 +488,7 @@ void TMainGame::_drawHint() {
   ResetBoardDrawing();
   // The hint may drop itself from the screen while it draws.
   std::shared_ptr<THint> keep = hint;
-  keep->draw();
+  keep->draw(arrow.get());
 }
 
 void TMainGame::_drawMyText(const std::string& text, float x, float y, float r, float g, float b) {

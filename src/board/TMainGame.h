@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "board/BoardDrawing.h"
+#include "board/BoardRules.h"
 #include "core/TEkran.h"
 #include "core/TList.h"
 #include "platform/Platform.h"
@@ -22,10 +23,7 @@ class TPowerUp;
 class TCaption;
 class ImageFont;
 
-using ChipPtr = std::shared_ptr<TChip>;
-using ChipList = std::vector<ChipPtr>;
-
-class TMainGame : public TEkran {
+class TMainGame : public TEkran, public TBoardRules {
  public:
   TMainGame();
   ~TMainGame() override;
@@ -83,7 +81,7 @@ class TMainGame : public TEkran {
   virtual void goMenu();
   virtual void ShowTutorial(int n);
   virtual int isTutorialAwaiting();
-  virtual void ResetHint();
+  void ResetHint() override;
 
   // Drawing.
   virtual void _drawBack();
@@ -130,10 +128,10 @@ class TMainGame : public TEkran {
   virtual void BombTile(int r, int c, int delay, int spec);
   virtual void BombTileLine(int r, int c, int delay);
   virtual void Bomb(TTile* tile);
-  virtual void BombBig(int r, int c);
+  void BombBig(int r, int c) override;
   virtual void BombLine(TTile* tile);
-  virtual void FirePowerUp(int id, TTile* tile);
-  virtual void PutPowerUp(TTile* tile);
+  void FirePowerUp(int id, TTile* tile) override;
+  void PutPowerUp(TTile* tile) override;
   virtual void ShowInfo_NotEnoughCash(float x);
 
   // Hints, move check and shuffle.
@@ -150,13 +148,13 @@ class TMainGame : public TEkran {
   virtual TTile* GetTileByVector(TTile* tile, int dr, int dc);
   virtual int CheckDistance(int x1, int y1, int x2, int y2);
   virtual void FallChip(TTile* tile);
-  virtual void MatchChips(const ChipList& list);
+  void MatchChips(const ChipList& list) override;
   virtual int isMatched(TTile* a, TTile* b);
   virtual void _CheckMatchDown(TTile* tile, ChipList& list);
   virtual void _CheckMatchUp(TTile* tile, ChipList& list);
   virtual void _CheckMatchLeft(TTile* tile, ChipList& list);
   virtual void _CheckMatchRight(TTile* tile, ChipList& list);
-  virtual ChipList CheckMatch(TTile* tile);
+  ChipList CheckMatch(TTile* tile) override;
   virtual void PickTile(TTile* tile);
   virtual int TilesAreNeighbors(TTile* a, TTile* b);
   virtual void SwapTiles(TTile* a, TTile* b);
@@ -178,6 +176,14 @@ class TMainGame : public TEkran {
   TTile* tileAt(int r, int c) const;
   int rows() const;
   int cols() const;
+
+  // What the board's pieces look at and tell (see BoardRules.h).
+  TLevel* playedLevel() const override { return level.get(); }
+  const TTile* hoveredTile() const override { return over; }
+  const TTile* pickedTile() const override { return picked; }
+  float pickProgress() const override { return pickPer; }
+  void pairEnded(TM3Pair* pair) override;
+  void hintFaded(THint* faded) override;
 };
 
 // The padlock of locked power-up buttons, loaded by TMainGame::setup.

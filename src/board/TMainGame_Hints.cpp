@@ -50,7 +50,7 @@ std::shared_ptr<THint> TMainGame::FindHint_Move(int r1, int c1, int r2, int c2) 
   t2->chip = b;
   if (!found) return nullptr;
 
-  auto h = std::make_shared<THint>();
+  auto h = std::make_shared<THint>(*this);
   h->tile1 = t1;
   h->tile2 = t2;
   h->CountPositions();

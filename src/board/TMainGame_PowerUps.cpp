@@ -54,7 +54,7 @@ void TMainGame::_setupPowerUps() {
   auto texts = loadTxtFile(gameDir + "txt/#LANG#/powerUps.txt");
   static const int kX[4] = {100, 350, 560, 800};
   for (int i = 0; i < 4; ++i) {
-    auto button = std::make_shared<TPowerUp>();
+    auto button = std::make_shared<TPowerUp>(*this);
     button->img = loadGamePicture("gfx/gui/mainGame/powerUp" + std::to_string(i) + ".png", false);
     button->x = kX[i];
     button->y = 768 - button->height();
@@ -67,7 +67,7 @@ void TMainGame::_setupPowerUps() {
 
 void TMainGame::_preparePowerUps() {
   for (int i = 0; i < 4; ++i) {
-    if (!powerUp[i]) powerUp[i] = std::make_shared<TPowerUp>();
+    if (!powerUp[i]) powerUp[i] = std::make_shared<TPowerUp>(*this);
     powerUp[i]->visible = 0;
     powerUp[i]->n = i;
   }
@@ -139,14 +139,14 @@ void TMainGame::usePowerUp_Line() { gameMode = 1; }
 void TMainGame::usePowerUp_DeleteChipType() { gameMode = 2; }
 
 void TMainGame::usePowerUp_DeleteRandom() {
-  for (int k = 1; k <= 10; ++k) CreateChipBomb(k * 150);
+  for (int k = 1; k <= 10; ++k) CreateChipBomb(*this, k * 150);
   gameMode = 3;
   if (globalSnd) globalSnd->playMySound("powerUpUse");
 }
 
 void TMainGame::usePowerUp_DeleteAll() {
   if (globalSnd) globalSnd->playMySound("powerUpUse");
-  if (TTile* middle = tileAt(rows() / 2, cols() / 2)) CreateTileBomb(middle);
+  if (TTile* middle = tileAt(rows() / 2, cols() / 2)) CreateTileBomb(*this, middle);
 }
 
 void TMainGame::_updateTiles_PowerUpLine() {

@@ -58,7 +58,7 @@ void TPowerUp::draw() {
       resetDrawing();
     }
   }
-  if (mainGame && mainGame->gameMode - 1 == getMyNumber()) drawMeActive();
+  if (game_.gameMode - 1 == getMyNumber()) drawMeActive();
 }
 
 void TPowerUp::drawMeActive() {
@@ -74,23 +74,22 @@ void TPowerUp::drawMeActive() {
 }
 
 void TPowerUp::drawPopUp() {
-  if (!showPopUp || !mainGame || !mainGame->miniPopUp) return;
+  if (!showPopUp || !game_.miniPopUp) return;
   auto& g = platform::gfx();
   resetDrawState();
-  int w = mainGame->miniPopUp->width();
+  int w = game_.miniPopUp->width();
   int px = x - w / 2 + width() / 2;
   int py = y - 60;
-  g.drawImage(*mainGame->miniPopUp, static_cast<float>(px), static_cast<float>(py));
-  SetImageFont(mainGame->font1);
+  g.drawImage(*game_.miniPopUp, static_cast<float>(px), static_cast<float>(py));
+  SetImageFont(game_.font1);
   bool unlocked = currentProfile && currentProfile->unlockedPowerUp[n] != 0;
   const std::string& text = unlocked ? txtUse : txtUnlock;
-  mainGame->_drawMyText(text, static_cast<float>(px + w / 2 - TextWidth(text) / 2), static_cast<float>(py + 15), 255,
-                        255, 255);
+  game_._drawMyText(text, static_cast<float>(px + w / 2 - TextWidth(text) / 2), static_cast<float>(py + 15), 255, 255,
+                    255);
 }
 
 int TPowerUp::getMyNumber() const {
-  if (mainGame)
-    for (int i = 0; i < 4; ++i)
-      if (mainGame->powerUp[i].get() == this) return i;
+  for (int i = 0; i < 4; ++i)
+    if (game_.powerUp[i].get() == this) return i;
   return 0;
 }

@@ -5,9 +5,12 @@
 
 #include "platform/Platform.h"
 
+class TMainGame;
+
 class TPowerUp {
  public:
-  TPowerUp() = default;
+  // The game screen whose panel shows the button.
+  explicit TPowerUp(TMainGame& game) : game_(game) {}
   virtual ~TPowerUp() = default;
 
   platform::ImagePtr img;
@@ -30,4 +33,7 @@ class TPowerUp {
 
   int width() const { return img ? img->width() : 0; }
   int height() const { return img ? img->height() : 0; }
+
+ private:
+  TMainGame& game_;
 };

@@ -6,7 +6,7 @@
 #include "board/BoardDrawing.h"
 #include "board/TChip.h"
 #include "board/TLevel.h"
-#include "board/TMainGame.h"
+#include "board/BoardRules.h"
 #include "core/Globals.h"
 #include "core/TMouse.h"
 #include "effects/BoardPicture.h"
@@ -114,7 +114,7 @@ int TTile::_drawBlask() {
 }
 
 int TTile::_drawOver() {
-  if (!mainGame || mainGame->over != this) return 0;
+  if (!level || !level->rules || level->rules->hoveredTile() != this) return 0;
   auto& g = platform::gfx();
   g.setAlpha(0.25f);
   g.setBlend(platform::Blend::Light);
@@ -177,10 +177,11 @@ bool TTile::update() {
 // Board rules.
 
 bool TTile::CheckMatch() {
-  if (!mainGame) return false;
-  ChipList matched = mainGame->CheckMatch(this);
+  if (!level || !level->rules) return false;
+  TBoardRules& rules = *level->rules;
+  ChipList matched = rules.CheckMatch(this);
   if (matched.size() <= 2) return false;
-  mainGame->MatchChips(matched);
+  rules.MatchChips(matched);
   return true;
 }
 

@@ -59,14 +59,17 @@ void routeScreens() {
   Control::route(4, [] { return mapScreen->mainloop(); });
   Control::route(5, [] { return creditsScreen->mainloop(); });
   // Quest steps are the current player's; without one there is no quest to
-  // step through, and the main menu is the way on.
+  // step through, and the main menu is the way on. Each step leaves the
+  // player's level ready, and the game screen takes it.
   const auto quest = [](int (TProfile::*step)()) {
     return [step] {
       if (!currentProfile) {
         logs::line("No player profile for a quest step; going to the main menu");
         return 1;
       }
-      return (currentProfile->*step)();
+      const int code = (currentProfile->*step)();
+      if (mainGame) mainGame->SetData(currentProfile->questLevel);
+      return code;
     };
   };
   Control::route(101, quest(&TProfile::QUEST_StartNew));

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "board/TLevel.h"
-#include "board/TMainGame.h"
 #include "core/DataFolder.h"
 #include "core/Globals.h"
 #include "formats/TRCMFile.h"
@@ -35,7 +34,6 @@ int TProfile::QUEST_Continue() {
   // A profile whose saved level went missing resumes from the level file of
   // its quest position rather than handing the game screen no board at all.
   if (!questLevel) QUEST_LoadActLevel();
-  if (mainGame) mainGame->SetData(questLevel);
   return actScreen;
 }
 
@@ -47,7 +45,6 @@ int TProfile::QUEST_StartNew() {
   cash = 0;
   QUEST_LoadActLevel();
   unlockedPowerUp.fill(0);
-  if (mainGame) mainGame->SetData(questLevel);
   if (storyScreen) storyScreen->LoadStory(1);
   return 3;
 }
@@ -57,7 +54,6 @@ void TProfile::QUEST_LoadActLevel() { questLevel = CreateLevel(QuestLevelPath(qu
 int TProfile::QUEST_NextLevel() {
   ++questLevelId;
   QUEST_LoadActLevel();
-  if (mainGame) mainGame->SetData(questLevel);
   return 4;
 }
 

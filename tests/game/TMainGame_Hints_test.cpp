@@ -62,7 +62,7 @@ TEST_F(HintTest, HintSearchTakesTheFirstCellThenUpDownLeftRight) {
 
 TEST_F(HintTest, HintArrowsSitBesideTheLineBetweenTheCells) {
   board(kOneMove);
-  THint h;
+  THint h(*game);
   h.tile1 = tile(2, 0);
   h.tile2 = tile(2, 1);  // right
   h.CountPositions();

@@ -79,7 +79,7 @@ TEST_F(MatchTest, MatchRuleFindsRunsThroughOneCellInItsOwnOrder) {
 
 TEST_F(MatchTest, MatchRuleSkipsNeighboursInASwapButNotTheCellItself) {
   board({"1111", "2345"});
-  TM3Pair pair;
+  TM3Pair pair(*game);
   tile(0, 3)->chip->pair = &pair;
   EXPECT_EQ(cellsOf(game->CheckMatch(tile(0, 0))), (Cells{{0, 0}, {0, 1}, {0, 2}}));
   tile(0, 3)->chip->pair = nullptr;

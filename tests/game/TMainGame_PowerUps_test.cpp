@@ -165,7 +165,7 @@ TEST_F(PowerUpTest, BombFlightsTakeOneHundredFrames) {
   for (bool onChip : {false, true}) {
     board({"1234", "2143"});
     bombs.clear();
-    auto bomb = onChip ? CreateChipBomb(0) : CreateTileBomb(tile(1, 1));
+    auto bomb = onChip ? CreateChipBomb(*game, 0) : CreateTileBomb(*game, tile(1, 1));
     ASSERT_TRUE(bomb);
     delta = 1.0f;
     for (int f = 0; f < 99; ++f) bomb->update();
@@ -180,13 +180,13 @@ TEST_F(PowerUpTest, BombFlightsTakeOneHundredFrames) {
 
 TEST_F(PowerUpTest, BombFlightCurvesOverTheTargetsSide) {
   board({"1234", "2143"});
-  auto right = CreateTileBomb(tile(0, 3));  // x > 512
+  auto right = CreateTileBomb(*game, tile(0, 3));  // x > 512
   EXPECT_GE(right->mx, 880 + 100);
   EXPECT_LE(right->mx, 1024);
   EXPECT_EQ(right->my, 0);
   TTile fake;
   fake.drawX = 512;  // the middle counts as the left side
-  auto left = CreateTileBomb(&fake);
+  auto left = CreateTileBomb(*game, &fake);
   EXPECT_LE(left->mx, 880 - 100);
   EXPECT_GE(left->mx, 380);
   bombs.clear();
