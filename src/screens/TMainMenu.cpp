@@ -147,37 +147,24 @@ float personTop(const TPerson& person) {
 bool TMainMenu::_drawStill() {
   drewStill_ = false;
   if (!stillEnabled || alpha != 1 || !back || back->w < 1024 || back->h < 768) return false;
-  const FontPtr fontBefore = GetImageFont();
-  SetImageFont(font1);
   const float s = sinDeg(90.0 * showPer);
   const float hu = ImgHeight(panelUp);
   const float hd = ImgHeight(panelDown);
-  const float textX = static_cast<float>(512 - TextWidth(txtProfileText) / 2);
-  const float textY = 20 - hu + hu * s;
-  const float textBottom = textY + TextHeight(txtProfileText) + 8;
-  // Drawn part by part, the figures come before the top panel and its
-  // line, and the line after the bottom panel; the canvas changes that
-  // order, which leaves the picture alone only while they do not overlap.
+  // Drawn part by part, the figures come before the top panel; the canvas
+  // changes that order, which leaves the picture alone only while they do
+  // not overlap.
   float figuresTop = 1e9f;
   for (const auto& person : persons) figuresTop = std::min(figuresTop, personTop(*person));
-  if (figuresTop <= std::max(hu * s + 2, textBottom) || textBottom >= 768 - hd * s - 2) {
-    SetImageFont(fontBefore);
-    return false;
-  }
+  if (figuresTop <= hu * s + 2) return false;
 
   auto& g = platform::gfx();
   if (!still_ || !still_->usable()) {
     still_ = g.createCanvas();
     stillLook_ = StillLook();
-    if (!still_) {
-      SetImageFont(fontBefore);
-      return false;
-    }
+    if (!still_) return false;
   }
   const StillLook look{{back.get(), pictureOf(back), hero.get(), pictureOf(hero), panelUp.get(), pictureOf(panelUp)},
-                       s,
-                       txtProfileText,
-                       font1.get()};
+                       s};
   if (!stillHeld_ || !(look == stillLook_)) {
     g.drawInto(still_.get());
     g.cls();
@@ -186,7 +173,6 @@ bool TMainMenu::_drawStill() {
     DrawImg(hero, 172, 720);
     resetDrawState();
     DrawImg(panelUp, 0, -hu + hu * s);
-    DrawOutlinedText(txtProfileText, textX, textY, 0, 255, 255);
     g.drawInto(nullptr);
     stillLook_ = look;
     stillHeld_ = true;
@@ -197,6 +183,12 @@ bool TMainMenu::_drawStill() {
   _drawPersons();
   resetDrawState();
   DrawImg(panelDown, 0, 768 - hd * s);
+  // The player line is drawn every frame, as part by part, after both panels.
+  SetImageFont(font1);
+  const float x = static_cast<float>(512 - TextWidth(txtProfileText) / 2);
+  const float y = 20 - hu + hu * s;
+  DrawOutlinedText(txtProfileText, x, y, 0, 255, 255);
+  g.setColor(255, 255, 255);
   drewStill_ = true;
   return true;
 }

@@ -57,27 +57,25 @@ class TMainMenu : public TEkran {
 
   // Off: every part is drawn directly each frame, for comparing the two ways.
   bool stillEnabled = true;
-  // Whether the last draw took the sky, the hero, the top panel and the
-  // player line from the canvas.
+  // Whether the last draw took the sky, the hero and the top panel from
+  // the canvas.
   bool drewStill() const { return drewStill_; }
   // Lets go of the canvas; the next draw makes it again.
   void forgetStill();
 
  private:
-  // The sky, the hero, the top panel and the player line stay the same
-  // from frame to frame once the menu has faded in, so they are kept in a
-  // canvas and drawn anew only when they change. The figures sway between
-  // the hero and the panels; the canvas is only used while they stay clear
-  // of the top panel and its line, so that the picture is the one drawn
-  // part by part. Returns false when the caller must draw every part.
+  // The sky, the hero and the top panel stay the same from frame to frame
+  // once the menu has faded in, so they are kept in a canvas and drawn anew
+  // only when they change. The figures sway between the hero and the
+  // panels; the canvas is only used while they stay clear of the top panel,
+  // so that the picture is the one drawn part by part. Returns false when
+  // the caller must draw every part.
   bool _drawStill();
   void _drawPersons();
   // What decides the canvas's pixels.
   struct StillLook {
     const void* pictures[6] = {};
     float slide = 0;
-    std::string line;
-    const void* font = nullptr;
     bool operator==(const StillLook&) const = default;
   };
   platform::ImagePtr still_;
