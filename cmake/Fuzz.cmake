@@ -9,7 +9,7 @@ file(GLOB MARROWSTONE_FUZZ_SOURCES CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR
 
 add_library(marrowstone_fuzz_support STATIC "${CMAKE_CURRENT_SOURCE_DIR}/fuzz/FuzzSupport.cpp")
 target_include_directories(marrowstone_fuzz_support PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/fuzz")
-target_link_libraries(marrowstone_fuzz_support PUBLIC marrowstone_core)
+target_link_libraries(marrowstone_fuzz_support PUBLIC marrowstone_harness)
 
 foreach(source ${MARROWSTONE_FUZZ_SOURCES})
   get_filename_component(name "${source}" NAME_WE)

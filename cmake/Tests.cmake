@@ -7,7 +7,7 @@ file(GLOB MARROWSTONE_TEST_SUPPORT CONFIGURE_DEPENDS
   "${CMAKE_CURRENT_SOURCE_DIR}/tests/support/*.cpp")
 add_library(marrowstone_test_support STATIC ${MARROWSTONE_TEST_SUPPORT})
 target_include_directories(marrowstone_test_support PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/tests")
-target_link_libraries(marrowstone_test_support PUBLIC marrowstone_core GTest::gtest GTest::gmock)
+target_link_libraries(marrowstone_test_support PUBLIC marrowstone_harness GTest::gtest GTest::gmock)
 target_compile_definitions(marrowstone_test_support PUBLIC
   MARROWSTONE_BIN_DIR="${MARROWSTONE_OUTPUT_DIR}"
   MARROWSTONE_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")

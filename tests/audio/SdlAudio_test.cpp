@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "audio/TestSounds.h"
-#include "platform/headless/HeadlessAudio.h"
+#include "platform/ClockedAudio.h"
 #include "support/HeadlessPlatformFixture.h"
 #include "util/Log.h"
 
@@ -161,7 +161,7 @@ TEST(SdlAudioFallbackTest, WithoutADeviceTheGamePlaysSilentlyAfterOneLine) {
     unsetenv("SDL_AUDIODRIVER");
 
   ASSERT_TRUE(audio);
-  EXPECT_TRUE(dynamic_cast<platform::HeadlessAudio*>(audio.get()));
+  EXPECT_TRUE(dynamic_cast<platform::ClockedAudio*>(audio.get()));
   EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
   EXPECT_NE(out.find("without sound"), std::string::npos) << out;
 }

@@ -11,14 +11,14 @@
 #include "core/Globals.h"
 #include "core/Settings.h"
 #include "platform/Files.h"
-#include "platform/headless/HeadlessAudio.h"
+#include "platform/ClockedAudio.h"
 #include "screens/TOptions.h"
 #include "support/GameFixture.h"
 
 namespace {
 
-using platform::HeadlessAudio;
-using platform::HeadlessChannel;
+using platform::ClockedAudio;
+using platform::ClockedChannel;
 
 // A sound list in the game's own format: "id:file" pairs, musics with a loop flag.
 struct ListEntry {
@@ -80,8 +80,8 @@ class SoundManagerTest : public testing_support::GameFixture {
     globalSnd->setup();
   }
 
-  HeadlessAudio& audio() { return dynamic_cast<HeadlessAudio&>(platform::audio()); }
-  static HeadlessChannel* headless(const platform::ChannelPtr& ch) { return dynamic_cast<HeadlessChannel*>(ch.get()); }
+  ClockedAudio& audio() { return dynamic_cast<ClockedAudio&>(platform::audio()); }
+  static ClockedChannel* headless(const platform::ChannelPtr& ch) { return dynamic_cast<ClockedChannel*>(ch.get()); }
 
   // One 60 Hz frame of the game: the clock moves on, then the manager updates.
   void frame(int count = 1) {

@@ -1,6 +1,6 @@
 #include "platform/headless/HeadlessPlatform.h"
 
-#include "platform/headless/HeadlessAudio.h"
+#include "platform/ClockedAudio.h"
 #include "util/Utf8.h"
 
 namespace platform {
@@ -9,7 +9,7 @@ HeadlessPlatform::HeadlessPlatform() : audio_(silentAudio()) {}
 
 // Channels run on this platform's own virtual clock.
 std::unique_ptr<Audio> HeadlessPlatform::silentAudio() {
-  return std::make_unique<HeadlessAudio>([this] { return system_.millisecs(); });
+  return std::make_unique<ClockedAudio>([this] { return system_.millisecs(); });
 }
 
 HeadlessPlatform::~HeadlessPlatform() {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/SoundFile.h"
-#include "platform/headless/HeadlessAudio.h"
+#include "platform/ClockedAudio.h"
 #include "util/Log.h"
 
 namespace platform {
@@ -238,7 +238,7 @@ std::unique_ptr<Audio> createSdlAudio() {
   std::string error;
   if (auto audio = SdlAudio::open(error)) return audio;
   logs::linef("No audio device could be opened (%s): the game plays without sound.", error.c_str());
-  return std::make_unique<HeadlessAudio>();
+  return std::make_unique<ClockedAudio>();
 }
 
 }  // namespace platform

@@ -1,4 +1,4 @@
-#include "platform/headless/HeadlessAudio.h"
+#include "platform/ClockedAudio.h"
 
 #include <cmath>
 
@@ -6,12 +6,12 @@
 
 namespace platform {
 
-HeadlessChannel::HeadlessChannel(std::shared_ptr<HeadlessSound> sound, std::function<int()> clock)
+ClockedChannel::ClockedChannel(std::shared_ptr<ClockedSound> sound, std::function<int()> clock)
     : sound_(std::move(sound)), clock_(std::move(clock)) {
   lastTick_ = clock_();
 }
 
-void HeadlessChannel::advance() {
+void ClockedChannel::advance() {
   int now = clock_();
   if (!paused_ && !stopped_ && !finished_) {
     position_ += static_cast<double>(now - lastTick_) * rate_;
@@ -26,60 +26,60 @@ void HeadlessChannel::advance() {
   lastTick_ = now;
 }
 
-void HeadlessChannel::setRate(float r) {
+void ClockedChannel::setRate(float r) {
   advance();
   rate_ = r;
 }
 
-void HeadlessChannel::pause() {
+void ClockedChannel::pause() {
   advance();
   paused_ = true;
 }
 
-void HeadlessChannel::resume() {
+void ClockedChannel::resume() {
   advance();
   paused_ = false;
 }
 
-void HeadlessChannel::stop() {
+void ClockedChannel::stop() {
   advance();
   stopped_ = true;
 }
 
-bool HeadlessChannel::playing() {
+bool ClockedChannel::playing() {
   advance();
   return !stopped_ && !finished_;
 }
 
-double HeadlessChannel::positionMs() {
+double ClockedChannel::positionMs() {
   advance();
   return position_;
 }
 
-HeadlessAudio::HeadlessAudio(std::function<int()> clock) : clock_(std::move(clock)) {
+ClockedAudio::ClockedAudio(std::function<int()> clock) : clock_(std::move(clock)) {
   if (!clock_) clock_ = [] { return sys().millisecs(); };
 }
 
-SoundPtr HeadlessAudio::loadSound(const std::string& path, bool loop) {
+SoundPtr ClockedAudio::loadSound(const std::string& path, bool loop) {
   SoundFileInfo info;
   std::string error;
   if (!readSoundInfo(path, info, error)) return nullptr;
   int lengthMs = static_cast<int>(info.frames * 1000 / info.sampleRate);
-  return std::make_shared<HeadlessSound>(path, loop, lengthMs);
+  return std::make_shared<ClockedSound>(path, loop, lengthMs);
 }
 
-ChannelPtr HeadlessAudio::cueSound(const SoundPtr& sound) {
-  auto own = std::dynamic_pointer_cast<HeadlessSound>(sound);
+ChannelPtr ClockedAudio::cueSound(const SoundPtr& sound) {
+  auto own = std::dynamic_pointer_cast<ClockedSound>(sound);
   if (!own) return nullptr;
-  auto channel = std::make_shared<HeadlessChannel>(own, clock_);
-  std::erase_if(cued_, [](const std::weak_ptr<HeadlessChannel>& w) { return w.expired(); });
+  auto channel = std::make_shared<ClockedChannel>(own, clock_);
+  std::erase_if(cued_, [](const std::weak_ptr<ClockedChannel>& w) { return w.expired(); });
   cued_.push_back(channel);
   ++cuedCount_;
   return channel;
 }
 
-std::vector<std::shared_ptr<HeadlessChannel>> HeadlessAudio::channels() {
-  std::vector<std::shared_ptr<HeadlessChannel>> out;
+std::vector<std::shared_ptr<ClockedChannel>> ClockedAudio::channels() {
+  std::vector<std::shared_ptr<ClockedChannel>> out;
   for (auto& w : cued_)
     if (auto c = w.lock()) out.push_back(c);
   return out;

@@ -13,9 +13,9 @@
 
 namespace platform {
 
-class HeadlessSound : public Sound {
+class ClockedSound : public Sound {
  public:
-  HeadlessSound(std::string path, bool loop, int lengthMs) : path_(std::move(path)), loop_(loop), lengthMs_(lengthMs) {}
+  ClockedSound(std::string path, bool loop, int lengthMs) : path_(std::move(path)), loop_(loop), lengthMs_(lengthMs) {}
   bool looping() const override { return loop_; }
   int lengthMs() const override { return lengthMs_; }
   const std::string& path() const { return path_; }
@@ -26,9 +26,9 @@ class HeadlessSound : public Sound {
   int lengthMs_;
 };
 
-class HeadlessChannel : public Channel {
+class ClockedChannel : public Channel {
  public:
-  HeadlessChannel(std::shared_ptr<HeadlessSound> sound, std::function<int()> clock);
+  ClockedChannel(std::shared_ptr<ClockedSound> sound, std::function<int()> clock);
 
   void setVolume(float v) override { volume_ = v; }
   void setRate(float r) override;
@@ -46,12 +46,12 @@ class HeadlessChannel : public Channel {
   double positionMs();
   // Sounding now: playing and not paused.
   bool audible() { return playing() && !paused_; }
-  const HeadlessSound& sound() const { return *sound_; }
+  const ClockedSound& sound() const { return *sound_; }
 
  private:
   void advance();
 
-  std::shared_ptr<HeadlessSound> sound_;
+  std::shared_ptr<ClockedSound> sound_;
   std::function<int()> clock_;
   float volume_ = 1.0f;
   float rate_ = 1.0f;
@@ -62,23 +62,23 @@ class HeadlessChannel : public Channel {
   int lastTick_ = 0;
 };
 
-class HeadlessAudio : public Audio {
+class ClockedAudio : public Audio {
  public:
   // clock gives the time in milliseconds; by default the platform's clock.
-  explicit HeadlessAudio(std::function<int()> clock = {});
+  explicit ClockedAudio(std::function<int()> clock = {});
 
   SoundPtr loadSound(const std::string& path, bool loop) override;
   ChannelPtr cueSound(const SoundPtr& sound) override;
 
   // Every channel cued so far that still exists, oldest first.
-  std::vector<std::shared_ptr<HeadlessChannel>> channels();
+  std::vector<std::shared_ptr<ClockedChannel>> channels();
   // How many channels were cued since construction (or the last reset).
   int cuedCount() const { return cuedCount_; }
   void resetCount() { cuedCount_ = 0; }
 
  private:
   std::function<int()> clock_;
-  std::vector<std::weak_ptr<HeadlessChannel>> cued_;
+  std::vector<std::weak_ptr<ClockedChannel>> cued_;
   int cuedCount_ = 0;
 };
 

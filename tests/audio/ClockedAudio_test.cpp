@@ -1,4 +1,4 @@
-#include "platform/headless/HeadlessAudio.h"
+#include "platform/ClockedAudio.h"
 
 #include <gtest/gtest.h>
 
@@ -7,27 +7,27 @@
 
 namespace {
 
-using platform::HeadlessAudio;
-using platform::HeadlessChannel;
+using platform::ClockedAudio;
+using platform::ClockedChannel;
 
-class HeadlessAudioTest : public testing_support::HeadlessPlatformFixture {
+class ClockedAudioTest : public testing_support::HeadlessPlatformFixture {
  protected:
   void SetUp() override {
     HeadlessPlatformFixture::SetUp();
     testing_support::writeWav(tempDir() + "/half.wav", 500);
   }
-  std::shared_ptr<HeadlessChannel> start(bool loop, float rate = 1.0f) {
+  std::shared_ptr<ClockedChannel> start(bool loop, float rate = 1.0f) {
     auto snd = audio.loadSound(tempDir() + "/half.wav", loop);
     EXPECT_TRUE(snd);
-    auto ch = std::dynamic_pointer_cast<HeadlessChannel>(audio.cueSound(snd));
+    auto ch = std::dynamic_pointer_cast<ClockedChannel>(audio.cueSound(snd));
     ch->setRate(rate);
     ch->resume();
     return ch;
   }
-  HeadlessAudio audio{[this] { return hsys().millisecs(); }};
+  ClockedAudio audio{[this] { return hsys().millisecs(); }};
 };
 
-TEST_F(HeadlessAudioTest, LoadsOnlyReadableSounds) {
+TEST_F(ClockedAudioTest, LoadsOnlyReadableSounds) {
   auto snd = audio.loadSound(tempDir() + "/half.wav", false);
   ASSERT_TRUE(snd);
   EXPECT_EQ(snd->lengthMs(), 500);
@@ -37,16 +37,16 @@ TEST_F(HeadlessAudioTest, LoadsOnlyReadableSounds) {
   EXPECT_FALSE(audio.loadSound(tempDir() + "/text.ogg", false));
 }
 
-TEST_F(HeadlessAudioTest, CuedChannelWaitsPausedAtTheStart) {
+TEST_F(ClockedAudioTest, CuedChannelWaitsPausedAtTheStart) {
   auto snd = audio.loadSound(tempDir() + "/half.wav", false);
-  auto ch = std::dynamic_pointer_cast<HeadlessChannel>(audio.cueSound(snd));
+  auto ch = std::dynamic_pointer_cast<ClockedChannel>(audio.cueSound(snd));
   hsys().delay(2000);
   EXPECT_TRUE(ch->playing());
   EXPECT_TRUE(ch->paused());
   EXPECT_EQ(ch->positionMs(), 0.0);
 }
 
-TEST_F(HeadlessAudioTest, SoundEndsAfterItsLengthAtItsRate) {
+TEST_F(ClockedAudioTest, SoundEndsAfterItsLengthAtItsRate) {
   struct Case {
     float rate;
     int endsAfterMs;
@@ -60,7 +60,7 @@ TEST_F(HeadlessAudioTest, SoundEndsAfterItsLengthAtItsRate) {
   }
 }
 
-TEST_F(HeadlessAudioTest, LoopingSoundGoesOnAndWrapsRound) {
+TEST_F(ClockedAudioTest, LoopingSoundGoesOnAndWrapsRound) {
   auto ch = start(true);
   hsys().delay(1700);
   EXPECT_TRUE(ch->playing());
@@ -69,7 +69,7 @@ TEST_F(HeadlessAudioTest, LoopingSoundGoesOnAndWrapsRound) {
   EXPECT_FALSE(ch->playing());
 }
 
-TEST_F(HeadlessAudioTest, PauseHoldsThePosition) {
+TEST_F(ClockedAudioTest, PauseHoldsThePosition) {
   auto ch = start(false);
   hsys().delay(300);
   ch->pause();
@@ -81,7 +81,7 @@ TEST_F(HeadlessAudioTest, PauseHoldsThePosition) {
   EXPECT_FALSE(ch->playing());
 }
 
-TEST_F(HeadlessAudioTest, CountsAndListsCuedChannels) {
+TEST_F(ClockedAudioTest, CountsAndListsCuedChannels) {
   auto a = start(false);
   auto b = start(false);
   EXPECT_EQ(audio.cuedCount(), 2);
