@@ -79,7 +79,9 @@ class KeptFramesTest : public ::testing::TestWithParam<std::pair<int, int>> {
     g.cls();
     g.setColor(255, 255, 255), g.setAlpha(1), g.setBlend(Blend::Alpha), g.setScale(1, 1), g.setRotation(0);
     g.drawImage(fromCanvas ? *side.canvas : *side.ground, 0, 0);
-    // Still pictures, over which the moving ones pass.
+    // Still pictures, over which the moving ones pass, and a row of them
+    // out of the way.
+    for (int i = 0; i < 16; ++i) g.drawImage(*side.sprite, 30.0f + 60 * i, 500);
     g.drawImage(*side.sprite, 500, 300);
     g.setScale(1.5f, 1.5f);
     g.drawImage(*side.sprite, 100, 600);

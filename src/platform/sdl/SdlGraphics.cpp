@@ -563,6 +563,20 @@ bool SdlGraphics::patch() {
   // Past this, drawing everything straight into the frame is cheaper.
   if (area * 5 > static_cast<long long>(g.view.w) * g.view.h * 2) return false;
 
+  // When most of the drawing touches the damage anyway (a busy moment all
+  // over the board), drawing everything straight into the frame is cheaper
+  // than drawing most of it aside and copying it over.
+  std::size_t touching = 0;
+  for (std::size_t i = 1; i < n; ++i) {
+    if (frame_[i].plainCopy) continue;
+    for (const SDL_Rect& d : damage)
+      if (SDL_HasIntersection(&frame_[i].box, &d)) {
+        ++touching;
+        break;
+      }
+  }
+  if (touching * 2 > n) return false;
+
   SDL_Renderer* r = renderer();
   if (!scratch_ || scratchW_ != g.w || scratchH_ != g.h) {
     if (scratch_) SDL_DestroyTexture(scratch_);
