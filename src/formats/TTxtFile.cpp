@@ -47,6 +47,11 @@ std::string getTxt(const TTxtFile* table, int n) {
   return table->txt[static_cast<std::size_t>(n - 1)];
 }
 
+void loadTxtFields(const std::string& path, std::initializer_list<TxtField> fields) {
+  const auto table = loadTxtFile(path);
+  for (const TxtField& f : fields) f.field = getTxt(table, f.line);
+}
+
 std::string resolveTxtRef(const std::string& reference) {
   // Strip the brackets, then path and line number either side of "|".
   const std::size_t n = codePointCount(reference);

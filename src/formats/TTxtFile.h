@@ -2,6 +2,7 @@
 // A text table: one text per line, addressed by line number from 1. Every
 // text the player reads comes from one.
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,14 @@ std::shared_ptr<TTxtFile> loadTxtFile(const std::string& path);
 // (a null table has no lines).
 std::string getTxt(const TTxtFile* table, int n);
 inline std::string getTxt(const std::shared_ptr<TTxtFile>& table, int n) { return getTxt(table.get(), n); }
+
+// A screen's own texts: each field gets its line of the one table at `path`
+// (read once, "#LANG#" replaced), as getTxt gives it.
+struct TxtField {
+  std::string& field;
+  int line;
+};
+void loadTxtFields(const std::string& path, std::initializer_list<TxtField> fields);
 // The text that a reference "[" path "|" line "]" names.
 std::string resolveTxtRef(const std::string& reference);
 // Every "#LANG#" replaced by the language code.

@@ -153,6 +153,7 @@ void createCoreObjects() {
 void createScreens() {
   // Constructed only: the loading screen sets them up.
   loadingScreen = new TLoadingScreen();
+  logo = new TLogo();
   profileManager = new TProfileManager();
   mainMenu = new TMainMenu();
   mainGame = new TMainGame();
@@ -213,8 +214,8 @@ void destroyGlobals() {
   currentProfile = nullptr;
   destroy(profileManager);
   destroy(optionsScreen);
-  destroy(loadingScreen);
   destroy(logo);
+  destroy(loadingScreen);
   destroy(globalSnd);
   destroy(mouse);
   destroy(deltaTime);

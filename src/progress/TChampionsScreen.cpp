@@ -15,18 +15,11 @@
 #include "gui/DrawState.h"
 
 void TChampionsScreen::setup() {
-  auto table = loadTxtFile(gameDir + "txt/#LANG#/champions.txt");
-  txtRank = getTxt(table, 1);
-  txtPlayer = getTxt(table, 2);
-  txtCash = getTxt(table, 3);
-  txtLevel = getTxt(table, 4);
-  txtNoRecords = getTxt(table, 5);
+  loadTxtFields(gameDir + "txt/#LANG#/champions.txt",
+                {{txtRank, 1}, {txtPlayer, 2}, {txtCash, 3}, {txtLevel, 4}, {txtNoRecords, 5}});
   font1 = GetFont(gameDir + "gfx/fonts/font1.ttf", 24);
   font2 = GetFont(gameDir + "gfx/fonts/font1.ttf", 32);
-  panel = LoadImg(gameDir + "gfx/gui/championsScreen/panel.png", "", platform::kImageDefault);
-  if (panel && panel->image)
-    panel->image->setHandle(static_cast<float>(panel->image->width() / 2),
-                            static_cast<float>(panel->image->height() - 1));
+  panel = LoadPanelImg(gameDir + "gfx/gui/championsScreen/panel.png");
   gui = CreateGui(gameDir + "gfx/gui/championsScreen/" + lang + "/champions.gui");
 }
 

@@ -15,9 +15,7 @@
 #include "gui/DrawState.h"
 
 void TContinueQuest::setup() {
-  auto table = loadTxtFile(gameDir + "txt/#LANG#/resume.txt");
-  txtTitle = getTxt(table, 4);
-  txtInfo = getTxt(table, 5);
+  loadTxtFields(gameDir + "txt/#LANG#/resume.txt", {{txtTitle, 4}, {txtInfo, 5}});
   font1 = GetFont(gameDir + "gfx/fonts/font1.ttf", 32);
   font2 = GetFont(gameDir + "gfx/fonts/font1.ttf", 32);
   if (optionsScreen) panel = optionsScreen->panel;

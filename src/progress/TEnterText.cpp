@@ -27,9 +27,7 @@ TEnterText::TEnterText()
                      "$",  "%", "^", "&", "\\", "/", "?", "<", ">", ".", ",", ":", ";", "'"} {}
 
 void TEnterText::setup() {
-  auto table = loadTxtFile(gameDir + "txt/#LANG#/profileManager.txt");
-  txtEnt = getTxt(table, 7);
-  txtAlready = getTxt(table, 8);
+  loadTxtFields(gameDir + "txt/#LANG#/profileManager.txt", {{txtEnt, 7}, {txtAlready, 8}});
   font = GetFont(gameDir + "gfx/fonts/font1.ttf", 42);
   font2 = GetFont(gameDir + "gfx/fonts/font1.ttf", 62);
   gui = CreateGui(gameDir + "gfx/gui/enterText/" + lang + "/enterText.gui");

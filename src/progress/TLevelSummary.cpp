@@ -60,11 +60,7 @@ void TInfoText::draw() {
 }
 
 void TLevelSummary::setup() {
-  auto table = loadTxtFile(gameDir + "/txt/#LANG#/summary.txt");
-  txtTimeBonus = getTxt(table, 1);
-  txtTiles = getTxt(table, 2);
-  txtScore = getTxt(table, 3);
-  txtTotal = getTxt(table, 4);
+  loadTxtFields(gameDir + "/txt/#LANG#/summary.txt", {{txtTimeBonus, 1}, {txtTiles, 2}, {txtScore, 3}, {txtTotal, 4}});
   panel = LoadImg(gameDir + "gfx/gui/levelSummary/panel.png", "", platform::kImageDefault);
   if (panel && panel->image)
     panel->image->setHandle(panel->image->width() / 2.0f, static_cast<float>(panel->image->height()));

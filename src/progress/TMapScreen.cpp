@@ -63,9 +63,7 @@ std::vector<std::shared_ptr<TLevelPoint>> LoadLevelPoints(const std::string& pat
 }
 
 void TMapScreen::setup() {
-  auto table = loadTxtFile(gameDir + "txt/#LANG#/options.txt");
-  txtLevel = getTxt(table, 24);
-  txtPlay = getTxt(table, 23);
+  loadTxtFields(gameDir + "txt/#LANG#/options.txt", {{txtLevel, 24}, {txtPlay, 23}});
   levels = LoadLevelPoints(gameDir + "data/levels.txt");
   smallFont = GetFont(gameDir + "gfx/fonts/font1.ttf", 10);
   image[0] = loadPicture("gfx/gui/mapScreen/backDark.jpg");

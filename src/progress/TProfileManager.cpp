@@ -33,14 +33,10 @@ void setObjectState(TGui& gui, const char* id, bool on) {
 std::string TProfileManager::listPath() { return dataFilePath("/Profiles/profiles.dat"); }
 
 void TProfileManager::setup() {
-  auto table = loadTxtFile(gameDir + "txt/#LANG#/profileManager.txt");
-  txtPlayer = trimControls(getTxt(table, 1));
-  txtPlayers = getTxt(table, 9);
-  txtAreYouSureToDelete = getTxt(table, 10);
-  panel = LoadImg(gameDir + "gfx/gui/options/panel.png", "", platform::kImageDefault);
-  if (panel && panel->image)
-    panel->image->setHandle(static_cast<float>(panel->image->width() / 2),
-                            static_cast<float>(panel->image->height() - 1));
+  loadTxtFields(gameDir + "txt/#LANG#/profileManager.txt",
+                {{txtPlayer, 1}, {txtPlayers, 9}, {txtAreYouSureToDelete, 10}});
+  txtPlayer = trimControls(txtPlayer);
+  panel = LoadPanelImg(gameDir + "gfx/gui/options/panel.png");
   gui = CreateGui(gameDir + "gfx/gui/profileManager/" + lang + "/profileManager.gui");
   font1 = GetFont(gameDir + "gfx/fonts/font1.ttf", 44);
   font2 = GetFont(gameDir + "gfx/fonts/font1.ttf", 32);

@@ -15,7 +15,6 @@ void TLoadingScreen::setup() {
   img = LoadImg(gameDir + "gfx/gui/loadingScreen/bar1.png", "", platform::kImageDefault);
   maxProgress = 20;
   p = 0;
-  if (!logo) logo = new TLogo();
   TLogo::Setup();
 }
 

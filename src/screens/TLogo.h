@@ -1,7 +1,7 @@
 #pragma once
 // The game's lettering: drawn over the loading bar, then flown by the main
 // menu along a curve, spinning once and shrinking, to its place above the
-// menu. One object, the global `logo`, made by the loading screen.
+// menu. One object, the global `logo`; its picture is loaded by the loading screen.
 
 #include "gui/TImg.h"
 

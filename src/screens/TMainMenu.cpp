@@ -23,10 +23,8 @@
 #include <cmath>
 
 void TMainMenu::setup() {
-  auto table = loadTxtFile(gameDir + "txt/#LANG#/mainMenu.txt");
-  txtProfile = {getTxt(table, 5), getTxt(table, 6), getTxt(table, 7)};
-  txtAreYouSure = getTxt(table, 8);
-  txtAreYou2 = getTxt(table, 11);
+  loadTxtFields(gameDir + "txt/#LANG#/mainMenu.txt",
+                {{txtProfile[0], 5}, {txtProfile[1], 6}, {txtProfile[2], 7}, {txtAreYouSure, 8}, {txtAreYou2, 11}});
   back = LoadImg(gameDir + "gfx/gui/mainMenu/back.jpg", "", platform::kImageDefault);
   hero = LoadImg(gameDir + "gfx/gui/mainMenu/hero.png", "", platform::kImageFiltered);
   panelUp = LoadImg(gameDir + "gfx/gui/mainMenu/panel_up.png", "", platform::kImageDefault);

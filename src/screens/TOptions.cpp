@@ -23,21 +23,16 @@ void setObjectState(TGui& gui, const char* id, bool on) {
 }  // namespace
 
 void TOptions::setup() {
-  auto table = loadTxtFile(gameDir + "txt/#LANG#/options.txt");
-  txtAudio = getTxt(table, 1);
-  txtSound = getTxt(table, 2);
-  txtMusic = getTxt(table, 3);
-  txtVideo = getTxt(table, 4);
-  txtDisplay = getTxt(table, 7);
-  txtMisc = getTxt(table, 9);
-  txtAreYou = getTxt(table, 10);
+  loadTxtFields(gameDir + "txt/#LANG#/options.txt", {{txtAudio, 1},
+                                                     {txtSound, 2},
+                                                     {txtMusic, 3},
+                                                     {txtVideo, 4},
+                                                     {txtDisplay, 7},
+                                                     {txtMisc, 9},
+                                                     {txtAreYou, 10}});
   font1 = GetFont(gameDir + "gfx/fonts/font1.ttf", 36);
   font2 = GetFont(gameDir + "gfx/fonts/font1.ttf", 24);
-  panel = LoadImg(gameDir + "gfx/gui/options/panel.png", "", platform::kImageDefault);
-  if (panel && panel->image) {
-    panel->image->setHandle(static_cast<float>(panel->image->width() / 2),
-                            static_cast<float>(panel->image->height() - 1));
-  }
+  panel = LoadPanelImg(gameDir + "gfx/gui/options/panel.png");
   gui = CreateGui(gameDir + "gfx/gui/options/#LANG#/options.gui");
 }
 

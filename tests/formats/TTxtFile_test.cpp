@@ -73,4 +73,20 @@ TEST_F(TxtTableOnDisk, LanguageMarkerReferencesAndMissingTables) {
   EXPECT_EQ(getTxt(missing, 1), kBeyond);
 }
 
+TEST_F(TxtTableOnDisk, ScreenFieldsReadOneTableOnce) {
+  ASSERT_TRUE(platform::writeText("txt/en/menu.txt", "Play\nOptions\nQuit\n"));
+  std::string quit, play, beyond = "old";
+  logs::LogCapture logged;
+  loadTxtFields("txt/#LANG#/menu.txt", {{quit, 3}, {play, 1}, {beyond, 4}});
+  EXPECT_EQ(quit, "Quit");
+  EXPECT_EQ(play, "Play");
+  EXPECT_EQ(beyond, kBeyond);
+
+  // A missing table is told once, however many fields wanted it.
+  loadTxtFields("txt/#LANG#/gone.txt", {{quit, 1}, {play, 2}});
+  EXPECT_EQ(logged.take(), "Text table not found: txt/en/gone.txt\n");
+  EXPECT_EQ(quit, kBeyond);
+  EXPECT_EQ(play, kBeyond);
+}
+
 }  // namespace

@@ -135,6 +135,7 @@ TEST_F(SplashAndLoading, NoPictureNoSplash) {
 TEST_F(SplashAndLoading, TheBarGrowsInTwentyStepsAndStaysFull) {
   platform::createFolders(gameDir + "gfx/gui/loadingScreen");
   picture("gfx/gui/loadingScreen/bar1.png", {250, 250, 250, 255}, 400, 40);
+  logo = new TLogo();  // the game's factory makes it with the screens
   TLoadingScreen loading;
   loading.Setup();
   ASSERT_EQ(loading.maxProgress, 20);
