@@ -252,6 +252,7 @@ void openGame() {
 void startGame() {
   openGame();
   splashScreen->mainloop();
+  splashScreen->release();
   loadingScreen->Setup();
   loadingScreen->steps = loadingSteps();
   loadingScreen->Mainloop();

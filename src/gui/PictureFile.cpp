@@ -5,6 +5,10 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <unordered_map>
 // jpeglib.h needs size_t and FILE declared before it.
 #include <jpeglib.h>
 
@@ -132,9 +136,60 @@ std::optional<platform::PixelBuffer> ReadPicture(const std::string& path) {
   return DecodePicture(*bytes);
 }
 
+namespace {
+
+// The pictures in use, by file and flags: a file that several screens show
+// (the menu's painting behind the credits, one panel for several dialogs) is
+// held once. Each caller still gets a picture of its own, since callers
+// place handles on what they get. A file changed on disk is a new entry.
+struct PictureKey {
+  std::string path;
+  int flags;
+  std::uintmax_t size;
+  std::filesystem::file_time_type written;
+  bool operator==(const PictureKey&) const = default;
+};
+
+struct PictureKeyHash {
+  std::size_t operator()(const PictureKey& k) const {
+    return std::hash<std::string>()(k.path) ^ (static_cast<std::size_t>(k.flags) << 1) ^
+           std::hash<std::uintmax_t>()(k.size) ^
+           std::hash<std::int64_t>()(static_cast<std::int64_t>(k.written.time_since_epoch().count()));
+  }
+};
+
+std::unordered_map<PictureKey, std::weak_ptr<platform::Image>, PictureKeyHash>& picturesInUse() {
+  static std::unordered_map<PictureKey, std::weak_ptr<platform::Image>, PictureKeyHash> pictures;
+  return pictures;
+}
+
+void forgetPicturesNoLongerUsed() {
+  auto& pictures = picturesInUse();
+  for (auto it = pictures.begin(); it != pictures.end();) it = it->second.expired() ? pictures.erase(it) : ++it;
+}
+
+}  // namespace
+
 platform::ImagePtr LoadPicture(const std::string& path, int flags) {
   if (!platform::installed()) return nullptr;
+  auto& gfx = platform::gfx();
+  std::error_code sizeError, timeError;
+  const std::filesystem::path file(path);
+  PictureKey key{path, flags, std::filesystem::file_size(file, sizeError), std::filesystem::last_write_time(file, timeError)};
+  const bool keyed = !sizeError && !timeError;
+  if (keyed) {
+    auto& pictures = picturesInUse();
+    if (auto it = pictures.find(key); it != pictures.end())
+      if (auto held = it->second.lock())
+        if (auto shared = gfx.shareImage(held)) return shared;
+  }
   auto px = ReadPicture(path);
   if (!px) return nullptr;
-  return platform::gfx().createImage(*px, flags);
+  auto img = gfx.createImage(*px, flags);
+  if (img && keyed) {
+    auto& pictures = picturesInUse();
+    if (pictures.size() >= 256) forgetPicturesNoLongerUsed();
+    pictures[key] = img;
+  }
+  return img;
 }

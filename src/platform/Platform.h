@@ -90,6 +90,13 @@ class Graphics {
 
   // Pictures.
   virtual ImagePtr createImage(const PixelBuffer& pixels, int flags) = 0;
+  // A second picture showing the same pixels as img, without a copy of
+  // them, with a handle of its own (at 0, 0). Null when img cannot be
+  // shared (a canvas, or a picture of another drawing layer).
+  virtual ImagePtr shareImage(const ImagePtr& img) {
+    (void)img;
+    return nullptr;
+  }
 
   // Drawing state.
   void setColor(float r, float g, float b) { r_ = r; g_ = g; b_ = b; }

@@ -66,8 +66,6 @@ void TMapScreen::setup() {
   loadTxtFields(gameDir + "txt/#LANG#/options.txt", {{txtLevel, 24}, {txtPlay, 23}});
   levels = LoadLevelPoints(gameDir + "data/levels.txt");
   smallFont = GetFont(gameDir + "gfx/fonts/font1.ttf", 10);
-  image[0] = loadPicture("gfx/gui/mapScreen/backDark.jpg");
-  image[1] = loadPicture("gfx/gui/mapScreen/back.jpg");
   panel = loadPicture("gfx/gui/mapScreen/panel.png");
   arrow = loadPicture("gfx/gui/mapScreen/arrow.png");
   if (arrow) arrow->midHandle();
@@ -106,13 +104,20 @@ void TMapScreen::prepare() {
   } else {
     actImage = 0;
   }
+  // Only the background in view is kept, and only while the map is open:
+  // each is a whole screen of pixels.
+  static const char* const kBackgrounds[2] = {"gfx/gui/mapScreen/backDark.jpg", "gfx/gui/mapScreen/back.jpg"};
+  image[1 - actImage].reset();
+  if (!image[actImage]) image[actImage] = loadPicture(kBackgrounds[actImage]);
   saveAll();
   _prepareDelta();
 }
 
 int TMapScreen::mainloop() {
   prepare();
-  return _runLoop();
+  const int next = _runLoop();
+  image = {};
+  return next;
 }
 
 void TMapScreen::_handleClicks() {

@@ -19,7 +19,9 @@ class TMapScreen : public TEkran {
  public:
   std::vector<std::shared_ptr<TLevelPoint>> levels;  // file order: marker k is level k
   FontPtr smallFont;
-  std::array<platform::ImagePtr, 2> image;  // 0 the dark map (early stages), 1 the light one
+  // 0 the dark map (early stages), 1 the light one; the one in view is
+  // loaded when the map opens and let go when it closes.
+  std::array<platform::ImagePtr, 2> image;
   platform::ImagePtr panel;                 // at the bottom edge
   platform::ImagePtr arrow;                 // handle at its centre
   platform::ImagePtr overPanel;             // the plate behind the hover label
@@ -31,7 +33,8 @@ class TMapScreen : public TEkran {
   int tipShowed = 0;                 // the map's tip was shown during this visit
   float ap = 0, dap = 0;             // arrow bounce and its target
 
-  // Texts, markers, pictures, fonts and the GUI; once, while the game loads.
+  // Texts, markers, pictures, fonts and the GUI; once, while the game loads
+  // (the background waits for the map to open).
   void setup() override;
   virtual void _drawBack();
   virtual void _drawOverLevelPopUp();

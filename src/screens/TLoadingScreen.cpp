@@ -18,6 +18,12 @@ void TLoadingScreen::setup() {
   TLogo::Setup();
 }
 
+void TLoadingScreen::release() {
+  background.reset();
+  bar0.reset();
+  img.reset();
+}
+
 void TLoadingScreen::loadPauseText() {
   pauseText = getTxt(loadTxtFile(gameDir + "txt/#LANG#/game.txt"), 1);
   pauseFont = GetFont(gameDir + "gfx/fonts/font1.ttf", 72);

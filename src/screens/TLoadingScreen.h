@@ -39,5 +39,8 @@ class TLoadingScreen : public TEkran {
   // The background and the bar, without presenting (the main menu shows
   // them under itself while it fades in).
   virtual void draw2();
+  // Lets go of the background and the bar once nobody shows them again (the
+  // main menu draws them under its first fade-in); the logo stays.
+  void release();
   virtual void drawProgress();
 };

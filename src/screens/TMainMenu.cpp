@@ -106,6 +106,7 @@ void TMainMenu::_drawBack() {
   if (alpha < 1 && showLoading == 1 && loadingScreen) {
     loadingScreen->draw2();
   } else {
+    if (showLoading == 1 && loadingScreen) loadingScreen->release();
     showLoading = 0;
   }
   resetDrawState();

@@ -37,6 +37,10 @@ void TSplash::_loadNext() {
     }
 }
 
+void TSplash::release() {
+  for (auto& img : images) img.reset();
+}
+
 int TSplash::mainloop() {
   if (images.empty()) return 0;
   fade = 1;

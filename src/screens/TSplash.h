@@ -26,6 +26,9 @@ class TSplash : public TEkran {
   void draw() override;
   // Shows every picture in turn; returns 0 at once when there is none.
   virtual int mainloop();
+  // Lets go of the pictures once they have been shown: the splash is shown
+  // once per start.
+  void release();
 
   void _handleClicks() override;
   bool _loopDone() const override;

@@ -85,6 +85,38 @@ TEST_F(Pictures, DecodesPngAndJpeg) {
   EXPECT_TRUE(testing_support::near(testing_support::pixelAt(*jpg, 5, 5), {200, 100, 50, 255}, 4));
 }
 
+TEST_F(Pictures, AFileInUseIsHeldOnceWithAHandleForEachCaller) {
+  const std::string path = tempDir() + "/shared.png";
+  ASSERT_TRUE(platform::savePng(testing_support::solidPixels(8, 8, {250, 20, 20, 255}), path));
+  auto first = LoadPicture(path, platform::kImageDefault);
+  auto second = LoadPicture(path, platform::kImageDefault);
+  ASSERT_TRUE(first && second);
+  EXPECT_NE(first, second);
+  first->midHandle();
+  EXPECT_EQ(second->handleX, 0.0f);
+  // The second goes on showing the pixels after the first is let go.
+  first.reset();
+  auto& g = platform::gfx();
+  g.cls();
+  g.drawImage(*second, 10, 10);
+  EXPECT_TRUE(testing_support::near(framePixel(13, 13), {250, 20, 20, 255}, 0));
+
+  // A file written anew is read anew, even while the old picture is in use.
+  ASSERT_TRUE(platform::savePng(testing_support::solidPixels(6, 6, {20, 20, 250, 255}), path));
+  auto third = LoadPicture(path, platform::kImageDefault);
+  ASSERT_TRUE(third);
+  EXPECT_EQ(third->width(), 6);
+  g.cls();
+  g.drawImage(*third, 10, 10);
+  EXPECT_TRUE(testing_support::near(framePixel(13, 13), {20, 20, 250, 255}, 0));
+
+  // Once nobody holds it, a missing file is missing again.
+  second.reset();
+  third.reset();
+  std::remove(path.c_str());
+  EXPECT_FALSE(LoadPicture(path, platform::kImageDefault));
+}
+
 TEST_F(Pictures, DamagedFilesAreRefusedNotCrashed) {
   auto good = encodeJpeg(16, 16, {1, 2, 3, 255});
   std::vector<std::vector<unsigned char>> bad = {

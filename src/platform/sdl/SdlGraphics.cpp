@@ -27,7 +27,8 @@ class SdlImage : public Image {
     setSolidMask(std::move(solid));
   }
   ~SdlImage() override {
-    if (!ctx->renderer || !texture) return;
+    // A shared picture's texture belongs to the picture it was shared from.
+    if (origin || !ctx->renderer || !texture) return;
     if (ctx->owner) ctx->owner->pictureGone(texture);
     if (ctx->target == texture) {
       SDL_SetRenderTarget(ctx->renderer, nullptr);
@@ -50,6 +51,8 @@ class SdlImage : public Image {
   bool canvas = false;
   float scaleX = 1, scaleY = 1;
   std::uint64_t serial = nextSerial();
+  // The picture that owns the texture, kept alive by every share of it.
+  ImagePtr origin;
 };
 
 Uint8 toByte(float v, float scale) {
@@ -156,6 +159,15 @@ ImagePtr SdlGraphics::createImage(const PixelBuffer& pixels, int flags) {
   auto solid = std::make_shared<std::vector<bool>>(count);
   for (size_t i = 0; i < count; ++i) (*solid)[i] = pixels.rgba[i * 4 + 3] != 0;
   return std::make_shared<SdlImage>(pixels.width, pixels.height, ctx_, tex, false, Image::SolidMask(std::move(solid)));
+}
+
+ImagePtr SdlGraphics::shareImage(const ImagePtr& img) {
+  const auto* source = dynamic_cast<const SdlImage*>(img.get());
+  if (!source || source->canvas || source->ctx != ctx_ || !source->usable()) return nullptr;
+  auto copy = std::make_shared<SdlImage>(source->width(), source->height(), ctx_, source->texture, source->opaque,
+                                         source->solidMask());
+  copy->origin = source->origin ? source->origin : img;
+  return copy;
 }
 
 ImagePtr SdlGraphics::createCanvas() {

@@ -25,6 +25,7 @@ class SdlGraphics : public Graphics {
   // Null for an empty or malformed buffer, or when the renderer refuses the
   // texture. Pictures made by another (or a closed) renderer draw nothing.
   ImagePtr createImage(const PixelBuffer& pixels, int flags) override;
+  ImagePtr shareImage(const ImagePtr& img) override;
   void cls() override;
   void drawImageRect(const Image& img, float x, float y, float sx, float sy, float sw, float sh, float hx,
                      float hy) override;
