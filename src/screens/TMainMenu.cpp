@@ -176,6 +176,7 @@ bool TMainMenu::_drawStill() {
     stillLook_ = look;
     stillHeld_ = true;
   }
+  if (showLoading == 1 && loadingScreen) loadingScreen->release();
   showLoading = 0;
   resetDrawState();
   g.drawImage(*still_, 0, 0);
