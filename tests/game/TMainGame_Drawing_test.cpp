@@ -43,12 +43,7 @@ class StillBoardTest : public GameScreenFixture {
     game->draw();
     const platform::PixelBuffer cached = g.readFrame();
     delta = keep;
-    int differ = 0;
-    for (size_t i = 0; i < direct.rgba.size(); i += 4)
-      if (direct.rgba[i] != cached.rgba[i] || direct.rgba[i + 1] != cached.rgba[i + 1] ||
-          direct.rgba[i + 2] != cached.rgba[i + 2])
-        ++differ;
-    return differ;
+    return testing_support::differingPixels(direct, cached);
   }
 
   // Frames of play, each compared; counts how often the canvas held the

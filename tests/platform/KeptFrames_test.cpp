@@ -33,13 +33,6 @@ PixelBuffer patterned(int w, int h, int seed, bool softEdge) {
   return px;
 }
 
-int differing(const PixelBuffer& a, const PixelBuffer& b) {
-  int n = 0;
-  for (size_t i = 0; i < a.rgba.size(); i += 4)
-    if (a.rgba[i] != b.rgba[i] || a.rgba[i + 1] != b.rgba[i + 1] || a.rgba[i + 2] != b.rgba[i + 2]) ++n;
-  return n;
-}
-
 // A frame that draws every call at once, beside the kept one, with the same
 // pictures: the truth the kept frame must match.
 struct Side {
@@ -120,7 +113,7 @@ class KeptFramesTest : public ::testing::TestWithParam<std::pair<int, int>> {
   // Presents both and compares what they show.
   void checkShown(int t) {
     both([](Side& s) { s.gfx->present(); });
-    ASSERT_EQ(differing(kept_->gfx->readFrame(), direct_->gfx->readFrame()), 0) << "frame " << t;
+    ASSERT_EQ(testing_support::differingPixels(kept_->gfx->readFrame(), direct_->gfx->readFrame()), 0) << "frame " << t;
   }
 
   std::unique_ptr<Side> kept_, direct_;
@@ -197,9 +190,9 @@ TEST_P(KeptFramesTest, ForgottenFrameAndReadsInTheMiddleOfAFrame) {
   const PixelBuffer first = g().readFrame();
   drawScene(3);
   const PixelBuffer second = g().readFrame();
-  EXPECT_GT(differing(first, second), 0);
+  EXPECT_GT(testing_support::differingPixels(first, second), 0);
   checkShown(3);
-  EXPECT_EQ(differing(g().readFrame(), second), 0);
+  EXPECT_EQ(testing_support::differingPixels(g().readFrame(), second), 0);
   drawScene(4);
   checkShown(4);
   EXPECT_EQ(g().lastFrameWork(), Work::Patched);

@@ -53,12 +53,7 @@ class MainMenuDrawingTest : public testing_support::GameFixture {
     menu_->draw();
     const platform::PixelBuffer cached = g.readFrame();
     delta = keep;
-    int differ = 0;
-    for (size_t i = 0; i < direct.rgba.size(); i += 4)
-      if (direct.rgba[i] != cached.rgba[i] || direct.rgba[i + 1] != cached.rgba[i + 1] ||
-          direct.rgba[i + 2] != cached.rgba[i + 2])
-        ++differ;
-    return differ;
+    return testing_support::differingPixels(direct, cached);
   }
 
   // Frames of the menu, each compared; counts those drawn from the canvas.

@@ -20,6 +20,13 @@ Rgba pixelAt(const platform::PixelBuffer& frame, int x, int y) {
   return Rgba{p[0], p[1], p[2], p[3]};
 }
 
+int differingPixels(const platform::PixelBuffer& a, const platform::PixelBuffer& b) {
+  int n = 0;
+  for (size_t i = 0; i + 3 < a.rgba.size() && i + 3 < b.rgba.size(); i += 4)
+    if (a.rgba[i] != b.rgba[i] || a.rgba[i + 1] != b.rgba[i + 1] || a.rgba[i + 2] != b.rgba[i + 2]) ++n;
+  return n;
+}
+
 bool near(const Rgba& actual, const Rgba& expected, int tolerance) {
   return std::abs(actual.r - expected.r) <= tolerance && std::abs(actual.g - expected.g) <= tolerance &&
          std::abs(actual.b - expected.b) <= tolerance && std::abs(actual.a - expected.a) <= tolerance;

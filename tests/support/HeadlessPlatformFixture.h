@@ -27,6 +27,9 @@ std::ostream& operator<<(std::ostream& os, const Rgba& p);
 Rgba pixelAt(const platform::PixelBuffer& frame, int x, int y);
 // True when every channel is within tolerance of the expected value.
 bool near(const Rgba& actual, const Rgba& expected, int tolerance);
+// How many pixels of two frames of the same size differ in colour (alpha
+// is not compared: a frame's alpha says nothing about what is on screen).
+int differingPixels(const platform::PixelBuffer& a, const platform::PixelBuffer& b);
 // A w x h picture buffer filled with one colour.
 platform::PixelBuffer solidPixels(int w, int h, Rgba colour);
 
