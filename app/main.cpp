@@ -2,9 +2,6 @@
 // folder beside the executable and the per-machine data folder.
 
 #include <unistd.h>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include <memory>
 #include <string>
@@ -28,12 +25,10 @@ void enterExecutableFolder() {
 }  // namespace
 
 int main() {
-#ifdef __GLIBC__
-  // Pictures come and go as screens open and close. Kept out of the heap,
-  // the memory of one that is let go returns to the system at once instead
-  // of waiting, fragmented, for the next one of the same size.
-  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-#endif
+  // glibc keeps its own adaptive mmap threshold on purpose: the software
+  // renderer makes and frees a turned copy of each swaying figure every frame,
+  // and a fixed low threshold maps and zeroes those afresh each time, which
+  // cost more than the drawing itself.
   // The folder first: the platform may look for its own files beside us.
   enterExecutableFolder();
   static std::unique_ptr<platform::SdlPlatform> sdl = platform::SdlPlatform::create();
