@@ -53,7 +53,7 @@ void stirUp(TMainGame& game) {
     if (!chip) break;
     chip->drawX = static_cast<float>(platform::Rand(300, 720));
     chip->drawY = 300;
-    CreateFlyingChipOut(chip);
+    chip->FlyOut();
   }
   (void)game;
 }

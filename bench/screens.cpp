@@ -10,10 +10,10 @@
 #include <memory>
 
 #include "board/TChip.h"
+#include "board/TFantom.h"
 #include "board/TMainGame.h"
 #include "core/Globals.h"
 #include "effects/TCaption.h"
-#include "effects/TFantom.h"
 #include "effects/TFlyingChain.h"
 #include "effects/TFlyingChip.h"
 #include "effects/TParticle.h"
@@ -107,7 +107,7 @@ void BM_BusyGameFrame(benchmark::State& state) {
       if (!chip) break;
       chip->drawX = static_cast<float>(platform::Rand(300, 720));
       chip->drawY = 300;
-      CreateFlyingChipOut(chip);
+      chip->FlyOut();
     }
     platform::sys().delay(16);
     state.ResumeTiming();

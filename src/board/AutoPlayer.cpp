@@ -6,12 +6,12 @@
 
 #include "board/TBomb.h"
 #include "board/TChip.h"
+#include "board/TFantom.h"
 #include "board/TLevel.h"
 #include "board/TMainGame.h"
 #include "board/TPowerUp.h"
 #include "board/TTile.h"
 #include "core/Globals.h"
-#include "effects/TFantom.h"
 #include "gui/TGui.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "progress/TLevelSummary.h"

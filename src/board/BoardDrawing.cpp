@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "board/TChip.h"
+#include "board/TFantom.h"
 #include "board/TLevel.h"
 #include "board/TMainGame.h"
 #include "board/TTile.h"
 #include "core/Globals.h"
-#include "effects/TFantom.h"
 #include "platform/Platform.h"
 #include "gui/DrawState.h"
 

@@ -79,7 +79,7 @@ int TChip::Land() {
 int TChip::FlyOut() {
   auto self = weak_from_this().lock();
   if (tile && tile->chip.get() == this) tile->chip.reset();
-  if (self) CreateFlyingChipOut(self);
+  if (self) CreateFlyingChipOut(img, rgb, drawX, drawY);
   return 0;
 }
 
@@ -243,7 +243,13 @@ bool TChip::CheckIfToCollect() {
   int ty = Int(target->y);
   // The curve bows outward, away from the middle of the screen.
   int mx = drawX < 512 ? tx - 200 : tx + 200;
-  CreateFlyingChip(self, Int(drawX), Int(drawY), tx, ty, mx, ty + 150, 0);
+  // Counted when it lands, on the level it was collected from (if that is
+  // still there).
+  std::weak_ptr<TLevel> from = tile->level->weak_from_this();
+  auto arrived = [from, self] {
+    if (auto collectedOn = from.lock()) collectedOn->AddCollect(*self);
+  };
+  CreateFlyingChip(img, rgb, arrived, Int(drawX), Int(drawY), tx, ty, mx, ty + 150, 0);
   return true;
 }
 

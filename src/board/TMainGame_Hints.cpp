@@ -91,7 +91,7 @@ void TMainGame::Shuffle() {
     for (int c = 0; c < cols(); ++c) {
       TTile* tile = tileAt(r, c);
       if (!tile || !tile->chip) continue;
-      CreateFlyingChipOut(tile->chip);
+      tile->chip->FlyOut();
       tile->chip = nullptr;
     }
   }

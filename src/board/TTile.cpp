@@ -210,7 +210,7 @@ int TTile::DestroyChest() {
 int TTile::DestroyMyChest() {
   if (chain == 0) return 0;
   chain = 0;
-  CreateFlyingChain(static_cast<float>(drawX), static_cast<float>(drawY));
+  CreateFlyingChain(chainImage, static_cast<float>(drawX), static_cast<float>(drawY));
   playSound("skull");
   return 0;
 }

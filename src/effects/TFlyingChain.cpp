@@ -1,6 +1,7 @@
 #include "effects/TFlyingChain.h"
 
-#include "board/TTile.h"
+#include <utility>
+
 #include "core/Globals.h"
 #include "gui/DrawState.h"
 #include "platform/Random.h"
@@ -11,11 +12,11 @@ TFlyingChain::TFlyingChain() {
 }
 
 void TFlyingChain::draw() {
-  if (!chainImage) return;
+  if (!img) return;
   auto& g = platform::gfx();
   resetDrawState();
   g.setRotation(rot);
-  g.drawImage(*chainImage, x, y);
+  g.drawImage(*img, x, y);
 }
 
 void TFlyingChain::update() {
@@ -29,8 +30,9 @@ void TFlyingChain::update() {
 
 void TFlyingChain::destroy() { flyingChains.remove(this); }
 
-std::shared_ptr<TFlyingChain> CreateFlyingChain(float x, float y) {
+std::shared_ptr<TFlyingChain> CreateFlyingChain(platform::ImagePtr img, float x, float y) {
   auto c = std::make_shared<TFlyingChain>();
+  c->img = std::move(img);
   c->x = x;
   c->y = y;
   flyingChains.add(c);

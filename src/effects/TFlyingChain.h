@@ -3,11 +3,14 @@
 
 #include <memory>
 
+#include "platform/Platform.h"
+
 class TFlyingChain {
  public:
   TFlyingChain();
   virtual ~TFlyingChain() = default;
 
+  platform::ImagePtr img;  // the chain's picture (nothing is drawn without it)
   float rot = 0;
   float x = 0, y = 0;
   float vy = -5;  // pixels per frame, negative = upward
@@ -18,6 +21,6 @@ class TFlyingChain {
   virtual void destroy();
 };
 
-std::shared_ptr<TFlyingChain> CreateFlyingChain(float x, float y);
+std::shared_ptr<TFlyingChain> CreateFlyingChain(platform::ImagePtr img, float x, float y);
 // Updates, then draws, every flying chain.
 void UpdateFlyingChains();

@@ -1,8 +1,5 @@
 #include "effects/TFlyingChip.h"
 
-#include "board/TChip.h"
-#include "board/TLevel.h"
-#include "board/TTile.h"
 #include "core/Globals.h"
 #include "effects/TParticle.h"
 #include "platform/Random.h"
@@ -12,23 +9,23 @@ namespace {
 
 using platform::now;
 
-std::shared_ptr<TFlyingChip> newFlight(std::shared_ptr<TChip> chip) {
+std::shared_ptr<TFlyingChip> newFlight(platform::ImagePtr img, std::shared_ptr<TRGB> rgb) {
   auto f = std::make_shared<TFlyingChip>();
-  if (chip && chip->tile && chip->tile->level) f->level = chip->tile->level->weak_from_this();
-  f->chip = std::move(chip);
+  f->img = std::move(img);
+  f->rgb = std::move(rgb);
   return f;
 }
 
 }  // namespace
 
 void TFlyingChip::draw() {
-  if (!chip || !chip->img) return;
+  if (!img) return;
   auto& g = platform::gfx();
   g.setScale(1, 1);
   g.setRotation(p * 360.0f);
   g.setBlend(platform::Blend::Alpha);
   g.setColor(255, 255, 255);
-  g.drawImage(*chip->img, x, y);
+  g.drawImage(*img, x, y);
 }
 
 void TFlyingChip::generate() {
@@ -44,7 +41,7 @@ void TFlyingChip::generate() {
     CreateParticle(2, sx, sy, ex, ey, cx, cy, std::move(colour), 1, 0, 0.5f, 1, 0, turn, platform::Blend::Light, 0,
                    1000);
   };
-  spark(chip && chip->rgb ? chip->rgb : std::make_shared<TRGB>(NewRGB(255, 255, 255)));
+  spark(rgb ? rgb : std::make_shared<TRGB>(NewRGB(255, 255, 255)));
   if (platform::Rand(0, 1) == 1) spark(std::make_shared<TRGB>(NewRGB(255, 255, 255)));
 }
 
@@ -60,15 +57,15 @@ void TFlyingChip::update() {
 }
 
 void TFlyingChip::destroy() {
-  if (endMe == 0 && chip) {
-    if (auto lv = level.lock()) lv->AddCollect(*chip);
-  }
+  if (endMe == 0 && arrived) arrived();
   flyingChips.remove(this);
 }
 
-std::shared_ptr<TFlyingChip> CreateFlyingChip(std::shared_ptr<TChip> chip, int x1, int y1, int x2, int y2, int mx,
+std::shared_ptr<TFlyingChip> CreateFlyingChip(platform::ImagePtr img, std::shared_ptr<TRGB> rgb,
+                                              std::function<void()> arrived, int x1, int y1, int x2, int y2, int mx,
                                               int my, int delay) {
-  auto f = newFlight(std::move(chip));
+  auto f = newFlight(std::move(img), std::move(rgb));
+  f->arrived = std::move(arrived);
   f->x1 = static_cast<float>(x1);
   f->y1 = static_cast<float>(y1);
   f->x2 = static_cast<float>(x2);
@@ -84,18 +81,16 @@ std::shared_ptr<TFlyingChip> CreateFlyingChip(std::shared_ptr<TChip> chip, int x
   return f;
 }
 
-std::shared_ptr<TFlyingChip> CreateFlyingChipOut(std::shared_ptr<TChip> chip) {
-  auto f = newFlight(chip);
-  float fromX = chip ? chip->drawX : 0;
-  float fromY = chip ? chip->drawY : 0;
-  f->x1 = fromX;
-  f->y1 = fromY;
-  f->x2 = fromX + static_cast<float>(platform::Rand(-100, 100));
+std::shared_ptr<TFlyingChip> CreateFlyingChipOut(platform::ImagePtr img, std::shared_ptr<TRGB> rgb, float x, float y) {
+  auto f = newFlight(std::move(img), std::move(rgb));
+  f->x1 = x;
+  f->y1 = y;
+  f->x2 = x + static_cast<float>(platform::Rand(-100, 100));
   f->y2 = 800;
   f->mx = f->x1 + (f->x2 - f->x1) / 2;
   f->my = f->y1 - static_cast<float>(platform::Rand(-50, 80));
-  f->x = f->x1;
-  f->y = f->y1;
+  f->x = x;
+  f->y = y;
   f->pSpeed = static_cast<float>(platform::Rnd(0.01, 0.03));
   f->time = now();
   f->endMe = 1;

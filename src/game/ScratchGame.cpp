@@ -4,6 +4,7 @@
 
 #include "audio/TGlobalSnd.h"
 #include "board/TChip.h"
+#include "board/TFantom.h"
 #include "board/TLevel.h"
 #include "board/TMainGame.h"
 #include "board/TTile.h"
@@ -11,7 +12,6 @@
 #include "core/TDeltaTime.h"
 #include "core/TMouse.h"
 #include "effects/TCaption.h"
-#include "effects/TFantom.h"
 #include "effects/TParticle.h"
 #include "game/Game.h"
 #include "platform/Files.h"

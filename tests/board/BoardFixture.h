@@ -11,11 +11,11 @@
 
 #include "audio/TGlobalSnd.h"
 #include "board/TChip.h"
+#include "board/TFantom.h"
 #include "board/TLevel.h"
 #include "board/TTile.h"
 #include "core/Globals.h"
 #include "effects/TCaption.h"
-#include "effects/TFantom.h"
 #include "effects/TFlyingChain.h"
 #include "effects/TFlyingChip.h"
 #include "effects/TParticle.h"

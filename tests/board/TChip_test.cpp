@@ -177,7 +177,8 @@ TEST_F(TChipTest, CollectedChipFliesToItsCounterAndCountsOnArrival) {
   EXPECT_EQ(level->tile[0][2]->chip, noGoal);
   ASSERT_EQ(flyingChips.count(), 2u);
   auto flights = flyingChips.items();
-  EXPECT_EQ(flights[0]->chip, left);
+  EXPECT_EQ(flights[0]->img, left->img);
+  EXPECT_EQ(flights[0]->rgb, left->rgb) << "the flight trails the chip's own colour";
   EXPECT_FLOAT_EQ(flights[0]->x2, 456);
   EXPECT_FLOAT_EQ(flights[0]->y2, 40);
   EXPECT_FLOAT_EQ(flights[0]->mx, 456 - 200);

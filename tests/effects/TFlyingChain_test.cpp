@@ -10,7 +10,7 @@ namespace {
 class TFlyingChainTest : public BoardTest {};
 
 TEST_F(TFlyingChainTest, JumpsUpThenFallsOffTheScreenEverFaster) {
-  auto chain = CreateFlyingChain(500, 300);
+  auto chain = CreateFlyingChain(chainImage, 500, 300);
   EXPECT_EQ(chain->vy, -5.0f);
   EXPECT_GE(std::fabs(chain->vx), 1.0f);
   EXPECT_LE(std::fabs(chain->vx), 2.0f);

@@ -84,9 +84,7 @@ TEST_F(DrawOrderTest, EveryLayerLiesOverTheOnesDrawnBeforeIt) {
   game->perTile = game->perTime = game->perCounter = game->perCash = 1;
   game->tileImg = game->timeImg = game->counter = game->cashImg = paint("panel", 300, 60, false);
   const float px = 740, py = 40;
-  auto collected = GetChip(1);
-  collected->img = paint("chip", 40, 40);
-  auto flight = CreateFlyingChip(collected, 0, 0, 0, 0, 0, 0, 0);
+  auto flight = CreateFlyingChip(paint("chip", 40, 40), nullptr, nullptr, 0, 0, 0, 0, 0, 0, 0);
   flight->x = px, flight->y = py;
   particleImages[0] = paint("particle", 24, 24);
   CreateParticle(0, px, py, px, py, px, py, nullptr, 1, 1, 1, 1, 0, 0, platform::Blend::Alpha, 0, 1000000);
@@ -108,9 +106,7 @@ TEST_F(DrawOrderTest, EveryLayerLiesOverTheOnesDrawnBeforeIt) {
   game->miniPopUp = paint("pop-up", 100, 80, false);
   game->panelDown = paint("bottom panel", 1024, 30, false);
   const float bx = static_cast<float>(button.x + 60);
-  auto thrown = GetChip(2);
-  thrown->img = paint("chip", 20, 20);
-  auto fall = CreateFlyingChip(thrown, 0, 0, 0, 0, 0, 0, 0);
+  auto fall = CreateFlyingChipOut(paint("chip", 20, 20), nullptr, 0, 0);
   fall->x = bx + 200, fall->y = 760;
 
   delta = 0;  // nothing moves on while drawing

@@ -6,7 +6,7 @@
 
 #include "GameScreenFixture.h"
 #include "board/AutoPlayer.h"
-#include "effects/TFantom.h"
+#include "board/TFantom.h"
 #include "gui/TGui.h"
 
 namespace game_tests {

@@ -1,4 +1,4 @@
-#include "effects/TFantom.h"
+#include "board/TFantom.h"
 
 #include "board/TChip.h"
 #include "board/TTile.h"

@@ -1,4 +1,4 @@
-#include "effects/TFantom.h"
+#include "board/TFantom.h"
 
 #include <gtest/gtest.h>
 
