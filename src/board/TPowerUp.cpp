@@ -7,6 +7,7 @@
 #include "core/TMouse.h"
 #include "gui/DrawState.h"
 #include "gui/ImageFont.h"
+#include "gui/OutlinedText.h"
 #include "progress/TProfile.h"
 
 platform::ImagePtr lockImg;
@@ -84,8 +85,8 @@ void TPowerUp::drawPopUp() {
   SetImageFont(game_.font1);
   bool unlocked = currentProfile && currentProfile->unlockedPowerUp[n] != 0;
   const std::string& text = unlocked ? txtUse : txtUnlock;
-  game_._drawMyText(text, static_cast<float>(px + w / 2 - TextWidth(text) / 2), static_cast<float>(py + 15), 255, 255,
-                    255);
+  const float textX = static_cast<float>(px + w / 2 - TextWidth(text) / 2);
+  DrawOutlinedText(text, textX, static_cast<float>(py + 15), 255, 255, 255);
 }
 
 int TPowerUp::getMyNumber() const {
