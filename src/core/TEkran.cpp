@@ -55,6 +55,12 @@ void TEkran::_prepareDelta() {
   for (int i = 0; i < 101; ++i) updateDelta();
 }
 
+void TEkran::_offTheClock(const std::function<void()>& work) {
+  const int start = platform::sys().millisecs();
+  work();
+  if (deltaTime) deltaTime->OldTime += platform::sys().millisecs() - start;
+}
+
 int TEkran::_runLoop() {
   RunningScreen runs(this);
   for (;;) {

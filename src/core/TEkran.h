@@ -4,6 +4,7 @@
 // loop returns to whoever ran it.
 
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -49,6 +50,10 @@ class TEkran {
   // Swallows the time spent loading or in another screen, so the first frame
   // of this screen does not see it as one huge delta.
   virtual void _prepareDelta();
+  // Runs `work` (loading or letting go of a screen's pictures as it opens or
+  // closes) so that the next frame's delta leaves out the time it took: the
+  // player sees the same motion as if it had cost nothing.
+  static void _offTheClock(const std::function<void()>& work);
 
   // The overlay is fully black and meant to stay so: the loop ends.
   bool _faded() const { return fade == 1.0f && dFade == 1.0f; }

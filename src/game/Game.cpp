@@ -40,6 +40,7 @@
 #include "screens/TTutorial.h"
 #include "util/Log.h"
 #include "util/Text.h"
+#include "util/Memory.h"
 
 namespace {
 
@@ -256,6 +257,8 @@ void startGame() {
   loadingScreen->Setup();
   loadingScreen->steps = loadingSteps();
   loadingScreen->Mainloop();
+  // Loading leaves the heap full of holes (file bytes, decode buffers).
+  returnFreedMemory();
 }
 
 void runProgram() {

@@ -13,13 +13,13 @@
 #include "screens/TMainMenu.h"
 #include "util/Math.h"
 #include "gui/DrawState.h"
+#include "util/Memory.h"
 
 void TChampionsScreen::setup() {
   loadTxtFields(gameDir + "txt/#LANG#/champions.txt",
                 {{txtRank, 1}, {txtPlayer, 2}, {txtCash, 3}, {txtLevel, 4}, {txtNoRecords, 5}});
   font1 = GetFont(gameDir + "gfx/fonts/font1.ttf", 24);
   font2 = GetFont(gameDir + "gfx/fonts/font1.ttf", 32);
-  panel = LoadPanelImg(gameDir + "gfx/gui/championsScreen/panel.png");
   gui = CreateGui(gameDir + "gfx/gui/championsScreen/" + lang + "/champions.gui");
 }
 
@@ -54,9 +54,22 @@ void TChampionsScreen::prepare() {
 
 int TChampionsScreen::mainLoop() {
   if (!_canBeLeft({"OK"}, "champions")) return 0;
+  _offTheClock([this] { _loadPanel(); });
   prepare();
   _runLoop();
+  _offTheClock([this] { _releasePanel(); });
   return 0;
+}
+
+void TChampionsScreen::_loadPanel() {
+  if (panel || panelMissing_) return;
+  panel = LoadPanelImg(gameDir + "gfx/gui/championsScreen/panel.png");
+  panelMissing_ = !panel || !panel->image;
+}
+
+void TChampionsScreen::_releasePanel() {
+  panel.reset();
+  returnFreedMemory();
 }
 
 void TChampionsScreen::_handleClicks() {

@@ -14,6 +14,7 @@
 #include "platform/Platform.h"
 #include "progress/TProfile.h"
 #include "gui/DrawState.h"
+#include "util/Memory.h"
 
 namespace {
 
@@ -61,9 +62,6 @@ void TInfoText::draw() {
 
 void TLevelSummary::setup() {
   loadTxtFields(gameDir + "/txt/#LANG#/summary.txt", {{txtTimeBonus, 1}, {txtTiles, 2}, {txtScore, 3}, {txtTotal, 4}});
-  panel = LoadImg(gameDir + "gfx/gui/levelSummary/panel.png", "", platform::kImageDefault);
-  if (panel && panel->image)
-    panel->image->setHandle(panel->image->width() / 2.0f, static_cast<float>(panel->image->height()));
   gui = CreateGui(gameDir + "gfx/gui/levelSummary/#LANG#/levelSummary.gui");
   font1 = GetFont(gameDir + "gfx/fonts/font1.ttf", 32);
   font2 = GetFont(gameDir + "gfx/fonts/font1.ttf", 42);
@@ -170,8 +168,23 @@ int TLevelSummary::mainloop() {
   // Preparing credits the level's cash, shown or not.
   prepare();
   if (!_canBeLeft({"OK"}, "level summary")) return 0;
+  _offTheClock([this] { _loadPanel(); });
   _runLoop();
+  _offTheClock([this] { _releasePanel(); });
   return 0;
+}
+
+void TLevelSummary::_loadPanel() {
+  if (panel || panelMissing_) return;
+  panel = LoadImg(gameDir + "gfx/gui/levelSummary/panel.png", "", platform::kImageDefault);
+  panelMissing_ = !panel || !panel->image;
+  if (!panelMissing_)
+    panel->image->setHandle(panel->image->width() / 2.0f, static_cast<float>(panel->image->height()));
+}
+
+void TLevelSummary::_releasePanel() {
+  panel.reset();
+  returnFreedMemory();
 }
 
 void TLevelSummary::_handleClicks() {

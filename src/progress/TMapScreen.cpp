@@ -20,6 +20,7 @@
 #include "util/Log.h"
 #include "util/Math.h"
 #include "util/Text.h"
+#include "util/Memory.h"
 
 namespace {
 
@@ -116,7 +117,10 @@ void TMapScreen::prepare() {
 int TMapScreen::mainloop() {
   prepare();
   const int next = _runLoop();
-  image = {};
+  _offTheClock([this] {
+    image = {};
+    returnFreedMemory();
+  });
   return next;
 }
 

@@ -8,6 +8,7 @@
 #include "gui/ImageFont.h"
 #include "platform/Platform.h"
 #include "screens/TLogo.h"
+#include "util/Memory.h"
 
 void TLoadingScreen::setup() {
   background = LoadImg(gameDir + "gfx/gui/loadingScreen/background.jpg", "", platform::kImageDefault);
@@ -22,6 +23,7 @@ void TLoadingScreen::release() {
   background.reset();
   bar0.reset();
   img.reset();
+  returnFreedMemory();
 }
 
 void TLoadingScreen::loadPauseText() {

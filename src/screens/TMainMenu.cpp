@@ -106,7 +106,7 @@ void TMainMenu::_drawBack() {
   if (alpha < 1 && showLoading == 1 && loadingScreen) {
     loadingScreen->draw2();
   } else {
-    if (showLoading == 1 && loadingScreen) loadingScreen->release();
+    if (showLoading == 1 && loadingScreen) _offTheClock([] { loadingScreen->release(); });
     showLoading = 0;
   }
   resetDrawState();
@@ -176,7 +176,7 @@ bool TMainMenu::_drawStill() {
     stillLook_ = look;
     stillHeld_ = true;
   }
-  if (showLoading == 1 && loadingScreen) loadingScreen->release();
+  if (showLoading == 1 && loadingScreen) _offTheClock([] { loadingScreen->release(); });
   showLoading = 0;
   resetDrawState();
   g.drawImage(*still_, 0, 0);

@@ -11,14 +11,20 @@
 #include "progress/TMapScreen.h"
 #include "util/Log.h"
 #include "util/Math.h"
+#include "util/Memory.h"
 
 void TShowLevels::setup() {
   font = GetFont(gameDir + "gfx/fonts/font1.ttf", 32);
   gui = CreateGui(gameDir + "gfx/gui/showLevels/" + lang + "/showLevels.gui");
+}
+
+void TShowLevels::_loadPanel() {
+  if (panel || panelMissing_) return;
   panel = LoadPicture(gameDir + "gfx/gui/showLevels/panel.png", platform::kImageDefault);
   if (panel) {
     panel->setHandle(static_cast<float>(panel->width() / 2), static_cast<float>(panel->height() + 200));
   } else {
+    panelMissing_ = true;
     logs::linef("Missing picture: %sgfx/gui/showLevels/panel.png", gameDir.c_str());
     std::fflush(stdout);
   }
@@ -38,6 +44,7 @@ void TShowLevels::prepare(int n) {
   numerLevelu = n;
   fade = 0;
   dFade = 0;
+  _loadPanel();
   _prepareDelta();
 }
 
@@ -58,7 +65,13 @@ int TShowLevels::mainloop(int n) {
     if (showPer == 0 && dShowPer == 0) break;
     if (fade == 1 && dFade == 1) break;
   }
+  _offTheClock([this] { _releasePanel(); });
   return numerLevelu;
+}
+
+void TShowLevels::_releasePanel() {
+  panel.reset();
+  returnFreedMemory();
 }
 
 void TShowLevels::goBack() {

@@ -13,13 +13,13 @@
 
 class TShowLevels : public TEkran {
  public:
-  platform::ImagePtr panel;          // handle at (width / 2, height + 200)
+  platform::ImagePtr panel;          // handle at (width / 2, height + 200); held while shown
   float showPer = 0, dShowPer = 0;   // 0 lowered .. 1 fully up
   std::shared_ptr<TLevelMini> mini;  // the level shown
   FontPtr font;                      // the caption, 32 pixels
   int numerLevelu = 0;               // the level shown; 0 after BACK
 
-  // The font, GUI and panel; once, while the game loads.
+  // The font and GUI; once, while the game loads (the panel when shown).
   void setup() override;
   // The map behind the browser, drawn but not updated.
   virtual void _drawBack();
@@ -40,4 +40,12 @@ class TShowLevels : public TEkran {
   std::string caption() const;
 
   float _panelHeight() const;
+
+ private:
+  // The panel loads when the screen opens and is let go when it closes, so
+  // it takes memory only while it is shown; a missing file is reported the
+  // first time it is needed, not again.
+  void _loadPanel();
+  void _releasePanel();
+  bool panelMissing_ = false;
 };

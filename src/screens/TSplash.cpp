@@ -6,6 +6,7 @@
 #include "gui/DrawState.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
+#include "util/Memory.h"
 
 void TSplash::setup() {
   images.clear();
@@ -39,6 +40,7 @@ void TSplash::_loadNext() {
 
 void TSplash::release() {
   for (auto& img : images) img.reset();
+  returnFreedMemory();
 }
 
 int TSplash::mainloop() {

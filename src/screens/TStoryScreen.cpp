@@ -12,6 +12,7 @@
 #include "gui/TGui.h"
 #include "util/Log.h"
 #include "util/Math.h"
+#include "util/Memory.h"
 
 namespace {
 
@@ -57,9 +58,14 @@ void TStoryScreen::LoadStoryFile(const std::string& path, const std::string& nam
   for (int k = 1; k <= count; ++k) {
     const std::string key = "story::part" + std::to_string(k);
     auto part = std::make_shared<TStoryPart>();
-    part->img = loadPicture(file->getString(key + "::img"));
-    // Drawn once now, so the first frame of the slide does not wait for it.
-    if (part->img) g.drawImage(*part->img, 0, 0);
+    part->imgPath = file->getString(key + "::img");
+    // The first slide and the one after it now; each later one while the
+    // slide before it stands still (a story's pictures are screen-sized).
+    if (k <= 2) {
+      _loadSlide(part);
+      // Drawn once now, so the first frame of the slide does not wait for it.
+      if (part->img) g.drawImage(*part->img, 0, 0);
+    }
     part->spec = file->getInt(key + "::spec");
     const std::string text = getTxt(texts, file->getInt(key + "::txt"));
     if (part->spec != 0)
@@ -73,6 +79,12 @@ void TStoryScreen::LoadStoryFile(const std::string& path, const std::string& nam
     story->atEnd = kToMap;
   }
   g.cls();
+}
+
+void TStoryScreen::_loadSlide(const std::shared_ptr<TStoryPart>& part) {
+  if (!part || part->imgLoaded) return;
+  part->img = loadPicture(part->imgPath);
+  part->imgLoaded = true;
 }
 
 void TStoryScreen::_prepareSelf() {
@@ -114,8 +126,11 @@ int TStoryScreen::mainLoop() {
   }
   const int code = _runLoop();
   // A story is told once per LoadStory.
-  story = nullptr;
-  oldPart = newPart = nullptr;
+  _offTheClock([this] {
+    story = nullptr;
+    oldPart = newPart = nullptr;
+    returnFreedMemory();
+  });
   return code;
 }
 
@@ -128,13 +143,27 @@ void TStoryScreen::goContinue() {
     dFade = 1;
     return;
   }
+  if (oldPart) oldPart->img.reset();
   oldPart = newPart;
   newPart = story->parts.front();
   story->parts.pop_front();
   pa = 0;
+  // Loaded already unless the player clicked on during the last cross-fade.
+  if (!newPart->imgLoaded) _offTheClock([this] { _loadSlide(newPart); });
 }
 
-void TStoryScreen::_updateStory() { pa = approach(pa, 1.0f, 0.05f * delta); }
+void TStoryScreen::_updateStory() {
+  const bool fading = pa < 1;
+  pa = approach(pa, 1.0f, 0.05f * delta);
+  if (!fading || pa < 1) return;
+  // The cross-fade is over: the old slide goes and the next one comes in
+  // its place, so no more than two slides are held at any time.
+  _offTheClock([this] {
+    if (oldPart) oldPart->img.reset();
+    if (story && !story->parts.empty()) _loadSlide(story->parts.front());
+    returnFreedMemory();
+  });
+}
 
 void TStoryScreen::update() {
   updateGlobal();

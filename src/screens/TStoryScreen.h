@@ -45,4 +45,9 @@ class TStoryScreen : public TEkran {
   // The next slide, or the fade-out after the last one.
   virtual void goContinue();
   void _handleClicks() override;
+
+ private:
+  // Loads the slide's picture unless it was asked for before; a missing one
+  // is reported then.
+  void _loadSlide(const std::shared_ptr<TStoryPart>& part);
 };

@@ -17,6 +17,7 @@
 #include "platform/Files.h"
 #include "util/Log.h"
 #include "util/Math.h"
+#include "util/Memory.h"
 
 namespace {
 
@@ -32,11 +33,6 @@ void setObjectState(TGui& gui, const char* id, int on) {
 
 void TTutorial::setup() {
   gui = CreateGui(gameDir + "gfx/gui/tutorial/#LANG#/tutorial.gui");
-  panel = LoadPicture(gameDir + "gfx/gui/tutorial/panel.png", platform::kImageDefault);
-  if (panel)
-    panel->midHandle();
-  else
-    logs::line("Missing picture: " + gameDir + "gfx/gui/tutorial/panel.png");
   fontTitle = GetFont(gameDir + "gfx/fonts/font1.ttf", 48);
   font = GetFont(gameDir + "gfx/fonts/font1.ttf", 32);
   font2 = GetFont(gameDir + "gfx/fonts/font1.ttf", 20);
@@ -118,6 +114,7 @@ int TTutorial::mainloop(TEkran* caller, int id, int browse) {
     if (mainGame && caller == static_cast<TEkran*>(mainGame)) mainGame->actCaption = CreateCaption(0, 512, 400, 0, 0);
     return 0;
   }
+  _offTheClock([this] { _loadPanel(); });
   prepare(caller, id, browse);
   RunningScreen runs(this);
   for (;;) {
@@ -140,7 +137,24 @@ int TTutorial::mainloop(TEkran* caller, int id, int browse) {
     if (dShowPer == 0 && showPer == 0) break;
   }
   ekran = nullptr;
+  _offTheClock([this] { _releasePanel(); });
   return 0;
+}
+
+void TTutorial::_loadPanel() {
+  if (panel || panelMissing_) return;
+  panel = LoadPicture(gameDir + "gfx/gui/tutorial/panel.png", platform::kImageDefault);
+  if (panel) {
+    panel->midHandle();
+  } else {
+    panelMissing_ = true;
+    logs::line("Missing picture: " + gameDir + "gfx/gui/tutorial/panel.png");
+  }
+}
+
+void TTutorial::_releasePanel() {
+  panel.reset();
+  returnFreedMemory();
 }
 
 void TTutorial::goPrev() {

@@ -17,7 +17,7 @@ class TTutorial : public TEkran {
  public:
   TEkran* ekran = nullptr;  // the calling screen, drawn behind the panel
   std::vector<std::shared_ptr<TTip>> tips;  // file order
-  platform::ImagePtr panel;                 // handle at its centre
+  platform::ImagePtr panel;                 // handle at its centre; held while shown
   std::shared_ptr<TTip> actTip;             // the tip on display; null shows an empty panel
   FontPtr fontTitle, font, font2;           // 48, 32 and 20 pixels
   float showPer = 0, dShowPer = 0;          // slide of the panel: 0 hidden .. 1 up
@@ -48,4 +48,12 @@ class TTutorial : public TEkran {
   virtual std::shared_ptr<TTip> getTipById(int id) const;
 
   float _panelHeight() const;
+
+ private:
+  // The panel loads when the screen opens and is let go when it closes, so
+  // it takes memory only while it is shown; a missing file is reported the
+  // first time it is needed, not again.
+  void _loadPanel();
+  void _releasePanel();
+  bool panelMissing_ = false;
 };
