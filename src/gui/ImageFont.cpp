@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -63,6 +66,19 @@ std::vector<char32_t> decodeUtf8(const std::string& s) {
   return out;
 }
 
+// The faces of one file at its several sizes share the file's bytes, which
+// FreeType only reads: the game asks for one font at ten sizes. Bytes are
+// shared only when they are the same, so a file changed on disk is read anew.
+std::shared_ptr<const std::vector<unsigned char>> sharedFontBytes(const std::string& path,
+                                                                  std::vector<unsigned char>&& bytes) {
+  static std::map<std::string, std::weak_ptr<const std::vector<unsigned char>>> held;
+  auto& slot = held[path];
+  if (auto same = slot.lock(); same && *same == bytes) return same;
+  auto fresh = std::make_shared<const std::vector<unsigned char>>(std::move(bytes));
+  slot = fresh;
+  return fresh;
+}
+
 }  // namespace
 
 // A font rasterised at one pixel size into a glyph atlas that is uploaded
@@ -80,8 +96,8 @@ class ImageFont {
     // short would draw boxes for every glyph that lay past the cut.
     if (!tablesInside(*bytes)) return nullptr;
     FontPtr f(new ImageFont());
-    f->data_ = std::move(*bytes);
-    if (FT_New_Memory_Face(freeType(), f->data_.data(), static_cast<FT_Long>(f->data_.size()), 0, &f->face_) != 0) {
+    f->data_ = sharedFontBytes(path, std::move(*bytes));
+    if (FT_New_Memory_Face(freeType(), f->data_->data(), static_cast<FT_Long>(f->data_->size()), 0, &f->face_) != 0) {
       f->face_ = nullptr;
       return nullptr;
     }
@@ -271,7 +287,7 @@ class ImageFont {
     dirty_ = true;
   }
 
-  std::vector<unsigned char> data_;  // FreeType reads the face from here
+  std::shared_ptr<const std::vector<unsigned char>> data_;  // FreeType reads the face from here
   FT_Face face_ = nullptr;
   bool kerning_ = false;
   int size_ = 0;

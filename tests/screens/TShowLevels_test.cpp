@@ -22,12 +22,14 @@ class ShowLevelsTest : public quest_test::QuestScreensFixture {
     picture("gfx/gui/showLevels/panel.png", 560, 470, Rgba{60, 40, 20, 255});
     write("data/levels/level-7.txt", "level {\n\tdata {\n\t\tsize = 1, 1\n\t}\n\ttile {\n\t\trow0 = 1\n\t}\n}\n");
     browser.setup();
-    ASSERT_NE(browser.panel, nullptr);
+    // The panel loads when the browser opens.
+    ASSERT_EQ(browser.panel, nullptr);
   }
 
   struct Trace {
     std::vector<float> showPer;
     std::vector<float> fade;
+    bool panelHeld = true;  // on every frame
   };
   // Runs the browser for level 7; `button` is clicked at the given frames.
   int run(const char* button, std::vector<int> clickAt, Trace& trace) {
@@ -35,6 +37,7 @@ class ShowLevelsTest : public quest_test::QuestScreensFixture {
                    [&](int frame) {
                      trace.showPer.push_back(browser.showPer);
                      trace.fade.push_back(browser.fade);
+                     trace.panelHeld = trace.panelHeld && browser.panel != nullptr;
                      for (int at : clickAt)
                        if (frame == at) click(*browser.gui, button);
                      return false;
@@ -57,6 +60,9 @@ TEST_F(ShowLevelsTest, BackCountsOnlyOnceThePanelIsUpAndSlidesItDown) {
   EXPECT_EQ(frames, 46);
   for (float f : trace.fade) EXPECT_EQ(f, 0.0f);
   EXPECT_EQ(browser.showPer, 0.0f);
+  // The panel is held while the browser is open, and only then.
+  EXPECT_TRUE(trace.panelHeld);
+  EXPECT_EQ(browser.panel, nullptr);
 }
 
 TEST_F(ShowLevelsTest, PlayFadesToBlackOverTheRaisedPanelAndReturnsTheLevel) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "QuestScreensFixture.h"
 #include "formats/TFormatedText.h"
 #include "util/Log.h"
@@ -92,6 +95,36 @@ TEST_F(StoryScreenTest, ThreeSlidesNeedThreeClicksAndEndWhereTheFileSays) {
   logs::LogCapture logged;
   EXPECT_EQ(screen.mainLoop(), 4);
   EXPECT_NE(logged.take().find("No story slide to show"), std::string::npos);
+}
+
+TEST_F(StoryScreenTest, EverySlideIsShownWhileNoMoreThanTwoAreHeld) {
+  storyFile(3, "MAPA", {{"gfx/stories/red.png", 1, 0}, {"gfx/stories/blue.png", 2, 0}, {"gfx/stories/green.png", 3, 0}});
+  screen.LoadStory(3);
+  ASSERT_EQ(screen.story->parts.size(), 3u);
+  const std::vector<std::shared_ptr<TStoryPart>> parts(screen.story->parts.begin(), screen.story->parts.end());
+  // The first slide and the next one wait loaded; the third only once the
+  // first has gone.
+  EXPECT_NE(parts[0]->img, nullptr);
+  EXPECT_NE(parts[1]->img, nullptr);
+  EXPECT_EQ(parts[2]->img, nullptr);
+  int mostHeld = 0;
+  std::vector<Rgba> settled;
+  screen.peek = [&] {
+    int held = 0;
+    for (const auto& part : parts) held += part->img ? 1 : 0;
+    mostHeld = std::max(mostHeld, held);
+    if (screen.fade == 0 && screen.dFade == 0 && screen.pa == 1) {
+      const Rgba p = framePixel(512, 400);
+      if (settled.empty() || !near(settled.back(), p, 2)) settled.push_back(p);
+    }
+  };
+  const int code = runClicking([&](int) { return screen.fade == 0 && screen.dFade == 0 && screen.pa == 1; });
+  EXPECT_EQ(code, 4);
+  EXPECT_LE(mostHeld, 2);
+  ASSERT_EQ(settled.size(), 3u);
+  EXPECT_TRUE(near(settled[0], Rgba{200, 0, 0, 255}, 2)) << settled[0];
+  EXPECT_TRUE(near(settled[1], Rgba{0, 0, 200, 255}, 2)) << settled[1];
+  EXPECT_TRUE(near(settled[2], Rgba{0, 200, 0, 255}, 2)) << settled[2];
 }
 
 TEST_F(StoryScreenTest, ClicksDuringTheFadeInAreIgnored) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "QuestScreensFixture.h"
 #include "formats/TFormatedText.h"
 #include "board/TMainGame.h"
@@ -153,6 +155,40 @@ TEST_F(TutorialTest, MissingPictureIsReportedAndTheTipShownWithoutIt) {
     return true;
   });
   EXPECT_EQ(tutorial.showPer, 0);
+}
+
+TEST_F(TutorialTest, ThePanelIsHeldOnlyWhileShownAndAMissingOneIsReportedWhenFirstNeeded) {
+  tutorial.setup();
+  EXPECT_EQ(tutorial.panel, nullptr);
+  bool heldWhileUp = false;
+  const auto closeAtOnce = [&](int) {
+    heldWhileUp = tutorial.panel != nullptr;
+    click(*tutorial.gui, "OK");
+    return true;
+  };
+  runUp(1, 0, closeAtOnce);
+  EXPECT_TRUE(heldWhileUp);
+  EXPECT_EQ(tutorial.panel, nullptr);
+
+  std::remove((gameDir + "gfx/gui/tutorial/panel.png").c_str());
+  PeekingTutorial missing;
+  logs::LogCapture logged;
+  missing.setup();
+  EXPECT_EQ(logged.take().find("tutorial/panel.png"), std::string::npos);
+  for (int run = 0; run < 2; ++run) {
+    missing._prepareDelta();
+    runLoop([&] { return missing.mainloop(&caller, 1, 0); },
+            [&](int) {
+              if (missing.showPer != 1) return false;
+              click(*missing.gui, "OK");
+              return true;
+            });
+    const std::string out = logged.take();
+    const bool reported = out.find("Missing picture: " + gameDir + "gfx/gui/tutorial/panel.png") != std::string::npos;
+    // Said the first time the panel is needed, not every time.
+    EXPECT_EQ(reported, run == 0) << run << out;
+    EXPECT_EQ(missing.showPer, 0);
+  }
 }
 
 TEST_F(TutorialTest, DrawsTheTipOverTheCallerAndSlidesAway) {
