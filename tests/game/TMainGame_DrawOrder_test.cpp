@@ -12,6 +12,7 @@
 
 #include "board/THint.h"
 #include "board/TPowerUp.h"
+#include "effects/TFlyingChain.h"
 #include "effects/TFlyingChip.h"
 #include "game/GameScreenFixture.h"
 
@@ -50,11 +51,22 @@ class DrawOrderTest : public GameScreenFixture {
     return "something else";
   }
 
+  // Listed in the order the game draws them; a flying chip shows in the
+  // colour of the chips.
   const std::map<std::string, Rgba> colours = {
-      {"background", {40, 40, 40, 255}},  {"frame", {200, 0, 0, 255}},    {"tile", {0, 200, 0, 255}},
-      {"chip", {0, 0, 200, 255}},         {"chain", {200, 200, 0, 255}},  {"hint", {0, 200, 200, 255}},
-      {"panel", {200, 0, 200, 255}},      {"particle", {250, 120, 0, 255}}, {"caption", {120, 250, 0, 255}},
-      {"button", {0, 120, 250, 255}},     {"pop-up", {250, 0, 120, 255}}, {"bottom panel", {120, 0, 250, 255}},
+      {"background", {40, 40, 40, 255}},
+      {"frame", {200, 0, 0, 255}},
+      {"tile", {0, 200, 0, 255}},
+      {"chip", {0, 0, 200, 255}},
+      {"chain", {200, 200, 0, 255}},
+      {"hint", {0, 200, 200, 255}},
+      {"broken chain", {250, 250, 250, 255}},
+      {"panel", {200, 0, 200, 255}},
+      {"button", {0, 120, 250, 255}},
+      {"pop-up", {250, 0, 120, 255}},
+      {"bottom panel", {120, 0, 250, 255}},
+      {"particle", {250, 120, 0, 255}},
+      {"caption", {120, 250, 0, 255}},
   };
   struct {
     platform::ImagePtr frame, tile, marked, chain, particle, caption;
@@ -62,8 +74,8 @@ class DrawOrderTest : public GameScreenFixture {
 };
 
 TEST_F(DrawOrderTest, EveryLayerLiesOverTheOnesDrawnBeforeIt) {
-  // The top-left cell is chained and has a chip: frame, slab, chip, chain
-  // and the hint's arrow all sit on its middle.
+  // The top-left cell is chained and has a chip: frame, slab, chip, chain,
+  // the hint's arrow and a chain just broken off all sit on its middle.
   board({"12", "21"}, {}, {"10", "00"});
   game->background = paint("background", 1024, 768, false);
   frameImage = paint("frame", 64, 64);
@@ -77,6 +89,7 @@ TEST_F(DrawOrderTest, EveryLayerLiesOverTheOnesDrawnBeforeIt) {
   game->hint->posX1 = game->hint->posX2 = static_cast<int>(cx);
   game->hint->posY1 = game->hint->posY2 = static_cast<int>(cy);
   game->arrow = paint("hint", 14, 14);
+  CreateFlyingChain(paint("broken chain", 6, 6), cx, cy);
 
   // The top panel at rest, with the cash plate 300 x 60 at (670, 10). On
   // the plate's left part, away from the sum, a collected chip flies
@@ -119,7 +132,8 @@ TEST_F(DrawOrderTest, EveryLayerLiesOverTheOnesDrawnBeforeIt) {
 
     // The board, ring by ring outward from the middle of the cell (to its
     // left, where no other cell lies).
-    EXPECT_EQ(pictureAt(f, cx, cy), "hint");
+    EXPECT_EQ(pictureAt(f, cx, cy), "broken chain");
+    EXPECT_EQ(pictureAt(f, cx - 5, cy), "hint");
     EXPECT_EQ(pictureAt(f, cx - 10, cy), "chain");
     EXPECT_EQ(pictureAt(f, cx - 17, cy), "chip");
     EXPECT_EQ(pictureAt(f, cx - 23, cy), "tile");
