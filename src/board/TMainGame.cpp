@@ -33,6 +33,7 @@
 #include "screens/TTutorial.h"
 #include "util/Log.h"
 #include "util/Math.h"
+#include "util/Memory.h"
 
 namespace {
 
@@ -177,8 +178,13 @@ void TMainGame::ShowTutorial(int n) {
 int TMainGame::mainLoop() {
   prepare();
   const int result = _runLoop();
-  // The other screens have no use for the board's canvas.
-  stillBoard.forget();
+  // The other screens have no use for the board's canvas nor for the
+  // background, which the next level loads anew.
+  _offTheClock([this] {
+    stillBoard.forget();
+    background.reset();
+    returnFreedMemory();
+  });
   return result;
 }
 

@@ -19,7 +19,9 @@ class TTipText {
 
 class TTipImg {
  public:
-  platform::ImagePtr img;  // null when the file could not be loaded
+  platform::ImagePtr img;  // held while its tip is shown; null when the file could not be loaded
+  std::string path;        // the file in the game's folder, as the tips file names it
+  bool missing = false;    // the file could not be loaded (and that was said)
   int x = 0, y = 0;        // where the picture's handle goes on the raised panel
 };
 

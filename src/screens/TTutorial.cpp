@@ -55,15 +55,9 @@ void TTutorial::LoadTips(const std::string& path) {
       const std::string item = key + "::img" + std::to_string(k);
       const std::string path = file->getString(item, 0);
       TTipImg img;
-      img.img = LoadPicture(gameDir + path, platform::kImageDefault);
+      img.path = path;
       img.x = readInt(*file, item, 1);
       img.y = readInt(*file, item, 2);
-      if (!img.img) {
-        // The tip is still shown, without this picture.
-        logs::line("Tip " + std::to_string(t) + ": missing picture " + gameDir + path);
-        platform::sys().messageBox("img: " + path + "     FILETYPE: " +
-                                   std::to_string(static_cast<int>(platform::fileType(gameDir + path))));
-      }
       tip->images.push_back(img);
     }
 
@@ -79,6 +73,25 @@ void TTutorial::LoadTips(const std::string& path) {
       tip->texts.push_back(text);
     }
     tips.push_back(tip);
+  }
+}
+
+void TTutorial::_showTip(const std::shared_ptr<TTip>& tip) {
+  // Only the tip on the panel holds its pictures.
+  for (const auto& other : tips)
+    if (other != tip)
+      for (TTipImg& img : other->images) img.img.reset();
+  actTip = tip;
+  if (!tip) return;
+  for (TTipImg& img : tip->images) {
+    if (img.img || img.missing) continue;
+    img.img = LoadPicture(gameDir + img.path, platform::kImageDefault);
+    if (img.img) continue;
+    // The tip is still shown, without this picture; said once.
+    img.missing = true;
+    logs::line("Tip " + std::to_string(tip->id) + ": missing picture " + gameDir + img.path);
+    platform::sys().messageBox("img: " + img.path + "     FILETYPE: " +
+                               std::to_string(static_cast<int>(platform::fileType(gameDir + img.path))));
   }
 }
 
@@ -104,7 +117,7 @@ void TTutorial::prepare(TEkran* caller, int id, int browse) {
     setObjectState(*gui, "PREV", showAll != 0 ? 1 : 0);
     setObjectState(*gui, "NEXT", showAll != 0 ? 1 : 0);
   }
-  actTip = getTipById(id);
+  _offTheClock([this, id] { _showTip(getTipById(id)); });
   if (globalSnd) globalSnd->playMySound("moveUp");
 }
 
@@ -154,19 +167,21 @@ void TTutorial::_loadPanel() {
 
 void TTutorial::_releasePanel() {
   panel.reset();
+  for (const auto& tip : tips)
+    for (TTipImg& img : tip->images) img.img.reset();
   returnFreedMemory();
 }
 
 void TTutorial::goPrev() {
   int id = (actTip ? actTip->id : 1) - 1;
   if (id <= 0) id = static_cast<int>(tips.size());
-  actTip = getTipById(id);
+  _offTheClock([this, id] { _showTip(getTipById(id)); });
 }
 
 void TTutorial::goNext() {
   int id = (actTip ? actTip->id : 0) + 1;
   if (id > static_cast<int>(tips.size())) id = 1;
-  actTip = getTipById(id);
+  _offTheClock([this, id] { _showTip(getTipById(id)); });
 }
 
 void TTutorial::_updateShow() {

@@ -23,7 +23,8 @@ class TTutorial : public TEkran {
   float showPer = 0, dShowPer = 0;          // slide of the panel: 0 hidden .. 1 up
   int showAll = 0;                          // PREV and NEXT browse the tips
 
-  // Reads every tip, its pictures and texts; once, while the game loads.
+  // Reads every tip and its texts; once, while the game loads (a tip's
+  // pictures load when it is shown).
   void setup() override;
   // Replaces the tips with those of a tips file (its pictures and texts
   // named as in the game's folder).
@@ -56,4 +57,7 @@ class TTutorial : public TEkran {
   void _loadPanel();
   void _releasePanel();
   bool panelMissing_ = false;
+  // Puts `tip` on the panel, loading its pictures and letting the others'
+  // go; a missing picture is reported the first time its tip is shown.
+  void _showTip(const std::shared_ptr<TTip>& tip);
 };

@@ -67,7 +67,7 @@ TEST_F(TutorialTest, ReadsTipsWithTheirPicturesAndTexts) {
   const TTip& first = *tutorial.getTipById(1);
   EXPECT_EQ(first.title, "Swapping");
   ASSERT_EQ(first.images.size(), 1u);
-  EXPECT_NE(first.images[0].img, nullptr);
+  EXPECT_EQ(first.images[0].path, "gfx/tips/swap.png");
   EXPECT_EQ(first.images[0].x, 300);
   EXPECT_EQ(first.images[0].y, 260);
   ASSERT_EQ(first.texts.size(), 1u);
@@ -142,19 +142,24 @@ TEST_F(TutorialTest, MissingPictureIsReportedAndTheTipShownWithoutIt) {
         "\t\timg1 = \"gfx/tips/lost.png\", \"10\", \"20\"\n\t}\n}\n");
   logs::LogCapture logged;
   tutorial.setup();
-  const std::string out = logged.take();
-  EXPECT_NE(out.find("Tip 1: missing picture"), std::string::npos) << out;
-  ASSERT_EQ(hsys().messageBoxes().size(), 1u);
-  EXPECT_EQ(hsys().messageBoxes()[0], "img: gfx/tips/lost.png     FILETYPE: 0");
+  // Said when the tip is first shown, and only then.
+  EXPECT_EQ(logged.take().find("missing picture"), std::string::npos);
+  EXPECT_TRUE(hsys().messageBoxes().empty());
   ASSERT_EQ(tutorial.tips.size(), 1u);
   ASSERT_EQ(tutorial.tips[0]->images.size(), 1u);
-  EXPECT_EQ(tutorial.tips[0]->images[0].img, nullptr);
-  // Shown without it.
-  runUp(1, 0, [&](int) {
-    click(*tutorial.gui, "OK");
-    return true;
-  });
-  EXPECT_EQ(tutorial.showPer, 0);
+  for (int run = 0; run < 2; ++run) {
+    // Shown without it.
+    runUp(1, 0, [&](int) {
+      click(*tutorial.gui, "OK");
+      return true;
+    });
+    EXPECT_EQ(tutorial.showPer, 0);
+    EXPECT_EQ(tutorial.tips[0]->images[0].img, nullptr);
+    const std::string out = logged.take();
+    EXPECT_EQ(out.find("Tip 1: missing picture") != std::string::npos, run == 0) << run << out;
+    ASSERT_EQ(hsys().messageBoxes().size(), 1u);
+    EXPECT_EQ(hsys().messageBoxes()[0], "img: gfx/tips/lost.png     FILETYPE: 0");
+  }
 }
 
 TEST_F(TutorialTest, ThePanelIsHeldOnlyWhileShownAndAMissingOneIsReportedWhenFirstNeeded) {
@@ -194,8 +199,10 @@ TEST_F(TutorialTest, ThePanelIsHeldOnlyWhileShownAndAMissingOneIsReportedWhenFir
 TEST_F(TutorialTest, DrawsTheTipOverTheCallerAndSlidesAway) {
   tutorial.setup();
   Rgba picturePixel;
+  bool pictureHeld = false;
   tutorial.peek = [&] {
     if (tutorial.showPer == 1 && tutorial.dShowPer == 1) picturePixel = framePixel(320, 280);
+    pictureHeld = tutorial.getTipById(1)->images[0].img != nullptr;
   };
   runUp(1, 0, [&](int) {
     click(*tutorial.gui, "OK");
@@ -203,6 +210,9 @@ TEST_F(TutorialTest, DrawsTheTipOverTheCallerAndSlidesAway) {
   });
   EXPECT_TRUE(near(picturePixel, Rgba{250, 0, 250, 255}, 2)) << picturePixel;
   EXPECT_GT(caller.draws, 40);
+  // The tip's picture is held while the tip is shown, and let go with the panel.
+  EXPECT_TRUE(pictureHeld);
+  EXPECT_EQ(tutorial.getTipById(1)->images[0].img, nullptr);
 }
 
 TEST_F(TutorialTest, ClosingATipOfTheGameStartsItsStartCaption) {
