@@ -243,7 +243,9 @@ void destroyGlobals() {
 void openGame() {
   setupPaths();
   platform::rng().seed(static_cast<std::uint32_t>(platform::sys().millisecs()));
-  settings().LoadSettings();
+  // On a first start the defaults open the display, and the file is written
+  // once the splash has been shown: its safe write waits for the disk.
+  if (platform::fileType(TSettings::settingsPath()) != platform::FileType::None) settings().LoadSettings();
   settings().initScreen();
   platform::gfx().setTitle(readWindowTitle());
   setWindowIcon();
@@ -254,6 +256,8 @@ void startGame() {
   openGame();
   splashScreen->mainloop();
   splashScreen->release();
+  // Writes the settings file of a first start (and reads it back).
+  if (platform::fileType(TSettings::settingsPath()) == platform::FileType::None) settings().LoadSettings();
   loadingScreen->Setup();
   loadingScreen->steps = loadingSteps();
   loadingScreen->Mainloop();

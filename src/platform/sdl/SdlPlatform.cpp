@@ -26,7 +26,6 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create() {
     return nullptr;
   }
   p->system_ = std::make_unique<SdlSystem>(*p->graphics_, p->input_);
-  p->audio_ = createSdlAudio();
   SDL_StartTextInput();
   return p;
 }
@@ -39,7 +38,16 @@ SdlPlatform::~SdlPlatform() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
 }
 
+Audio& SdlPlatform::audio() {
+  if (!audioOpened_) {
+    audioOpened_ = true;
+    audio_ = createSdlAudio();
+  }
+  return *audio_;
+}
+
 void SdlPlatform::setAudio(std::unique_ptr<Audio> audio) {
+  audioOpened_ = true;
   audio_ = audio ? std::move(audio) : std::make_unique<NullAudio>();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The backend of the real game: an SDL window, its input, the wall clock
-// and the process. Audio starts silent; a sound backend replaces it.
+// and the process. Audio starts silent; the sound device replaces it when
+// sound is first asked for.
 
 #include <memory>
 
@@ -19,7 +20,10 @@ class SdlPlatform : public Platform {
 
   Graphics& graphics() override { return *graphics_; }
   Input& input() override { return input_; }
-  Audio& audio() override { return *audio_; }
+  // The sound device opens the first time sound is asked for (the loading
+  // screen's sound step at the latest), so the first picture does not wait
+  // for it.
+  Audio& audio() override;
   System& system() override { return *system_; }
 
   // Replaces the audio backend (null puts the silent one back).
@@ -33,6 +37,7 @@ class SdlPlatform : public Platform {
   std::unique_ptr<SdlWindowGraphics> graphics_;
   InputState input_;
   std::unique_ptr<Audio> audio_;
+  bool audioOpened_ = false;
   std::unique_ptr<SdlSystem> system_;
 };
 
