@@ -153,9 +153,9 @@ void TGlobalSnd::click() {
 
 void TGlobalSnd::over() {}
 
-void TGlobalSnd::playMySound(const std::string& id) {
-  if (soundStep() == 0 || id.empty()) return;
-  playMySound(getSoundData(id));
+void TGlobalSnd::playMySound(const std::string& soundId) {
+  if (soundStep() == 0 || soundId.empty()) return;
+  playMySound(getSoundData(soundId));
 }
 
 void TGlobalSnd::playMySound(const std::shared_ptr<TSoundData>& sound) {
@@ -171,9 +171,9 @@ void TGlobalSnd::winLevel() { playMyMusic("win"); }
 
 void TGlobalSnd::playLevelMusic() { playMyMusic("level-" + std::to_string(platform::Rand(1, 3))); }
 
-void TGlobalSnd::playMyMusic(const std::string& id) {
-  if (id.empty()) return;
-  std::shared_ptr<TMusicData> md = getMusicData(id);
+void TGlobalSnd::playMyMusic(const std::string& musicId) {
+  if (musicId.empty()) return;
+  std::shared_ptr<TMusicData> md = getMusicData(musicId);
   if (!md) return;
   if (!md->snd) md->loadMe();
   playMyMusic(md);
@@ -225,17 +225,17 @@ void TGlobalSnd::setMusicVol(float v) {
   musicVol = v;
 }
 
-std::shared_ptr<TMusicData> TGlobalSnd::getMusicData(const std::string& id) {
+std::shared_ptr<TMusicData> TGlobalSnd::getMusicData(const std::string& musicId) {
   if (!musics) return nullptr;
   for (auto& md : musics->items())
-    if (sameNoCase(md->id, id)) return md;
+    if (sameNoCase(md->id, musicId)) return md;
   return nullptr;
 }
 
-std::shared_ptr<TSoundData> TGlobalSnd::getSoundData(const std::string& id) {
+std::shared_ptr<TSoundData> TGlobalSnd::getSoundData(const std::string& soundId) {
   if (!sounds) return nullptr;
   for (auto& sd : sounds->items())
-    if (sameNoCase(sd->id, id)) return sd;
+    if (sameNoCase(sd->id, soundId)) return sd;
   return nullptr;
 }
 

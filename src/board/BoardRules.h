@@ -25,7 +25,7 @@ class TBoardRules {
   // The rules, under the names the game screen has always given them.
   virtual ChipList CheckMatch(TTile* tile) = 0;
   virtual void MatchChips(const ChipList& list) = 0;
-  virtual void FirePowerUp(int id, TTile* tile) = 0;
+  virtual void FirePowerUp(int powerUpId, TTile* tile) = 0;
   virtual void PutPowerUp(TTile* tile) = 0;
   virtual void BombBig(int r, int c) = 0;
   virtual void ResetHint() = 0;

@@ -130,7 +130,7 @@ class TMainGame : public TEkran, public TBoardRules {
   virtual void Bomb(TTile* tile);
   void BombBig(int r, int c) override;
   virtual void BombLine(TTile* tile);
-  void FirePowerUp(int id, TTile* tile) override;
+  void FirePowerUp(int powerUpId, TTile* tile) override;
   void PutPowerUp(TTile* tile) override;
   virtual void ShowInfo_NotEnoughCash(float x);
 

@@ -207,8 +207,8 @@ void TMainGame::PutPowerUp(TTile* tile) {
   if (globalSnd) globalSnd->playMySound("createBomb");
 }
 
-void TMainGame::FirePowerUp(int id, TTile* tile) {
-  if (id == 101) Bomb(tile);
+void TMainGame::FirePowerUp(int powerUpId, TTile* tile) {
+  if (powerUpId == 101) Bomb(tile);
 }
 
 void TMainGame::Bomb(TTile* tile) {

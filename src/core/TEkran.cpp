@@ -27,9 +27,9 @@ void TEkran::_drawFade() {
 
 bool TEkran::_canBeLeft(std::initializer_list<const char*> ways, const char* screenName) const {
   std::string names;
-  for (const char* id : ways) {
-    if (gui && gui->GetObject(id)) return true;
-    names += std::string(names.empty() ? "" : " or ") + id;
+  for (const char* way : ways) {
+    if (gui && gui->GetObject(way)) return true;
+    names += std::string(names.empty() ? "" : " or ") + way;
   }
   logs::linef("The %s screen is not opened: its GUI file %s has no %s button to leave it by", screenName,
               gui && !gui->myPath.empty() ? gui->myPath.c_str() : "(none)", names.c_str());

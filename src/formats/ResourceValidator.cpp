@@ -284,7 +284,7 @@ TRCMEntry* FindRCMEntry(TRCMFile& file, const std::string& keyPath) {
   return g ? g->getEntry(pieces.back()) : nullptr;
 }
 
-ResourceValidator::ResourceValidator(std::string gameDir) : root_(std::move(gameDir)) {
+ResourceValidator::ResourceValidator(std::string folder) : root_(std::move(folder)) {
   if (!root_.empty() && root_.back() != '/') root_ += '/';
 }
 

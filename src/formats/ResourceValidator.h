@@ -16,8 +16,8 @@ class TTxtFile;
 
 class ResourceValidator {
  public:
-  // gameDir: the resource folder ("game/" beside the program).
-  explicit ResourceValidator(std::string gameDir);
+  // folder: the resource folder ("game/" beside the program).
+  explicit ResourceValidator(std::string folder);
 
   // Runs every check; returns the number of problems.
   int run();

@@ -56,8 +56,8 @@ void TProfileManager::loadProfiles() {
     std::fflush(stdout);
   }
   for (int n = 1; n <= limit; ++n) {
-    const std::string id = file->getString("profiles::profile" + std::to_string(n));
-    auto profile = LoadProfile(id);
+    const std::string profileId = file->getString("profiles::profile" + std::to_string(n));
+    auto profile = LoadProfile(profileId);
     profiles.push_back(profile);
     if (n == active) currentProfile = profile.get();
   }

@@ -53,9 +53,9 @@ void TTutorial::LoadTips(const std::string& path) {
     const int images = file->getCount(key + "::images", 100);
     for (int k = 1; k <= images; ++k) {
       const std::string item = key + "::img" + std::to_string(k);
-      const std::string path = file->getString(item, 0);
+      const std::string picture = file->getString(item, 0);
       TTipImg img;
-      img.path = path;
+      img.path = picture;
       img.x = readInt(*file, item, 1);
       img.y = readInt(*file, item, 2);
       tip->images.push_back(img);
@@ -95,9 +95,9 @@ void TTutorial::_showTip(const std::shared_ptr<TTip>& tip) {
   }
 }
 
-std::shared_ptr<TTip> TTutorial::getTipById(int id) const {
+std::shared_ptr<TTip> TTutorial::getTipById(int tipId) const {
   for (const auto& tip : tips)
-    if (tip->id == id) return tip;
+    if (tip->id == tipId) return tip;
   return nullptr;
 }
 
@@ -108,7 +108,7 @@ float TTutorial::CountY() const {
   return h - h * sinDeg(90 * showPer);
 }
 
-void TTutorial::prepare(TEkran* caller, int id, int browse) {
+void TTutorial::prepare(TEkran* caller, int tipId, int browse) {
   showAll = browse;
   ekran = caller;
   dShowPer = 1;
@@ -117,18 +117,18 @@ void TTutorial::prepare(TEkran* caller, int id, int browse) {
     setObjectState(*gui, "PREV", showAll != 0 ? 1 : 0);
     setObjectState(*gui, "NEXT", showAll != 0 ? 1 : 0);
   }
-  _offTheClock([this, id] { _showTip(getTipById(id)); });
+  _offTheClock([this, tipId] { _showTip(getTipById(tipId)); });
   if (globalSnd) globalSnd->playMySound("moveUp");
 }
 
-int TTutorial::mainloop(TEkran* caller, int id, int browse) {
+int TTutorial::mainloop(TEkran* caller, int tipId, int browse) {
   if (!_canBeLeft({"OK"}, "tutorial")) {
     // The game holds back its start caption while a tip is pending.
     if (mainGame && caller == static_cast<TEkran*>(mainGame)) mainGame->actCaption = CreateCaption(0, 512, 400, 0, 0);
     return 0;
   }
   _offTheClock([this] { _loadPanel(); });
-  prepare(caller, id, browse);
+  prepare(caller, tipId, browse);
   RunningScreen runs(this);
   for (;;) {
     platform::gfx().cls();
@@ -173,15 +173,15 @@ void TTutorial::_releasePanel() {
 }
 
 void TTutorial::goPrev() {
-  int id = (actTip ? actTip->id : 1) - 1;
-  if (id <= 0) id = static_cast<int>(tips.size());
-  _offTheClock([this, id] { _showTip(getTipById(id)); });
+  int tipId = (actTip ? actTip->id : 1) - 1;
+  if (tipId <= 0) tipId = static_cast<int>(tips.size());
+  _offTheClock([this, tipId] { _showTip(getTipById(tipId)); });
 }
 
 void TTutorial::goNext() {
-  int id = (actTip ? actTip->id : 0) + 1;
-  if (id > static_cast<int>(tips.size())) id = 1;
-  _offTheClock([this, id] { _showTip(getTipById(id)); });
+  int tipId = (actTip ? actTip->id : 0) + 1;
+  if (tipId > static_cast<int>(tips.size())) tipId = 1;
+  _offTheClock([this, tipId] { _showTip(getTipById(tipId)); });
 }
 
 void TTutorial::_updateShow() {

@@ -40,13 +40,13 @@ class TTutorial : public TEkran {
   // How far below its place the panel's content is drawn (panel height
   // when hidden, 0 when up).
   virtual float CountY() const;
-  virtual void prepare(TEkran* caller, int id, int browse);
-  // Shows tip id over the calling screen until "OK" has slid it away;
+  virtual void prepare(TEkran* caller, int tipId, int browse);
+  // Shows tip tipId over the calling screen until "OK" has slid it away;
   // returns 0.
-  virtual int mainloop(TEkran* caller, int id, int browse);
+  virtual int mainloop(TEkran* caller, int tipId, int browse);
   virtual void goPrev();
   virtual void goNext();
-  virtual std::shared_ptr<TTip> getTipById(int id) const;
+  virtual std::shared_ptr<TTip> getTipById(int tipId) const;
 
   float _panelHeight() const;
 

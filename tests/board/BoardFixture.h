@@ -77,10 +77,10 @@ inline std::string levelText(const LevelSpec& spec) {
 class SoundLog : public TGlobalSnd {
  public:
   using TGlobalSnd::playMySound;
-  void playMySound(const std::string& id) override { played.push_back(id); }
-  int count(const std::string& id) const {
+  void playMySound(const std::string& soundId) override { played.push_back(soundId); }
+  int count(const std::string& soundId) const {
     int n = 0;
-    for (const auto& p : played) n += p == id ? 1 : 0;
+    for (const auto& p : played) n += p == soundId ? 1 : 0;
     return n;
   }
   std::vector<std::string> played;

@@ -347,7 +347,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"ChainOverAHole", spec({"0, 1"}, {"0, 1"}, LevelSpec::kCountCols, "1 2 3", {"1, 1"}),
                     "a hole cannot be chained", 1, 2},
         DamagedCase{"UnknownTileKind", spec({"7, -2, 1"}, {"1, 0, 2"}), "unknown tile kind 7", 1, 3}),
-    [](const testing::TestParamInfo<DamagedCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<DamagedCase>& testCase) { return testCase.param.name; });
 
 TEST_F(TLevelTest, MissingOrUnreadableFileGivesAnEmptyBoard) {
   logs::LogCapture logged;

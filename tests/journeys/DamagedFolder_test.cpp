@@ -117,9 +117,9 @@ TEST_P(DamagedFolder, TheGameNamesTheFileAndPlaysOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OneFileOfEachKind, DamagedFolder, ::testing::ValuesIn(kDamagedFiles),
-                         [](const ::testing::TestParamInfo<DamagedFile>& info) {
+                         [](const ::testing::TestParamInfo<DamagedFile>& testCase) {
                            std::string name;
-                           for (char ch : std::string(info.param.kind))
+                           for (char ch : std::string(testCase.param.kind))
                              if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
                            return name;
                          });

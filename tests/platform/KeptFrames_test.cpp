@@ -200,8 +200,8 @@ TEST_P(KeptFramesTest, ForgottenFrameAndReadsInTheMiddleOfAFrame) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, KeptFramesTest,
                          ::testing::Values(std::pair{1024, 768}, std::pair{1280, 1024}, std::pair{1100, 700}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         [](const auto& testCase) {
+                           return std::to_string(testCase.param.first) + "x" + std::to_string(testCase.param.second);
                          });
 
 }  // namespace

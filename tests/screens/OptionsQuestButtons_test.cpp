@@ -17,9 +17,9 @@ class Caller : public TEkran {};
 class HelpCounting : public TTutorial {
  public:
   std::vector<std::pair<int, int>> asked;  // id, browsing
-  int mainloop(TEkran* caller, int id, int browse) override {
-    asked.push_back({id, browse});
-    return TTutorial::mainloop(caller, id, browse);
+  int mainloop(TEkran* caller, int tipId, int browse) override {
+    asked.push_back({tipId, browse});
+    return TTutorial::mainloop(caller, tipId, browse);
   }
 };
 

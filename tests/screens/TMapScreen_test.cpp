@@ -21,9 +21,9 @@ const Rgba kDark{10, 10, 40, 255}, kLight{150, 150, 200, 255}, kMarker{0, 200, 0
 class CountingTutorial : public TTutorial {
  public:
   std::vector<int> shown;
-  int mainloop(TEkran* caller, int id, int browse) override {
-    shown.push_back(id);
-    return TTutorial::mainloop(caller, id, browse);
+  int mainloop(TEkran* caller, int tipId, int browse) override {
+    shown.push_back(tipId);
+    return TTutorial::mainloop(caller, tipId, browse);
   }
 };
 

@@ -22,8 +22,8 @@ std::uint64_t nextSerial() {
 // A picture held as a texture of one renderer.
 class SdlImage : public Image {
  public:
-  SdlImage(int w, int h, std::shared_ptr<SdlGraphics::Context> ctx, SDL_Texture* tex, bool opaque, SolidMask solid)
-      : Image(w, h), ctx(std::move(ctx)), texture(tex), opaque(opaque) {
+  SdlImage(int w, int h, std::shared_ptr<SdlGraphics::Context> context, SDL_Texture* tex, bool isOpaque, SolidMask solid)
+      : Image(w, h), ctx(std::move(context)), texture(tex), opaque(isOpaque) {
     setSolidMask(std::move(solid));
   }
   ~SdlImage() override {
