@@ -11,6 +11,7 @@ target_link_libraries(marrowstone_test_support PUBLIC marrowstone_harness GTest:
 target_compile_definitions(marrowstone_test_support PUBLIC
   MARROWSTONE_BIN_DIR="${MARROWSTONE_OUTPUT_DIR}"
   MARROWSTONE_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
+marrowstone_warnings(marrowstone_test_support)
 
 file(GLOB MARROWSTONE_TEST_DIRS LIST_DIRECTORIES true
   "${CMAKE_CURRENT_SOURCE_DIR}/tests/*")

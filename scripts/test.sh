@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds the game, its resource folder and every
 # test, and runs the tests twice: in a normal build and under
-# AddressSanitizer + UndefinedBehaviorSanitizer.
+# AddressSanitizer + UndefinedBehaviorSanitizer. The normal build treats
+# warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,7 +11,7 @@ jobs=$(nproc)
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMARROWSTONE_WERROR=ON
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 ./build/bin/marrowstone-tool validate build/bin/game
