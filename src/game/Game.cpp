@@ -39,8 +39,8 @@
 #include "screens/TStoryScreen.h"
 #include "screens/TTutorial.h"
 #include "util/Log.h"
-#include "util/Text.h"
 #include "util/Memory.h"
+#include "util/Text.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include "screens/TTutorial.h"
 #include "util/Log.h"
 #include "util/Math.h"
-#include "util/Text.h"
 #include "util/Memory.h"
+#include "util/Text.h"
 
 namespace {
 

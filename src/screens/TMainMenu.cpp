@@ -18,6 +18,7 @@
 #include "screens/TOptions.h"
 #include "screens/TPerson.h"
 #include "util/Math.h"
+#include "util/Memory.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,7 +64,14 @@ void TMainMenu::_prepareProfileText() {
 
 int TMainMenu::mainLoop() {
   prepare();
-  return _runLoop();
+  const int code = _runLoop();
+  // The other screens have no use for the still canvas, a whole window of
+  // pixels; the menu draws it again once it has faded in next time.
+  _offTheClock([this] {
+    forgetStill();
+    returnFreedMemory();
+  });
+  return code;
 }
 
 void TMainMenu::_handleClicks() {
