@@ -34,12 +34,14 @@ PixelBuffer patterned(int w, int h, int seed, bool softEdge) {
 }
 
 // A frame that draws every call at once, beside the kept one, with the same
-// pictures: the truth the kept frame must match.
+// pictures: the truth the kept frame must match. It leaves every turned
+// picture to SDL, so the kept side's own turns are held to SDL's pixels too.
 struct Side {
   std::unique_ptr<HeadlessGraphics> gfx;
   ImagePtr ground, sprite, smooth, canvas;
   Side(int w, int h, bool kept) : gfx(std::make_unique<HeadlessGraphics>(w, h)) {
     gfx->setKeptFrames(kept);
+    gfx->setOwnTurns(kept);
     gfx->openDisplay(1024, 768, false);
     ground = gfx->createImage(patterned(1024, 768, 1, false), platform::kImageDefault);
     sprite = gfx->createImage(patterned(90, 70, 2, true), platform::kImageDefault);
@@ -132,6 +134,8 @@ TEST_P(KeptFramesTest, PatchedFramesEqualTheWholeDrawing) {
   }
   EXPECT_EQ(unchanged, 40);
   EXPECT_GT(patched, 0) << "small changes are patched, not drawn in full";
+  EXPECT_GT(g().ownTurnsDrawn(), 0) << "the kept side turns pictures itself";
+  EXPECT_EQ(direct_->gfx->ownTurnsDrawn(), 0);
 }
 
 TEST_P(KeptFramesTest, GroundFromACanvasAndCanvasesDrawnAnew) {

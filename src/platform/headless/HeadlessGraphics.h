@@ -39,6 +39,9 @@ class HeadlessGraphics : public SdlGraphics {
   int iconWidth() const { return iconWidth_; }
   using SdlGraphics::forgetKeptFrame;
 
+ protected:
+  SDL_Surface* frameSurface() const override { return surface_; }
+
  private:
   SDL_Surface* surface_ = nullptr;
   bool fullscreen_ = false;

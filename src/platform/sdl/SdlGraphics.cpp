@@ -1,4 +1,5 @@
 #include "platform/sdl/SdlGraphics.h"
+#include "platform/sdl/SoftTurn.h"
 #include "util/Log.h"
 
 #include <algorithm>
@@ -51,6 +52,10 @@ class SdlImage : public Image {
   bool canvas = false;
   float scaleX = 1, scaleY = 1;
   std::uint64_t serial = nextSerial();
+  // The texture's own pixels (ARGB8888), readable on the software renderer.
+  const std::uint32_t* pixels = nullptr;
+  int pitch = 0;
+  bool filtered = false;
   // The picture that owns the texture, kept alive by every share of it.
   ImagePtr origin;
 };
@@ -106,6 +111,8 @@ void SdlGraphics::attach(SDL_Renderer* renderer, bool snapToPixels) {
   ctx_->renderer = renderer;
   ctx_->owner = this;
   snap_ = snapToPixels;
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && info.name && SDL_strcmp(info.name, "software") == 0;
 }
 
 void SdlGraphics::detach() {
@@ -131,9 +138,11 @@ ImagePtr SdlGraphics::createImage(const PixelBuffer& pixels, int flags) {
     return nullptr;
 
   // Textures match the frame's native format, which keeps the software
-  // renderer on its fast copy paths.
+  // renderer on its fast copy paths. There a streaming texture is the same
+  // surface as a static one, but lets us read its pixels for turning.
   SDL_Texture* tex =
-      SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
+      SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                        pixels.width, pixels.height);
   if (!tex) {
     logs::linef("cannot create a %dx%d picture: %s", pixels.width, pixels.height, SDL_GetError());
     return nullptr;
@@ -155,10 +164,27 @@ ImagePtr SdlGraphics::createImage(const PixelBuffer& pixels, int flags) {
   const size_t count = pixels.rgba.size() / 4;
   bool opaque = true;
   for (size_t i = 0; i < count && opaque; ++i) opaque = pixels.rgba[i * 4 + 3] == 255;
-  if (opaque) return std::make_shared<SdlImage>(pixels.width, pixels.height, ctx_, tex, true, Image::SolidMask());
-  auto solid = std::make_shared<std::vector<bool>>(count);
-  for (size_t i = 0; i < count; ++i) (*solid)[i] = pixels.rgba[i * 4 + 3] != 0;
-  return std::make_shared<SdlImage>(pixels.width, pixels.height, ctx_, tex, false, Image::SolidMask(std::move(solid)));
+  std::shared_ptr<SdlImage> image;
+  if (opaque) {
+    image = std::make_shared<SdlImage>(pixels.width, pixels.height, ctx_, tex, true, Image::SolidMask());
+  } else {
+    auto solid = std::make_shared<std::vector<bool>>(count);
+    for (size_t i = 0; i < count; ++i) (*solid)[i] = pixels.rgba[i * 4 + 3] != 0;
+    image = std::make_shared<SdlImage>(pixels.width, pixels.height, ctx_, tex, false, Image::SolidMask(std::move(solid)));
+  }
+  image->filtered = (flags & kImageFiltered) != 0;
+  void* texels = nullptr;
+  int texelPitch = 0;
+  if (software_ && SDL_LockTexture(tex, nullptr, &texels, &texelPitch) == 0) {
+    // The software renderer hands out the surface's own pixels, which stay
+    // where they are for the texture's life.
+    SDL_UnlockTexture(tex);
+    if (texelPitch % 4 == 0) {
+      image->pixels = static_cast<const std::uint32_t*>(texels);
+      image->pitch = texelPitch / 4;
+    }
+  }
+  return image;
 }
 
 ImagePtr SdlGraphics::shareImage(const ImagePtr& img) {
@@ -167,6 +193,9 @@ ImagePtr SdlGraphics::shareImage(const ImagePtr& img) {
   auto copy = std::make_shared<SdlImage>(source->width(), source->height(), ctx_, source->texture, source->opaque,
                                          source->solidMask());
   copy->origin = source->origin ? source->origin : img;
+  copy->pixels = source->pixels;
+  copy->pitch = source->pitch;
+  copy->filtered = source->filtered;
   return copy;
 }
 
@@ -267,6 +296,13 @@ void SdlGraphics::drawImageRect(const Image& img, float x, float y, float sx, fl
   FrameOp op;
   op.texture = image->texture;
   op.picture = image->serial;
+  if (!image->canvas && image->pixels) {
+    op.pixels = image->pixels;
+    op.pixelsW = image->width();
+    op.pixelsH = image->height();
+    op.pixelsPitch = image->pitch;
+    op.filtered = image->filtered;
+  }
   op.r = toByte(colorR(), 1.0f), op.g = toByte(colorG(), 1.0f), op.b = toByte(colorB(), 1.0f);
   op.a = a;
   applyBlend(&op.blend, image->opaque, a);
@@ -500,7 +536,7 @@ void SdlGraphics::run(const FrameOp& op) {
       SDL_SetTextureBlendMode(op.texture, op.blend);
       if (op.kind == FrameOp::Copy)
         SDL_RenderCopyF(r, op.texture, &op.src, &op.dst);
-      else
+      else if (!runOwnTurn(op))
         SDL_RenderCopyExF(r, op.texture, &op.src, &op.dst, op.angle, &op.centre, static_cast<SDL_RendererFlip>(op.flip));
       break;
     case FrameOp::Fill:
@@ -589,6 +625,11 @@ bool SdlGraphics::patch() {
   }
   if (touching * 2 > n) return false;
 
+  if (SDL_Surface* surface = frameSurface(); surface && patchInFrame(damage, surface)) {
+    lastWork_ = FrameWork::Patched;
+    return true;
+  }
+
   SDL_Renderer* r = renderer();
   if (!scratch_ || scratchW_ != g.w || scratchH_ != g.h) {
     if (scratch_) SDL_DestroyTexture(scratch_);
@@ -651,6 +692,109 @@ bool SdlGraphics::patch() {
   }
   SDL_RenderSetScale(r, g.sx, g.sy);
   lastWork_ = FrameWork::Patched;
+  return true;
+}
+
+bool SdlGraphics::patchInFrame(const std::vector<SDL_Rect>& damage, SDL_Surface* surface) {
+  const FrameGeometry& g = geometry_;
+  if (SDL_MUSTLOCK(surface) || !surface->pixels || surface->w != g.w || surface->h != g.h ||
+      surface->format->BytesPerPixel != 4)
+    return false;
+  // The damaged areas are drawn anew right in the frame, every call that
+  // touches them whole (cutting a scaled or turned picture shifts its
+  // pixels), plain copies cut to the areas. What that drawing spills
+  // around the areas is put back afterwards from a copy taken first.
+  const std::size_t n = frame_.size();
+  auto touches = [&damage](const SDL_Rect& box) {
+    for (const SDL_Rect& d : damage)
+      if (SDL_HasIntersection(&box, &d)) return true;
+    return false;
+  };
+  SDL_Rect reach = damage.front();
+  for (const SDL_Rect& d : damage) SDL_UnionRect(&reach, &d, &reach);
+  for (std::size_t i = 1; i < n; ++i)
+    if (!frame_[i].plainCopy && frame_[i].box.w > 0 && frame_[i].box.h > 0 && touches(frame_[i].box))
+      SDL_UnionRect(&reach, &frame_[i].box, &reach);
+  const SDL_Rect whole{0, 0, surface->w, surface->h};
+  if (!SDL_IntersectRect(&reach, &whole, &reach)) return false;
+
+  SDL_Renderer* r = renderer();
+  SDL_RenderFlush(r);
+  auto* base = static_cast<std::uint8_t*>(surface->pixels);
+  auto row = [&](int x, int y) {
+    return reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(y) * surface->pitch) + x;
+  };
+  saved_.resize(static_cast<std::size_t>(reach.w) * reach.h);
+  for (int y = 0; y < reach.h; ++y)
+    std::copy_n(row(reach.x, reach.y + y), reach.w, saved_.data() + static_cast<std::ptrdiff_t>(y) * reach.w);
+
+  const FrameOp& clear = frame_.front();
+  SDL_RenderSetScale(r, 1, 1);
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(r, clear.r, clear.g, clear.b, clear.a);
+  for (const SDL_Rect& d : damage) {
+    const SDL_Rect local{d.x - g.view.x, d.y - g.view.y, d.w, d.h};
+    SDL_RenderFillRect(r, &local);
+  }
+  SDL_RenderSetScale(r, g.sx, g.sy);
+  for (std::size_t i = 1; i < n; ++i) {
+    const FrameOp& op = frame_[i];
+    if (op.plainCopy) {
+      for (const SDL_Rect& d : damage) {
+        if (!SDL_HasIntersection(&op.box, &d)) continue;
+        const SDL_Rect local{d.x - g.view.x, d.y - g.view.y, d.w, d.h};
+        SDL_RenderSetScale(r, 1, 1);
+        SDL_RenderSetClipRect(r, &local);
+        SDL_RenderSetScale(r, g.sx, g.sy);
+        run(op);
+        SDL_RenderSetClipRect(r, nullptr);
+      }
+      continue;
+    }
+    if (touches(op.box)) run(op);
+  }
+  SDL_RenderFlush(r);
+
+  // The new pixels of the areas go into the copy, and the copy back.
+  for (const SDL_Rect& d : damage) {
+    SDL_Rect part;
+    if (!SDL_IntersectRect(&d, &reach, &part)) continue;
+    for (int y = 0; y < part.h; ++y)
+      std::copy_n(row(part.x, part.y + y), part.w,
+                  saved_.data() + static_cast<std::ptrdiff_t>(part.y - reach.y + y) * reach.w + (part.x - reach.x));
+  }
+  for (int y = 0; y < reach.h; ++y)
+    std::copy_n(saved_.data() + static_cast<std::ptrdiff_t>(y) * reach.w, reach.w, row(reach.x, reach.y + y));
+  return true;
+}
+
+bool SdlGraphics::runOwnTurn(const FrameOp& op) {
+  if (!ownTurns_ || !op.pixels || !op.filtered || ctx_->target) return false;
+  SDL_Renderer* r = renderer();
+  // Only into the frame itself, never into a canvas or the twin.
+  if (SDL_GetRenderTarget(r) || SDL_RenderIsClipEnabled(r)) return false;
+  SDL_Surface* surface = frameSurface();
+  if (!surface || SDL_MUSTLOCK(surface)) return false;
+  const FrameGeometry g = frameGeometry();
+  if (surface->w != g.w || surface->h != g.h) return false;
+  TurnedCopy c;
+  c.pixels = op.pixels;
+  c.width = op.pixelsW, c.height = op.pixelsH, c.pitch = op.pixelsPitch;
+  c.src = op.src;
+  c.dst = op.dst;
+  c.angle = op.angle;
+  c.centre = op.centre;
+  c.flip = op.flip;
+  c.filtered = op.filtered;
+  c.r = op.r, c.g = op.g, c.b = op.b, c.a = op.a;
+  c.blend = op.blend;
+  c.scaleX = g.sx, c.scaleY = g.sy;
+  c.viewX = g.view.x, c.viewY = g.view.y;
+  c.clip = g.view;
+  // Whatever SDL still holds queued lands first.
+  SDL_RenderFlush(r);
+  if (!drawTurned(surface, c)) return false;
+  ++ownTurnsDrawn_;
   return true;
 }
 

@@ -51,6 +51,11 @@ class SdlGraphics : public Graphics {
   // How the last shown frame was made, for tests and measurements.
   enum class FrameWork { Unchanged, Patched, Full };
   FrameWork lastFrameWork() const { return lastWork_; }
+  // Turned pictures drawn into the frame by our own copy of the software
+  // renderer's turn (the very same pixels, without its per-call surfaces);
+  // off: SDL draws every one. For tests that compare the two.
+  void setOwnTurns(bool on) { ownTurns_ = on; }
+  int ownTurnsDrawn() const { return ownTurnsDrawn_; }
   // A picture is about to go: drawing of the frame that still uses it is
   // done first.
   void pictureGone(SDL_Texture* texture);
@@ -85,6 +90,9 @@ class SdlGraphics : public Graphics {
   // Pixel format of canvases: the frame's own, so that a canvas is copied
   // to it without conversion and blends exactly as the frame does.
   virtual Uint32 canvasFormat() const { return SDL_PIXELFORMAT_ARGB8888; }
+  // The pixels the software renderer draws the frame into, when this
+  // backend may touch them directly (null: only through SDL).
+  virtual SDL_Surface* frameSurface() const { return nullptr; }
 
  private:
   void applyBlend(SDL_BlendMode* mode, bool opaqueSource, Uint8 alpha) const;
@@ -105,6 +113,9 @@ class SdlGraphics : public Graphics {
     bool same(const FrameOp& o) const;
     // Not compared:
     SDL_Texture* texture = nullptr;
+    const std::uint32_t* pixels = nullptr;  // the picture's own pixels, when readable
+    int pixelsW = 0, pixelsH = 0, pixelsPitch = 0;
+    bool filtered = false;
     SDL_Rect box{};  // display pixels it may touch
     bool plainCopy = false;  // one picture pixel per display pixel: clipping changes nothing
   };
@@ -124,6 +135,8 @@ class SdlGraphics : public Graphics {
   void run(const FrameOp& op);
   void sync();
   bool patch();
+  bool patchInFrame(const std::vector<SDL_Rect>& damage, SDL_Surface* surface);
+  bool runOwnTurn(const FrameOp& op);
   FrameGeometry frameGeometry() const;
   // Runs drawing meant for the frame while a canvas may be the target.
   template <class Fn>
@@ -139,6 +152,10 @@ class SdlGraphics : public Graphics {
   int scratchW_ = 0, scratchH_ = 0;
   FrameWork lastWork_ = FrameWork::Full;
   bool snap_ = true;
+  bool software_ = false;  // SDL's software renderer: pictures keep readable pixels
+  bool ownTurns_ = true;
+  int ownTurnsDrawn_ = 0;
+  std::vector<std::uint32_t> saved_;  // frame pixels kept aside while patching in place
   bool drawing_ = true;
   int drawCalls_ = 0;
 };

@@ -236,4 +236,12 @@ Uint32 SdlWindowGraphics::canvasFormat() const {
   return SdlGraphics::canvasFormat();
 }
 
+SDL_Surface* SdlWindowGraphics::frameSurface() const {
+  // Only the software renderer draws into the window's surface; asking for
+  // it under another renderer would take the window away from that one.
+  if (!software_ || !window_ || (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)))
+    return nullptr;
+  return SDL_GetWindowSurface(window_);
+}
+
 }  // namespace platform

@@ -36,6 +36,7 @@ class SdlWindowGraphics : public SdlGraphics {
 
  protected:
   Uint32 canvasFormat() const override;
+  SDL_Surface* frameSurface() const override;
 
  private:
   static int SDLCALL watchWindow(void* self, SDL_Event* event);
