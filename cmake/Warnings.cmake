@@ -20,7 +20,7 @@
 #                      silencing them would take a cast at each.
 #
 # MARROWSTONE_WERROR turns every warning into an error (scripts/test.sh
-# builds with it).
+# builds with it, the normal and the sanitizer build alike).
 option(MARROWSTONE_WERROR "Treat compiler warnings as errors" OFF)
 
 set(MARROWSTONE_WARNING_FLAGS -Wall -Wextra -Wshadow -Wno-unused-parameter)

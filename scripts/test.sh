@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds the game, its resource folder and every
 # test, and runs the tests twice: in a normal build and under
-# AddressSanitizer + UndefinedBehaviorSanitizer. The normal build treats
+# AddressSanitizer + UndefinedBehaviorSanitizer. Both builds treat
 # warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,7 +18,7 @@ ctest --test-dir build --output-on-failure -j"$jobs"
 # Saves killed mid-write, hundreds of times: every file whole afterwards.
 ./build/bin/save_kill_test
 
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DMARROWSTONE_SANITIZE=ON -DMARROWSTONE_BENCHMARKS=OFF
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DMARROWSTONE_SANITIZE=ON -DMARROWSTONE_BENCHMARKS=OFF -DMARROWSTONE_WERROR=ON
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs"
