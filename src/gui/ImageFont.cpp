@@ -20,6 +20,7 @@
 #include "platform/Platform.h"
 #include "util/Log.h"
 #include "util/Text.h"
+#include "util/Utf8.h"
 
 namespace {
 
@@ -37,33 +38,6 @@ FT_Library freeType() {
     return l;
   }();
   return lib;
-}
-
-// Decodes UTF-8; a byte that does not start a valid sequence stands for
-// itself as a Latin-1 character so that no text is silently lost.
-std::vector<char32_t> decodeUtf8(const std::string& s) {
-  std::vector<char32_t> out;
-  out.reserve(s.size());
-  size_t i = 0;
-  while (i < s.size()) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    int extra = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
-    char32_t cp = extra == 0 ? c : extra == 1 ? (c & 0x1F) : extra == 2 ? (c & 0x0F) : (c & 0x07);
-    bool ok = extra >= 0 && i + extra < s.size();
-    for (int k = 1; ok && k <= extra; ++k) {
-      unsigned char d = static_cast<unsigned char>(s[i + k]);
-      if ((d & 0xC0) != 0x80) ok = false;
-      cp = (cp << 6) | (d & 0x3F);
-    }
-    if (!ok) {
-      out.push_back(c);
-      ++i;
-    } else {
-      out.push_back(cp);
-      i += extra + 1;
-    }
-  }
-  return out;
 }
 
 // The faces of one file at its several sizes share the file's bytes, which
@@ -193,7 +167,8 @@ class ImageFont {
   void forEachGlyph(const std::string& text, F&& f) {
     FT_Pos pen = 0;
     FT_UInt prev = 0;
-    for (char32_t cp : decodeUtf8(text)) {
+    for (size_t pos = 0; pos < text.size();) {
+      const char32_t cp = nextCodePoint(text, pos);
       const Glyph& gl = glyph(cp);
       if (kerning_ && prev && gl.index) {
         FT_Vector k;
