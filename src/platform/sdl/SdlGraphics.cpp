@@ -578,6 +578,40 @@ void SdlGraphics::sync() {
   ran_ = frame_.size();
 }
 
+// Fills the damaged areas with the frame's clear colour and draws again, at
+// the current target's scale 1 and the frame's viewport, every call that
+// touches them: plain copies cut to each area, which leaves their pixels
+// alone, the others whole, since cutting a scaled or turned picture shifts
+// its pixels. Leaves the frame's scale set.
+void SdlGraphics::redrawDamage(const std::vector<SDL_Rect>& damage) {
+  SDL_Renderer* r = renderer();
+  const FrameGeometry& g = geometry_;
+  const FrameOp& clear = frame_.front();
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(r, clear.r, clear.g, clear.b, clear.a);
+  for (const SDL_Rect& d : damage) {
+    const SDL_Rect local{d.x - g.view.x, d.y - g.view.y, d.w, d.h};
+    SDL_RenderFillRect(r, &local);
+  }
+  SDL_RenderSetScale(r, g.sx, g.sy);
+  for (std::size_t i = 1; i < frame_.size(); ++i) {
+    const FrameOp& op = frame_[i];
+    for (const SDL_Rect& d : damage) {
+      if (!SDL_HasIntersection(&op.box, &d)) continue;
+      if (!op.plainCopy) {
+        run(op);
+        break;
+      }
+      const SDL_Rect local{d.x - g.view.x, d.y - g.view.y, d.w, d.h};
+      SDL_RenderSetScale(r, 1, 1);
+      SDL_RenderSetClipRect(r, &local);
+      SDL_RenderSetScale(r, g.sx, g.sy);
+      run(op);
+      SDL_RenderSetClipRect(r, nullptr);
+    }
+  }
+}
+
 bool SdlGraphics::patch() {
   if (!shownValid_ || shown_.empty() || frame_.empty() || frame_.front().kind != FrameOp::Clear ||
       !frame_.front().same(shown_.front()) || !(geometry_ == shownGeometry_))
@@ -650,34 +684,7 @@ bool SdlGraphics::patch() {
   if (SDL_SetRenderTarget(r, scratch_) != 0) return false;
   SDL_RenderSetScale(r, 1, 1);
   SDL_RenderSetViewport(r, &g.view);
-  const FrameOp& clear = frame_.front();
-  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(r, clear.r, clear.g, clear.b, clear.a);
-  for (const SDL_Rect& d : damage) {
-    const SDL_Rect local{d.x - g.view.x, d.y - g.view.y, d.w, d.h};
-    SDL_RenderFillRect(r, &local);
-  }
-  SDL_RenderSetScale(r, g.sx, g.sy);
-  for (std::size_t i = 1; i < n; ++i) {
-    const FrameOp& op = frame_[i];
-    if (op.plainCopy) {
-      for (const SDL_Rect& d : damage) {
-        if (!SDL_HasIntersection(&op.box, &d)) continue;
-        const SDL_Rect local{d.x - g.view.x, d.y - g.view.y, d.w, d.h};
-        SDL_RenderSetScale(r, 1, 1);
-        SDL_RenderSetClipRect(r, &local);
-        SDL_RenderSetScale(r, g.sx, g.sy);
-        run(op);
-        SDL_RenderSetClipRect(r, nullptr);
-      }
-      continue;
-    }
-    for (const SDL_Rect& d : damage)
-      if (SDL_HasIntersection(&op.box, &d)) {
-        run(op);
-        break;
-      }
-  }
+  redrawDamage(damage);
 
   // Back in the frame (its own viewport and scale), the areas are copied
   // over one to one.
@@ -728,31 +735,8 @@ bool SdlGraphics::patchInFrame(const std::vector<SDL_Rect>& damage, SDL_Surface*
   for (int y = 0; y < reach.h; ++y)
     std::copy_n(row(reach.x, reach.y + y), reach.w, saved_.data() + static_cast<std::ptrdiff_t>(y) * reach.w);
 
-  const FrameOp& clear = frame_.front();
   SDL_RenderSetScale(r, 1, 1);
-  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(r, clear.r, clear.g, clear.b, clear.a);
-  for (const SDL_Rect& d : damage) {
-    const SDL_Rect local{d.x - g.view.x, d.y - g.view.y, d.w, d.h};
-    SDL_RenderFillRect(r, &local);
-  }
-  SDL_RenderSetScale(r, g.sx, g.sy);
-  for (std::size_t i = 1; i < n; ++i) {
-    const FrameOp& op = frame_[i];
-    if (op.plainCopy) {
-      for (const SDL_Rect& d : damage) {
-        if (!SDL_HasIntersection(&op.box, &d)) continue;
-        const SDL_Rect local{d.x - g.view.x, d.y - g.view.y, d.w, d.h};
-        SDL_RenderSetScale(r, 1, 1);
-        SDL_RenderSetClipRect(r, &local);
-        SDL_RenderSetScale(r, g.sx, g.sy);
-        run(op);
-        SDL_RenderSetClipRect(r, nullptr);
-      }
-      continue;
-    }
-    if (touches(op.box)) run(op);
-  }
+  redrawDamage(damage);
   SDL_RenderFlush(r);
 
   // The new pixels of the areas go into the copy, and the copy back.

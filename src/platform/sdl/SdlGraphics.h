@@ -135,6 +135,7 @@ class SdlGraphics : public Graphics {
   void run(const FrameOp& op);
   void sync();
   bool patch();
+  void redrawDamage(const std::vector<SDL_Rect>& damage);
   bool patchInFrame(const std::vector<SDL_Rect>& damage, SDL_Surface* surface);
   bool runOwnTurn(const FrameOp& op);
   FrameGeometry frameGeometry() const;
