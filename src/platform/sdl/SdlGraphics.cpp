@@ -1,4 +1,5 @@
 #include "platform/sdl/SdlGraphics.h"
+#include "platform/sdl/NearestTurn.h"
 #include "platform/sdl/SoftTurn.h"
 #include "util/Log.h"
 
@@ -753,7 +754,7 @@ bool SdlGraphics::patchInFrame(const std::vector<SDL_Rect>& damage, SDL_Surface*
 }
 
 bool SdlGraphics::runOwnTurn(const FrameOp& op) {
-  if (!ownTurns_ || !op.pixels || !op.filtered || ctx_->target) return false;
+  if (!ownTurns_ || !op.pixels || ctx_->target) return false;
   SDL_Renderer* r = renderer();
   // Only into the frame itself, never into a canvas or the twin.
   if (SDL_GetRenderTarget(r) || SDL_RenderIsClipEnabled(r)) return false;
@@ -777,7 +778,7 @@ bool SdlGraphics::runOwnTurn(const FrameOp& op) {
   c.clip = g.view;
   // Whatever SDL still holds queued lands first.
   SDL_RenderFlush(r);
-  if (!drawTurned(surface, c)) return false;
+  if (!(op.filtered ? drawTurned(surface, c) : drawTurnedNearest(surface, c))) return false;
   ++ownTurnsDrawn_;
   return true;
 }
