@@ -107,6 +107,7 @@ int shotQuestFile(const std::string& file, const std::string& out, bool mini, in
   if (isTips) {
     setupQuestScreens(1);
     tutorialScreen->LoadTips(file);
+    tutorialScreen->panel.hold();
     tutorialScreen->prepare(mapScreen, at > 0 ? at : 1, 1);
     tutorialScreen->showPer = tutorialScreen->dShowPer = 1;
     settle(*tutorialScreen, 3);

@@ -1,5 +1,7 @@
 #include "core/Globals.h"
 
+#include "gui/TPanelPicture.h"
+
 TDeltaTime* deltaTime = nullptr;
 float delta = 0.0f;
 TMouse* mouse = nullptr;
@@ -7,6 +9,7 @@ TGlobalSnd* globalSnd = nullptr;
 
 TList<TImgTexture> textureCache;
 TList<TMyFont> fontCache;
+TPanelPicture optionsPanel{"gfx/gui/options/panel.png", PlacePanelHandle, TPanelPicture::Tell::Box};
 TList<TChip> chipTypes;
 TList<TFantom> fantoms;
 TList<TFlyingChip> flyingChips;

@@ -26,6 +26,7 @@ class TFlyingChain;
 class TCaption;
 class TBomb;
 class TLogo;
+class TPanelPicture;
 
 class TLoadingScreen;
 class TOptions;
@@ -55,6 +56,10 @@ extern TGlobalSnd* globalSnd;
 // Caches of pictures and fonts (never emptied).
 extern TList<TImgTexture> textureCache;
 extern TList<TMyFont> fontCache;
+// The options panel's picture, drawn by the options panel, the profile
+// manager, the continue-quest question, the pop-up and the name entry; held
+// while one of them is open.
+extern TPanelPicture optionsPanel;
 
 // The chip catalogue and the effect lists.
 extern TList<TChip> chipTypes;

@@ -58,14 +58,6 @@ TImgPtr LoadImg(const std::string& url, const std::string& name, int flags) {
   return img;
 }
 
-TImgPtr LoadPanelImg(const std::string& url) {
-  TImgPtr panel = LoadImg(url, "", platform::kImageDefault);
-  if (panel && panel->image)
-    panel->image->setHandle(static_cast<float>(panel->image->width() / 2),
-                            static_cast<float>(panel->image->height() - 1));
-  return panel;
-}
-
 void DrawImg(const TImgPtr& img, float x, float y) {
   if (img) img->draw(x, y);
 }

@@ -30,9 +30,6 @@ TImgPtr LoadImgSpec(const std::string& spec, int flags);
 // A sub-picture of the cached atlas at url (null when it does not list
 // name), or, with an empty name, a whole image file loaded anew.
 TImgPtr LoadImg(const std::string& url, const std::string& name, int flags);
-// A panel that slides up from the bottom edge of the screen: the whole
-// picture, held by the middle of its bottom row.
-TImgPtr LoadPanelImg(const std::string& url);
 void DrawImg(const TImgPtr& img, float x, float y);
 float ImgWidth(const TImgPtr& img);
 float ImgHeight(const TImgPtr& img);

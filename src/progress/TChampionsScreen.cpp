@@ -54,22 +54,11 @@ void TChampionsScreen::prepare() {
 
 int TChampionsScreen::mainLoop() {
   if (!_canBeLeft({"OK"}, "champions")) return 0;
-  _offTheClock([this] { _loadPanel(); });
+  _offTheClock([this] { panel.hold(); });
   prepare();
   _runLoop();
-  _offTheClock([this] { _releasePanel(); });
+  _offTheClock([this] { panel.release(); });
   return 0;
-}
-
-void TChampionsScreen::_loadPanel() {
-  if (panel || panelMissing_) return;
-  panel = LoadPanelImg(gameDir + "gfx/gui/championsScreen/panel.png");
-  panelMissing_ = !panel || !panel->image;
-}
-
-void TChampionsScreen::_releasePanel() {
-  panel.reset();
-  returnFreedMemory();
 }
 
 void TChampionsScreen::_handleClicks() {
@@ -81,7 +70,7 @@ void TChampionsScreen::goOk() {
   if (globalSnd) globalSnd->playMySound("moveDown");
 }
 
-float TChampionsScreen::panelHeight() const { return ImgHeight(panel); }
+float TChampionsScreen::panelHeight() const { return ImgHeight(panel.img()); }
 
 float TChampionsScreen::CountY() const {
   const float h = panelHeight();
@@ -111,7 +100,7 @@ void TChampionsScreen::_drawBack() {
 void TChampionsScreen::_drawPanel() {
   resetDrawState();
   const float h = panelHeight();
-  DrawImg(panel, 512, 768 + h - h * sinDeg(90.0 * showPer));
+  DrawImg(panel.img(), 512, 768 + h - h * sinDeg(90.0 * showPer));
 }
 
 void TChampionsScreen::_drawMyText(const std::string& text, float x, float y, int r, int g, int b) {

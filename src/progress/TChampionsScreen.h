@@ -9,12 +9,14 @@
 #include "core/TEkran.h"
 #include "gui/ImageFont.h"
 #include "gui/TImg.h"
+#include "gui/TPanelPicture.h"
 
 class TProfile;
 
 class TChampionsScreen : public TEkran {
  public:
-  TImgPtr panel;  // handle at its bottom centre; held only while the table is shown
+  TPanelPicture panel{"gfx/gui/championsScreen/panel.png", PlacePanelHandle,  // held only while shown
+                      TPanelPicture::Tell::Box};
   FontPtr font1;  // headings and rows
   FontPtr font2;  // rank numbers
   std::string txtRank, txtPlayer, txtCash, txtLevel, txtNoRecords;
@@ -43,12 +45,4 @@ class TChampionsScreen : public TEkran {
   void _handleClicks() override;
   bool _loopDone() const override { return showPer == 0 && dShowPer == 0; }
   float panelHeight() const;
-
- private:
-  // The panel loads when the screen opens and is let go when it closes, so
-  // it takes memory only while it is shown; a missing file is reported the
-  // first time it is needed, not again.
-  void _loadPanel();
-  void _releasePanel();
-  bool panelMissing_ = false;
 };

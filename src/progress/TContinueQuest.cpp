@@ -18,13 +18,12 @@ void TContinueQuest::setup() {
   loadTxtFields(gameDir + "txt/#LANG#/resume.txt", {{txtTitle, 4}, {txtInfo, 5}});
   font1 = GetFont(gameDir + "gfx/fonts/font1.ttf", 32);
   font2 = GetFont(gameDir + "gfx/fonts/font1.ttf", 32);
-  if (optionsScreen) panel = optionsScreen->panel;
   note = LoadImg(gameDir + "gfx/gui/continueQuest/note.png", "", platform::kImageDefault);
   gui = CreateGui(gameDir + "gfx/gui/continueQuest/" + lang + "/continueQuest.gui");
   info = createFormatedText(txtInfo, font2, 400, 1);
 }
 
-float TContinueQuest::panelHeight() const { return ImgHeight(panel); }
+float TContinueQuest::panelHeight() const { return ImgHeight(panel.img()); }
 
 float TContinueQuest::CountY() const {
   const float h = panelHeight();
@@ -44,8 +43,11 @@ int TContinueQuest::mainloop() {
   // The player asked to play: without the question the saved quest goes on,
   // which loses nothing.
   if (!_canBeLeft({"RESUME", "NEW", "MENU"}, "continue-quest")) return 104;
+  _offTheClock([this] { panel.hold(); });
   prepare();
-  return _runLoop();
+  const int answer = _runLoop();
+  _offTheClock([this] { panel.release(); });
+  return answer;
 }
 
 void TContinueQuest::update() {
@@ -92,7 +94,7 @@ void TContinueQuest::_drawBack() {
   if (mainMenu) mainMenu->draw();
   resetDrawState();
   const float h = panelHeight();
-  DrawImg(panel, 512, 768 + h - h * sinDeg(90.0 * showPer));
+  DrawImg(panel.img(), 512, 768 + h - h * sinDeg(90.0 * showPer));
 }
 
 void TContinueQuest::_drawInfo() {

@@ -6,15 +6,17 @@
 #include <memory>
 #include <string>
 
+#include "core/Globals.h"
 #include "core/TEkran.h"
 #include "gui/ImageFont.h"
 #include "gui/TImg.h"
+#include "gui/TPanelPicture.h"
 
 class TFormatedText;
 
 class TContinueQuest : public TEkran {
  public:
-  TImgPtr panel;  // the options panel
+  TPanelPicture& panel = optionsPanel;  // the options panel; held while asking
   TImgPtr note;   // the paper the explanation is written on
   FontPtr font1, font2;
   std::shared_ptr<TFormatedText> info;

@@ -6,6 +6,7 @@
 #include "gui/DrawState.h"
 #include "gui/OutlinedText.h"
 #include "gui/TGui.h"
+#include "gui/TPanelPicture.h"
 #include "platform/Platform.h"
 #include "progress/TProfileManager.h"
 #include "util/Text.h"
@@ -49,8 +50,10 @@ void TEnterText::prepare() {
 std::string TEnterText::mainloop(TEkran* screen, const std::string& text) {
   ekran = screen;
   entry = text;
+  _offTheClock([] { optionsPanel.hold(); });
   prepare();
   _runLoop();
+  _offTheClock([] { optionsPanel.release(); });
   platform::input().flushKeys();
   platform::input().flushMouse();
   ekran = nullptr;
@@ -133,7 +136,7 @@ void TEnterText::draw() {
   if (ekran) ekran->draw();
   resetDrawState();
   g.setAlpha(alpha);
-  if (profileManager) DrawImg(profileManager->panel, 512, 768);
+  if (profileManager) DrawImg(optionsPanel.img(), 512, 768);
   _drawFade();
   g.setAlpha(alpha);
   _drawGui();

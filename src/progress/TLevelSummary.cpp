@@ -67,13 +67,13 @@ void TLevelSummary::setup() {
   font2 = GetFont(gameDir + "gfx/fonts/font1.ttf", 42);
 }
 
-float TLevelSummary::panelHeight() const { return panel ? ImgHeight(panel) : 0.0f; }
+float TLevelSummary::panelHeight() const { return ImgHeight(panel.img()); }
 
 void TLevelSummary::_drawBack() {
   if (mainGame) mainGame->draw();
   resetDrawState();
   const float h = panelHeight();
-  DrawImg(panel, 512, 768 + h - h * sinDeg(90 * showPer));
+  DrawImg(panel.img(), 512, 768 + h - h * sinDeg(90 * showPer));
 }
 
 void TLevelSummary::_drawSummary() {
@@ -168,23 +168,10 @@ int TLevelSummary::mainloop() {
   // Preparing credits the level's cash, shown or not.
   prepare();
   if (!_canBeLeft({"OK"}, "level summary")) return 0;
-  _offTheClock([this] { _loadPanel(); });
+  _offTheClock([this] { panel.hold(); });
   _runLoop();
-  _offTheClock([this] { _releasePanel(); });
+  _offTheClock([this] { panel.release(); });
   return 0;
-}
-
-void TLevelSummary::_loadPanel() {
-  if (panel || panelMissing_) return;
-  panel = LoadImg(gameDir + "gfx/gui/levelSummary/panel.png", "", platform::kImageDefault);
-  panelMissing_ = !panel || !panel->image;
-  if (!panelMissing_)
-    panel->image->setHandle(panel->image->width() / 2.0f, static_cast<float>(panel->image->height()));
-}
-
-void TLevelSummary::_releasePanel() {
-  panel.reset();
-  returnFreedMemory();
 }
 
 void TLevelSummary::_handleClicks() {

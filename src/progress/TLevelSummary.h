@@ -10,6 +10,7 @@
 #include "core/TEkran.h"
 #include "gui/ImageFont.h"
 #include "gui/TImg.h"
+#include "gui/TPanelPicture.h"
 
 class TCaption;
 
@@ -39,7 +40,11 @@ std::shared_ptr<TInfoText> CreateInfoText(const std::string& txt, const FontPtr&
 class TLevelSummary : public TEkran {
  public:
   std::shared_ptr<TCaption> actCaption;  // the victory caption, handed over by the game screen
-  TImgPtr panel;                         // handle at the middle of its bottom edge; held while shown
+  // Handle at the middle of its bottom edge; held while shown.
+  TPanelPicture panel{
+      "gfx/gui/levelSummary/panel.png",
+      [](platform::Image& picture) { picture.setHandle(picture.width() / 2.0f, static_cast<float>(picture.height())); },
+      TPanelPicture::Tell::Box};
   std::vector<std::shared_ptr<TInfoText>> infoTexts;
   FontPtr font1, font2;
   std::string txtTimeBonus, txtTiles, txtScore, txtTotal;
@@ -64,12 +69,4 @@ class TLevelSummary : public TEkran {
 
   void _handleClicks() override;
   float panelHeight() const;
-
- private:
-  // The panel loads when the screen opens and is let go when it closes, so
-  // it takes memory only while it is shown; a missing file is reported the
-  // first time it is needed, not again.
-  void _loadPanel();
-  void _releasePanel();
-  bool panelMissing_ = false;
 };

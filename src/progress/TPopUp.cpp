@@ -15,12 +15,11 @@ constexpr int kColumn = 340;
 }  // namespace
 
 void TPopUp::setup() {
-  if (profileManager) panel = profileManager->panel;
   font = GetFont(gameDir + "gfx/fonts/font1.ttf", 36);
   gui = CreateGui(gameDir + "gfx/gui/popUp/" + lang + "/popUp.gui");
 }
 
-float TPopUp::panelHeight() const { return ImgHeight(panel); }
+float TPopUp::panelHeight() const { return ImgHeight(panel.img()); }
 
 float TPopUp::CountY() const {
   const float h = panelHeight();
@@ -47,8 +46,10 @@ void TPopUp::prepare() {
 }
 
 int TPopUp::mainloop() {
+  _offTheClock([this] { panel.hold(); });
   prepare();
   _runLoop();
+  _offTheClock([this] { panel.release(); });
   ekran = nullptr;
   return odpowiedz;
 }
@@ -92,7 +93,7 @@ void TPopUp::draw() {
   if (ekran) ekran->draw();
   resetDrawState();
   const float h = panelHeight();
-  DrawImg(panel, 512, 768 + h - h * sinDeg(90.0 * showPer));
+  DrawImg(panel.img(), 512, 768 + h - h * sinDeg(90.0 * showPer));
   const float cy = CountY();
   g.setColor(0, 0, 0);
   for (int dx : {-1, 1})

@@ -4,14 +4,16 @@
 
 #include <string>
 
+#include "core/Globals.h"
 #include "core/TEkran.h"
 #include "gui/ImageFont.h"
 #include "gui/TImg.h"
+#include "gui/TPanelPicture.h"
 
 class TPopUp : public TEkran {
  public:
   TEkran* ekran = nullptr;  // the calling screen, drawn underneath
-  TImgPtr panel;            // the profile manager's panel
+  TPanelPicture& panel = optionsPanel;  // the profile manager's panel
   float showPer = 0, dShowPer = 0;
   std::string text;  // the question
   int drawY = 0;     // top of the question when the panel is up

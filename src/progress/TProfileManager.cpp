@@ -36,7 +36,6 @@ void TProfileManager::setup() {
   loadTxtFields(gameDir + "txt/#LANG#/profileManager.txt",
                 {{txtPlayer, 1}, {txtPlayers, 9}, {txtAreYouSureToDelete, 10}});
   txtPlayer = trimControls(txtPlayer);
-  panel = LoadPanelImg(gameDir + "gfx/gui/options/panel.png");
   gui = CreateGui(gameDir + "gfx/gui/profileManager/" + lang + "/profileManager.gui");
   font1 = GetFont(gameDir + "gfx/fonts/font1.ttf", 44);
   font2 = GetFont(gameDir + "gfx/fonts/font1.ttf", 32);
@@ -103,7 +102,7 @@ TProfile* TProfileManager::findByName(const std::string& name) const {
   return nullptr;
 }
 
-float TProfileManager::panelHeight() const { return ImgHeight(panel); }
+float TProfileManager::panelHeight() const { return ImgHeight(panel.img()); }
 
 float TProfileManager::CountY() const {
   const float h = panelHeight();
@@ -126,8 +125,10 @@ void TProfileManager::prepare() {
 
 int TProfileManager::mainloop() {
   if (!_canBeLeft({"OK"}, "profile manager")) return 0;
+  _offTheClock([this] { panel.hold(); });
   prepare();
   _runLoop();
+  _offTheClock([this] { panel.release(); });
   if (mainMenu) mainMenu->_prepareProfileText();
   return wynik;
 }
@@ -171,7 +172,7 @@ void TProfileManager::draw() {
   resetDrawState();
   g.setAlpha(alpha);
   const float h = panelHeight();
-  DrawImg(panel, 512, 768 + h - h * sinDeg(90.0 * showPer));
+  DrawImg(panel.img(), 512, 768 + h - h * sinDeg(90.0 * showPer));
   const float cy = CountY();
 
   SetImageFont(font1);

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "core/Globals.h"
 #include "core/TEkran.h"
 #include "gui/ImageFont.h"
 #include "gui/TImg.h"
+#include "gui/TPanelPicture.h"
 
 class TProfile;
 
@@ -17,7 +19,7 @@ class TProfileManager : public TEkran {
  public:
   static constexpr int kMaxProfiles = 5;
 
-  TImgPtr panel;  // handle at its bottom centre; the dialogs share it
+  TPanelPicture& panel = optionsPanel;              // handle at its bottom centre; the dialogs share it
   std::vector<std::shared_ptr<TProfile>> profiles;  // display and file order
   float showPer = 0, dShowPer = 0;                  // slide of the panel 0..1 and its target
   std::string txtPlayer;               // the first player's name

@@ -32,11 +32,10 @@ void TOptions::setup() {
                                                      {txtAreYou, 10}});
   font1 = GetFont(gameDir + "gfx/fonts/font1.ttf", 36);
   font2 = GetFont(gameDir + "gfx/fonts/font1.ttf", 24);
-  panel = LoadPanelImg(gameDir + "gfx/gui/options/panel.png");
   gui = CreateGui(gameDir + "gfx/gui/options/#LANG#/options.gui");
 }
 
-float TOptions::_panelHeight() const { return panel ? ImgHeight(panel) : 0.0f; }
+float TOptions::_panelHeight() const { return ImgHeight(panel.img()); }
 
 float TOptions::CountY() const {
   const float h = _panelHeight();
@@ -75,6 +74,7 @@ void TOptions::prepare() {
 int TOptions::mainloop(TEkran* caller) {
   if (!_canBeLeft({"OK", "MENU", "MAP", "CREDITS"}, "options")) return 0;
   ekran = caller;
+  _offTheClock([this] { panel.hold(); });
   prepare();
   RunningScreen runs(this);
   for (;;) {
@@ -87,6 +87,7 @@ int TOptions::mainloop(TEkran* caller) {
   }
   saveAll();
   ekran = nullptr;
+  _offTheClock([this] { panel.release(); });
   return wynik;
 }
 
@@ -164,7 +165,7 @@ void TOptions::_drawPanel() {
   auto& gfx = platform::gfx();
   gfx.setColor(255, 255, 255);
   const float h = _panelHeight();
-  DrawImg(panel, 512, 768 + h - h * sinDeg(90 * showPer));
+  DrawImg(panel.img(), 512, 768 + h - h * sinDeg(90 * showPer));
 }
 
 void TOptions::_drawLabels() {

@@ -4,9 +4,11 @@
 
 #include <string>
 
+#include "core/Globals.h"
 #include "core/TEkran.h"
 #include "gui/ImageFont.h"
 #include "gui/TImg.h"
+#include "gui/TPanelPicture.h"
 
 class TOptions : public TEkran {
  public:
@@ -22,9 +24,9 @@ class TOptions : public TEkran {
   std::string txtVideo, txtAudio, txtMusic, txtSound, txtMisc, txtDisplay, txtAreYou;
 
   // The panel screen: a modal slide-up over the screen that opened it.
-  TImgPtr panel;  // handle at the middle of its bottom edge
+  TPanelPicture& panel = optionsPanel;  // handle at the middle of its bottom edge; held while open
 
-  // Loads the texts, fonts, the panel picture and the GUI.
+  // Loads the texts, fonts and the GUI.
   void setup() override;
   void Setup() { setup(); }
   virtual void _drawBack();

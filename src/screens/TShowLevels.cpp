@@ -18,19 +18,7 @@ void TShowLevels::setup() {
   gui = CreateGui(gameDir + "gfx/gui/showLevels/" + lang + "/showLevels.gui");
 }
 
-void TShowLevels::_loadPanel() {
-  if (panel || panelMissing_) return;
-  panel = LoadPicture(gameDir + "gfx/gui/showLevels/panel.png", platform::kImageDefault);
-  if (panel) {
-    panel->setHandle(static_cast<float>(panel->width() / 2), static_cast<float>(panel->height() + 200));
-  } else {
-    panelMissing_ = true;
-    logs::linef("Missing picture: %sgfx/gui/showLevels/panel.png", gameDir.c_str());
-    std::fflush(stdout);
-  }
-}
-
-float TShowLevels::_panelHeight() const { return panel ? static_cast<float>(panel->height()) : 0.0f; }
+float TShowLevels::_panelHeight() const { return ImgHeight(panel.img()); }
 
 float TShowLevels::CountY() const {
   const float h = _panelHeight();
@@ -44,7 +32,7 @@ void TShowLevels::prepare(int n) {
   numerLevelu = n;
   fade = 0;
   dFade = 0;
-  _loadPanel();
+  panel.hold();
   _prepareDelta();
 }
 
@@ -65,13 +53,8 @@ int TShowLevels::mainloop(int n) {
     if (showPer == 0 && dShowPer == 0) break;
     if (fade == 1 && dFade == 1) break;
   }
-  _offTheClock([this] { _releasePanel(); });
+  _offTheClock([this] { panel.release(); });
   return numerLevelu;
-}
-
-void TShowLevels::_releasePanel() {
-  panel.reset();
-  returnFreedMemory();
 }
 
 void TShowLevels::goBack() {
@@ -99,7 +82,7 @@ void TShowLevels::_drawPanel() {
   auto& g = platform::gfx();
   resetDrawState();
   const float h = _panelHeight();
-  if (panel) g.drawImage(*panel, 512, (h + 768) - sinDeg(90 * showPer) * h);
+  if (const auto& picture = panel.picture()) g.drawImage(*picture, 512, (h + 768) - sinDeg(90 * showPer) * h);
 
   SetImageFont(font);
   const std::string caption = this->caption();

@@ -8,12 +8,17 @@
 
 #include "core/TEkran.h"
 #include "gui/ImageFont.h"
+#include "gui/TPanelPicture.h"
 #include "platform/Platform.h"
 #include "screens/TLevelMini.h"
 
 class TShowLevels : public TEkran {
  public:
-  platform::ImagePtr panel;          // handle at (width / 2, height + 200); held while shown
+  // Handle at (width / 2, height + 200); held while the browser is open.
+  TPanelPicture panel{"gfx/gui/showLevels/panel.png", [](platform::Image& picture) {
+                        picture.setHandle(static_cast<float>(picture.width() / 2),
+                                          static_cast<float>(picture.height() + 200));
+                      }};
   float showPer = 0, dShowPer = 0;   // 0 lowered .. 1 fully up
   std::shared_ptr<TLevelMini> mini;  // the level shown
   FontPtr font;                      // the caption, 32 pixels
@@ -40,12 +45,4 @@ class TShowLevels : public TEkran {
   std::string caption() const;
 
   float _panelHeight() const;
-
- private:
-  // The panel loads when the screen opens and is let go when it closes, so
-  // it takes memory only while it is shown; a missing file is reported the
-  // first time it is needed, not again.
-  void _loadPanel();
-  void _releasePanel();
-  bool panelMissing_ = false;
 };

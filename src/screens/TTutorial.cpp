@@ -101,7 +101,7 @@ std::shared_ptr<TTip> TTutorial::getTipById(int tipId) const {
   return nullptr;
 }
 
-float TTutorial::_panelHeight() const { return panel ? static_cast<float>(panel->height()) : 0.0f; }
+float TTutorial::_panelHeight() const { return ImgHeight(panel.img()); }
 
 float TTutorial::CountY() const {
   const float h = _panelHeight();
@@ -127,7 +127,7 @@ int TTutorial::mainloop(TEkran* caller, int tipId, int browse) {
     if (mainGame && caller == static_cast<TEkran*>(mainGame)) mainGame->actCaption = CreateCaption(0, 512, 400, 0, 0);
     return 0;
   }
-  _offTheClock([this] { _loadPanel(); });
+  _offTheClock([this] { panel.hold(); });
   prepare(caller, tipId, browse);
   RunningScreen runs(this);
   for (;;) {
@@ -150,25 +150,14 @@ int TTutorial::mainloop(TEkran* caller, int tipId, int browse) {
     if (dShowPer == 0 && showPer == 0) break;
   }
   ekran = nullptr;
-  _offTheClock([this] { _releasePanel(); });
+  _offTheClock([this] { _releasePictures(); });
   return 0;
 }
 
-void TTutorial::_loadPanel() {
-  if (panel || panelMissing_) return;
-  panel = LoadPicture(gameDir + "gfx/gui/tutorial/panel.png", platform::kImageDefault);
-  if (panel) {
-    panel->midHandle();
-  } else {
-    panelMissing_ = true;
-    logs::line("Missing picture: " + gameDir + "gfx/gui/tutorial/panel.png");
-  }
-}
-
-void TTutorial::_releasePanel() {
-  panel.reset();
+void TTutorial::_releasePictures() {
   for (const auto& tip : tips)
     for (TTipImg& img : tip->images) img.img.reset();
+  panel.release();
   returnFreedMemory();
 }
 
@@ -205,9 +194,10 @@ void TTutorial::_drawBack() {
 }
 
 void TTutorial::_drawPanel() {
-  if (!panel) return;
+  const auto& picture = panel.picture();
+  if (!picture) return;
   const float h = _panelHeight();
-  platform::gfx().drawImage(*panel, 512, 410 + h - h * sinDeg(90 * showPer));
+  platform::gfx().drawImage(*picture, 512, 410 + h - h * sinDeg(90 * showPer));
 }
 
 void TTutorial::_drawTip() {

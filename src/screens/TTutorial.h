@@ -10,6 +10,7 @@
 
 #include "core/TEkran.h"
 #include "gui/ImageFont.h"
+#include "gui/TPanelPicture.h"
 #include "platform/Platform.h"
 #include "screens/TTip.h"
 
@@ -17,7 +18,8 @@ class TTutorial : public TEkran {
  public:
   TEkran* ekran = nullptr;  // the calling screen, drawn behind the panel
   std::vector<std::shared_ptr<TTip>> tips;  // file order
-  platform::ImagePtr panel;                 // handle at its centre; held while shown
+  TPanelPicture panel{"gfx/gui/tutorial/panel.png",  // handle at its centre; held while shown
+                      [](platform::Image& picture) { picture.midHandle(); }};
   std::shared_ptr<TTip> actTip;             // the tip on display; null shows an empty panel
   FontPtr fontTitle, font, font2;           // 48, 32 and 20 pixels
   float showPer = 0, dShowPer = 0;          // slide of the panel: 0 hidden .. 1 up
@@ -51,12 +53,8 @@ class TTutorial : public TEkran {
   float _panelHeight() const;
 
  private:
-  // The panel loads when the screen opens and is let go when it closes, so
-  // it takes memory only while it is shown; a missing file is reported the
-  // first time it is needed, not again.
-  void _loadPanel();
-  void _releasePanel();
-  bool panelMissing_ = false;
+  // Lets the panel and the tips' pictures go when the tutorial closes.
+  void _releasePictures();
   // Puts `tip` on the panel, loading its pictures and letting the others'
   // go; a missing picture is reported the first time its tip is shown.
   void _showTip(const std::shared_ptr<TTip>& tip);

@@ -27,7 +27,8 @@ class OptionsPanelTest : public testing_support::GameFixture {
     if (HasFatalFailure()) return;
     optionsScreen->setup();
     ASSERT_TRUE(optionsScreen->gui);
-    ASSERT_TRUE(optionsScreen->panel);
+    // The panel picture is loaded when the panel opens.
+    ASSERT_EQ(optionsScreen->panel.img(), nullptr);
     // The caller's loop has been running: frames are one 60th apart.
     optionsScreen->_prepareDelta();
   }
@@ -79,8 +80,12 @@ class OptionsPanelTest : public testing_support::GameFixture {
 TEST_F(OptionsPanelTest, SlidesUpInTwentyFramesAndDownAfterOk) {
   int fullyUpAt = 0;
   int okAt = 0;
+  bool heldWhenUp = false;
   const int result = run([&](int frame) {
-    if (optionsScreen->showPer == 1.0f && fullyUpAt == 0) fullyUpAt = frame;
+    if (optionsScreen->showPer == 1.0f && fullyUpAt == 0) {
+      fullyUpAt = frame;
+      heldWhenUp = optionsScreen->panel.img() != nullptr;
+    }
     if (fullyUpAt && frame == fullyUpAt + 5) {
       okAt = frame;
       click("OK");
@@ -95,6 +100,9 @@ TEST_F(OptionsPanelTest, SlidesUpInTwentyFramesAndDownAfterOk) {
   EXPECT_EQ(optionsScreen->showPer, 0.0f);
   EXPECT_EQ(optionsScreen->fade, 0.0f);  // OK slides the panel away without a black fade
   EXPECT_GT(caller.draws, okAt);         // the caller stays visible underneath
+  // The picture is held while the panel is open, and only then.
+  EXPECT_TRUE(heldWhenUp);
+  EXPECT_EQ(optionsScreen->panel.img(), nullptr);
   // Entering and leaving both save the settings.
   EXPECT_EQ(platform::fileType(TSettings::settingsPath()), platform::FileType::File);
 }

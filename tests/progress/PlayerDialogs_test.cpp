@@ -7,12 +7,13 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "core/Globals.h"
 #include "formats/TRCMFile.h"
 #include "gui/TGui.h"
+#include "gui/TPanelPicture.h"
 #include "platform/Files.h"
 #include "platform/Keys.h"
 #include "progress/TChampionsScreen.h"
@@ -247,6 +248,34 @@ TEST_F(PlayerDialogs, DeletingTheActivePlayerPicksTheFirstAndKeepsTheFiles) {
   EXPECT_EQ(currentProfile->name, "AL");
   EXPECT_EQ(platform::fileType(TProfile::FolderOf("66-79-") + "/profile.dat"), platform::FileType::File);
   EXPECT_EQ(loadRCMFile(TProfileManager::listPath())->getFloat("profiles::i"), 1.0f);
+}
+
+TEST_F(PlayerDialogs, TheSharedPanelIsHeldWhileAnyOfItsScreensIsOpen) {
+  profileManager->loadProfiles();
+  addProfile("AL");
+  currentProfile = addProfile("BO");
+  EXPECT_EQ(optionsPanel.img(), nullptr);
+  struct Seen {
+    const TImg* picture;
+    int holders;
+  };
+  Seen managerAlone{}, withQuestion{};
+  eachFrame([&](int frame) {
+    if (frame == 24) managerAlone = {optionsPanel.img().get(), optionsPanel.holders()};
+    if (frame == 25) clickObject(*profileManager, "DELETE");
+    // The question has risen over the manager.
+    if (frame == 48) withQuestion = {optionsPanel.img().get(), optionsPanel.holders()};
+    if (frame == 50) hp().tapKey(keys::kEscape);
+    if (frame == 80) clickObject(*profileManager, "OK");
+  });
+  profileManager->mainloop();
+  ASSERT_NE(managerAlone.picture, nullptr);
+  EXPECT_EQ(managerAlone.holders, 1);
+  EXPECT_EQ(withQuestion.picture, managerAlone.picture);
+  EXPECT_EQ(withQuestion.holders, 2);
+  EXPECT_EQ(profileManager->profiles.size(), 2u);  // the question was declined
+  EXPECT_EQ(optionsPanel.img(), nullptr);
+  EXPECT_EQ(optionsPanel.holders(), 0);
 }
 
 TEST_F(PlayerDialogs, RenamingWritesANewFolderAndLeavesTheOld) {

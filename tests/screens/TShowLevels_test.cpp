@@ -23,7 +23,7 @@ class ShowLevelsTest : public quest_test::QuestScreensFixture {
     write("data/levels/level-7.txt", "level {\n\tdata {\n\t\tsize = 1, 1\n\t}\n\ttile {\n\t\trow0 = 1\n\t}\n}\n");
     browser.setup();
     // The panel loads when the browser opens.
-    ASSERT_EQ(browser.panel, nullptr);
+    ASSERT_EQ(browser.panel.img(), nullptr);
   }
 
   struct Trace {
@@ -37,7 +37,7 @@ class ShowLevelsTest : public quest_test::QuestScreensFixture {
                    [&](int frame) {
                      trace.showPer.push_back(browser.showPer);
                      trace.fade.push_back(browser.fade);
-                     trace.panelHeld = trace.panelHeld && browser.panel != nullptr;
+                     trace.panelHeld = trace.panelHeld && browser.panel.img() != nullptr;
                      for (int at : clickAt)
                        if (frame == at) click(*browser.gui, button);
                      return false;
@@ -62,7 +62,7 @@ TEST_F(ShowLevelsTest, BackCountsOnlyOnceThePanelIsUpAndSlidesItDown) {
   EXPECT_EQ(browser.showPer, 0.0f);
   // The panel is held while the browser is open, and only then.
   EXPECT_TRUE(trace.panelHeld);
-  EXPECT_EQ(browser.panel, nullptr);
+  EXPECT_EQ(browser.panel.img(), nullptr);
 }
 
 TEST_F(ShowLevelsTest, PlayFadesToBlackOverTheRaisedPanelAndReturnsTheLevel) {

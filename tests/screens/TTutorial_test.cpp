@@ -164,16 +164,16 @@ TEST_F(TutorialTest, MissingPictureIsReportedAndTheTipShownWithoutIt) {
 
 TEST_F(TutorialTest, ThePanelIsHeldOnlyWhileShownAndAMissingOneIsReportedWhenFirstNeeded) {
   tutorial.setup();
-  EXPECT_EQ(tutorial.panel, nullptr);
+  EXPECT_EQ(tutorial.panel.img(), nullptr);
   bool heldWhileUp = false;
   const auto closeAtOnce = [&](int) {
-    heldWhileUp = tutorial.panel != nullptr;
+    heldWhileUp = tutorial.panel.img() != nullptr;
     click(*tutorial.gui, "OK");
     return true;
   };
   runUp(1, 0, closeAtOnce);
   EXPECT_TRUE(heldWhileUp);
-  EXPECT_EQ(tutorial.panel, nullptr);
+  EXPECT_EQ(tutorial.panel.img(), nullptr);
 
   std::remove((gameDir + "gfx/gui/tutorial/panel.png").c_str());
   PeekingTutorial missing;
