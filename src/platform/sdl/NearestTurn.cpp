@@ -1,5 +1,7 @@
 #include "platform/sdl/NearestTurn.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -11,8 +13,14 @@ namespace {
 
 using u32 = std::uint32_t;
 
-// floor(a / b) for b > 0.
+// floor(a / b) for b > 0; 32-bit division where the numbers allow, as it
+// is several times quicker.
 inline std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
+  if (a >= INT32_MIN && a <= INT32_MAX && b <= INT32_MAX) {
+    const auto a32 = static_cast<std::int32_t>(a), b32 = static_cast<std::int32_t>(b);
+    const std::int32_t q = a32 / b32;
+    return (q * b32 != a32 && a32 < 0) ? q - 1 : q;
+  }
   const std::int64_t q = a / b;
   return (a % b != 0 && a < 0) ? q - 1 : q;
 }
@@ -77,6 +85,66 @@ inline u32 blendPixel(u32 s, u32 d, const BlendState& st) {
   return st.dstAlpha ? (dA << 24) | (dR << 16) | (dG << 8) | dB : (dR << 16) | (dG << 8) | dB;
 }
 
+// 255ths of 16-bit lanes, exact for every product of two bytes.
+inline __m128i div255(__m128i x) {
+  return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+}
+
+// Two pixels, one 16-bit lane per channel: the source modulated and
+// premultiplied (alpha lanes: the modulated alpha), as SDL's generic
+// blitter computes it.
+inline __m128i prepared(__m128i s16, __m128i mod) {
+  const __m128i m = div255(_mm_mullo_epi16(s16, mod));
+  const __m128i aa = _mm_shufflehi_epi16(_mm_shufflelo_epi16(m, 0xFF), 0xFF);
+  const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+  const __m128i p = div255(_mm_mullo_epi16(m, aa));
+  return _mm_or_si128(_mm_andnot_si128(alphaLanes, p), _mm_and_si128(alphaLanes, m));
+}
+
+// A row of source pixels (pixel(i) gives the i-th) onto a row of the
+// frame, pixel for pixel what blendPixel gives, four at a time where it can.
+// The four are fetched straight into a register: written to memory one by
+// one and read back as one, they would wait on each other.
+template <class Pixel>
+void blendSpan(Pixel pixel, u32* dst, int n, const BlendState& st) {
+  int i = 0;
+  if (!st.plainAlpha) {
+    const __m128i zero = _mm_setzero_si128();
+    const auto c = [](u32 v) { return static_cast<short>(v); };
+    const __m128i mod = _mm_set_epi16(c(st.a), c(st.r), c(st.g), c(st.b), c(st.a), c(st.r), c(st.g), c(st.b));
+    const __m128i colourLanes = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+    const __m128i all = _mm_set1_epi16(255);
+    const __m128i keep = _mm_set1_epi32(st.dstAlpha ? -1 : 0x00FFFFFF);
+    for (; i + 4 <= n; i += 4) {
+      const u32 p0 = pixel(i), p1 = pixel(i + 1), p2 = pixel(i + 2), p3 = pixel(i + 3);
+      const __m128i s = _mm_set_epi32(static_cast<int>(p3), static_cast<int>(p2), static_cast<int>(p1),
+                                      static_cast<int>(p0));
+      const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+      const __m128i lo = prepared(_mm_unpacklo_epi8(s, zero), mod);
+      const __m128i hi = prepared(_mm_unpackhi_epi8(s, zero), mod);
+      __m128i out;
+      if (st.add) {
+        // The frame's alpha is left as it is.
+        out = _mm_adds_epu8(d, _mm_packus_epi16(_mm_and_si128(lo, colourLanes), _mm_and_si128(hi, colourLanes)));
+      } else {
+        const __m128i invLo = _mm_sub_epi16(all, _mm_shufflehi_epi16(_mm_shufflelo_epi16(lo, 0xFF), 0xFF));
+        const __m128i invHi = _mm_sub_epi16(all, _mm_shufflehi_epi16(_mm_shufflelo_epi16(hi, 0xFF), 0xFF));
+        __m128i dLo = _mm_unpacklo_epi8(d, zero), dHi = _mm_unpackhi_epi8(d, zero);
+        if (!st.dstAlpha) {
+          // A frame without alpha counts as opaque.
+          const __m128i alphaLanes = _mm_andnot_si128(colourLanes, all);
+          dLo = _mm_or_si128(dLo, alphaLanes), dHi = _mm_or_si128(dHi, alphaLanes);
+        }
+        dLo = _mm_add_epi16(lo, div255(_mm_mullo_epi16(dLo, invLo)));
+        dHi = _mm_add_epi16(hi, div255(_mm_mullo_epi16(dHi, invHi)));
+        out = _mm_packus_epi16(dLo, dHi);
+      }
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_and_si128(out, keep));
+    }
+  }
+  for (; i < n; ++i) dst[i] = blendPixel(pixel(i), dst[i], st);
+}
+
 // Where nearest fitting takes each destination column (or row) from.
 void nearestMap(int srcN, int dstN, std::vector<int>& map) {
   map.resize(static_cast<std::size_t>(dstN));
@@ -110,7 +178,7 @@ bool drawTurnedNearest(SDL_Surface* frame, const TurnedCopy& c) {
   if (fin.w < 2 || fin.h < 2 || src.w < 1 || src.h < 1) return false;
 
   // The fitted picture is never made: each of its columns and rows is a
-  // column and row of the source part.
+  // column and row of the source part, mirrored as asked.
   static std::vector<int> mapX, mapY;
   const bool refit = !(src.w == fin.w && src.h == fin.h && src.x == 0 && src.y == 0) ||
                      !(src.w == c.width && src.h == c.height);
@@ -123,6 +191,9 @@ bool drawTurnedNearest(SDL_Surface* frame, const TurnedCopy& c) {
     for (int i = 0; i < fin.w; ++i) mapX[static_cast<std::size_t>(i)] = i;
     for (int i = 0; i < fin.h; ++i) mapY[static_cast<std::size_t>(i)] = i;
   }
+  if (c.flip & SDL_FLIP_HORIZONTAL) std::reverse(mapX.begin(), mapX.end());
+  if (c.flip & SDL_FLIP_VERTICAL) std::reverse(mapY.begin(), mapY.end());
+  for (int& row : mapY) row *= c.pitch;
   const u32* part = c.pixels + static_cast<std::ptrdiff_t>(src.y) * c.pitch + src.x;
 
   // The box of the turned pixel centres.
@@ -170,8 +241,9 @@ bool drawTurnedNearest(SDL_Surface* frame, const TurnedCopy& c) {
   const int isin = static_cast<int>(-sn * 65536.0), icos = static_cast<int>(cs * 65536.0);
   const int icx = static_cast<int>(cx * 65536.0), icy = static_cast<int>(cy * 65536.0);
   const int half = 1 << 15;
-  const bool flipX = (c.flip & SDL_FLIP_HORIZONTAL) != 0, flipY = (c.flip & SDL_FLIP_VERTICAL) != 0;
   const std::int64_t limX = static_cast<std::int64_t>(fin.w) << 16, limY = static_cast<std::int64_t>(fin.h) << 16;
+  const int* columns = mapX.data();
+  const int* rows = mapY.data();
   for (int y = y0; y < y1; ++y) {
     const double srcX = box.x + 0 + 0.5 - cx;
     const double srcY = box.y + y + 0.5 - cy;
@@ -180,16 +252,15 @@ bool drawTurnedNearest(SDL_Surface* frame, const TurnedCopy& c) {
     int lo = x0, hi = x1;
     keepWithin(sdx, icos, limX, &lo, &hi);
     keepWithin(sdy, isin, limY, &lo, &hi);
+    if (lo >= hi) continue;
+    const int px = sdx + lo * icos, py = sdy + lo * isin;
+    // Column i of the span samples where SDL's running sums would be.
+    const auto pixel = [=](int i) { return part[rows[(py + i * isin) >> 16] + columns[(px + i * icos) >> 16]]; };
     u32* out = frameRow(atY + y) + atX;
-    int px = sdx + lo * icos, py = sdy + lo * isin;
-    for (int x = lo; x < hi; ++x, px += icos, py += isin) {
-      int dx = px >> 16, dy = py >> 16;
-      if (flipX) dx = fin.w - 1 - dx;
-      if (flipY) dy = fin.h - 1 - dy;
-      const u32 s = part[static_cast<std::ptrdiff_t>(mapY[static_cast<std::size_t>(dy)]) * c.pitch +
-                         mapX[static_cast<std::size_t>(dx)]];
-      out[x] = blendPixel(s, out[x], st);
-    }
+    // The next row of the frame is wanted soon, a little further left or right.
+    if (y + 1 < y1)
+      for (int x = lo; x < hi + 16; x += 16) _mm_prefetch(reinterpret_cast<const char*>(out + x) + frame->pitch, _MM_HINT_T0);
+    blendSpan(pixel, out + lo, hi - lo, st);
   }
   return true;
 }
