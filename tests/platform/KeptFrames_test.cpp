@@ -94,7 +94,18 @@ class KeptFramesTest : public ::testing::TestWithParam<std::pair<int, int>> {
     g.setScale(0.5f + 0.1f * (t % 5), 0.5f + 0.1f * (t % 5));
     g.setRotation(t * 13.0f);
     g.drawImage(*side.smooth, 480.0f + t, 330);
+    // An unsmoothed spark, tinted, growing and spinning, and one that fades.
+    const float grown = 0.4f + 0.05f * static_cast<float>(t % 20);
+    g.setColor(250, 120, 30);
+    g.setScale(grown, grown);
+    g.setRotation(17.0f * static_cast<float>(t));
+    g.drawImage(*side.sprite, 600.0f + static_cast<float>(t), 420);
     g.setBlend(Blend::Alpha);
+    g.setColor(255, 255, 255);
+    g.setAlpha(0.6f);
+    g.setRotation(-23.0f * static_cast<float>(t));
+    g.drawImage(*side.sprite, 380, 200);
+    g.setAlpha(1);
     g.setScale(1, 1);
     g.setRotation(0);
     // A tinted bar that grows, a turned box, and a still bar at the bottom edge.
