@@ -4,6 +4,8 @@
 // frame; the two are compared byte for byte, over swaying figures, spinning
 // tinted additive sparks, cut and scaled parts of pictures, mirrored ones,
 // pictures half off the edge, at 1:1 and on scaled, letterboxed displays.
+// Asked for only a part of the frame, ours must give SDL's bytes there and
+// leave the rest alone.
 
 #include <gtest/gtest.h>
 
@@ -56,6 +58,13 @@ struct Case {
   SDL_BlendMode blend;
 };
 
+// How our side is asked to draw: with the picture's row spans handed
+// over or found by itself, and the whole frame or only a part of it.
+struct Way {
+  bool spans = false;
+  SDL_Rect only{};
+};
+
 class SoftTurnTest : public ::testing::TestWithParam<Display> {
  protected:
   void SetUp() override {
@@ -71,15 +80,17 @@ class SoftTurnTest : public ::testing::TestWithParam<Display> {
     if (frame_) SDL_FreeSurface(frame_);
   }
 
-  // -1: declined; else the number of pixels that differ from SDL's.
-  int compare(const Case& k) {
+  // -1: declined; else the number of pixels that differ from what they
+  // should be: SDL's inside the part asked for, untouched outside it.
+  int compare(const Case& k, const Way& way = {}) {
     std::mt19937 rng(7);
     auto* base = static_cast<std::uint8_t*>(frame_->pixels);
     for (int y = 0; y < frame_->h; ++y) {
       auto* row = reinterpret_cast<u32*>(base + static_cast<std::ptrdiff_t>(y) * frame_->pitch);
       for (int x = 0; x < frame_->w; ++x) row[x] = rng();
     }
-    std::vector<std::uint8_t> ours(base, base + static_cast<std::ptrdiff_t>(frame_->pitch) * frame_->h);
+    const std::vector<std::uint8_t> before(base, base + static_cast<std::ptrdiff_t>(frame_->pitch) * frame_->h);
+    std::vector<std::uint8_t> ours = before;
 
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, k.w, k.h);
     SDL_UpdateTexture(t, nullptr, k.pixels->data(), k.w * 4);
@@ -106,14 +117,20 @@ class SoftTurnTest : public ::testing::TestWithParam<Display> {
     c.src = k.src, c.dst = k.dst, c.angle = k.angle, c.centre = k.centre, c.flip = k.flip;
     c.r = k.r, c.g = k.g, c.b = k.b, c.a = k.a, c.blend = k.blend;
     c.scaleX = sx, c.scaleY = sy, c.viewX = view.x, c.viewY = view.y, c.clip = view;
+    const std::vector<u32> spans = platform::rowSpansOf(k.pixels->data(), k.w, k.h, k.w);
+    if (way.spans) c.rowSpans = spans.data();
+    c.only = way.only;
     const bool drawn = platform::drawTurned(mine, c);
     SDL_FreeSurface(mine);
     if (!drawn) return -1;
+    const bool whole = way.only.w <= 0 || way.only.h <= 0;
     int differing = 0;
     for (int y = 0; y < frame_->h; ++y)
       for (int x = 0; x < frame_->w; ++x) {
         const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(y) * frame_->pitch + x * 4;
-        if (std::memcmp(base + at, ours.data() + at, 4) != 0) ++differing;
+        const SDL_Point p{x, y};
+        const std::uint8_t* expected = (whole || SDL_PointInRect(&p, &way.only)) ? base + at : before.data() + at;
+        if (std::memcmp(expected, ours.data() + at, 4) != 0) ++differing;
       }
     return differing;
   }
@@ -184,15 +201,24 @@ TEST_P(SoftTurnTest, GivesSdlsBytesOrDeclines) {
           k.flip = 1 + i % 3;
           break;
       }
+      // Once on its own, once with the picture's spans and only a part of
+      // the frame asked for, a part around the picture or cutting it.
+      const int cx = static_cast<int>(k.dst.x * 1.1f), cy = static_cast<int>(k.dst.y * 1.1f);
+      Way part{true, SDL_Rect{cx - 40 + static_cast<int>(rng() % 200), cy - 40 + static_cast<int>(rng() % 200),
+                              static_cast<int>(1 + rng() % 300), static_cast<int>(1 + rng() % 300)}};
       const int differing = compare(k);
       if (differing < 0) {
         ++groups[gi].declined;
+        EXPECT_EQ(compare(k, part), -1) << groups[gi].name << " #" << i;
         continue;
       }
       ++groups[gi].drawn;
+      const int differingInPart = compare(k, part);
       EXPECT_EQ(differing, 0) << groups[gi].name << " #" << i << " at " << k.dst.x << "," << k.dst.y << " size "
                               << k.dst.w << "x" << k.dst.h << " angle " << k.angle << " centre " << k.centre.x
                               << "," << k.centre.y;
+      EXPECT_EQ(differingInPart, 0) << groups[gi].name << " #" << i << " only " << part.only.x << "," << part.only.y
+                                    << " " << part.only.w << "x" << part.only.h;
     }
   }
   // The cases the game draws all the time are ours on every display.

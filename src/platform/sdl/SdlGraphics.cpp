@@ -57,6 +57,8 @@ class SdlImage : public Image {
   const std::uint32_t* pixels = nullptr;
   int pitch = 0;
   bool filtered = false;
+  // For turning: where each row's non-zero pixels lie (filtered pictures).
+  std::shared_ptr<const std::vector<std::uint32_t>> rowSpans;
   // The picture that owns the texture, kept alive by every share of it.
   ImagePtr origin;
 };
@@ -183,6 +185,10 @@ ImagePtr SdlGraphics::createImage(const PixelBuffer& pixels, int flags) {
     if (texelPitch % 4 == 0) {
       image->pixels = static_cast<const std::uint32_t*>(texels);
       image->pitch = texelPitch / 4;
+      if (image->filtered) {
+        auto spans = rowSpansOf(image->pixels, pixels.width, pixels.height, image->pitch);
+        if (!spans.empty()) image->rowSpans = std::make_shared<const std::vector<std::uint32_t>>(std::move(spans));
+      }
     }
   }
   return image;
@@ -197,6 +203,7 @@ ImagePtr SdlGraphics::shareImage(const ImagePtr& img) {
   copy->pixels = source->pixels;
   copy->pitch = source->pitch;
   copy->filtered = source->filtered;
+  copy->rowSpans = source->rowSpans;
   return copy;
 }
 
@@ -303,6 +310,7 @@ void SdlGraphics::drawImageRect(const Image& img, float x, float y, float sx, fl
     op.pixelsH = image->height();
     op.pixelsPitch = image->pitch;
     op.filtered = image->filtered;
+    op.rowSpans = image->rowSpans ? image->rowSpans->data() : nullptr;
   }
   op.r = toByte(colorR(), 1.0f), op.g = toByte(colorG(), 1.0f), op.b = toByte(colorB(), 1.0f);
   op.a = a;
@@ -595,6 +603,9 @@ void SdlGraphics::redrawDamage(const std::vector<SDL_Rect>& damage) {
     SDL_RenderFillRect(r, &local);
   }
   SDL_RenderSetScale(r, g.sx, g.sy);
+  // Our own turns draw only the damage: the rest is put back anyway.
+  only_ = damage.front();
+  for (const SDL_Rect& d : damage) SDL_UnionRect(&only_, &d, &only_);
   for (std::size_t i = 1; i < frame_.size(); ++i) {
     const FrameOp& op = frame_[i];
     for (const SDL_Rect& d : damage) {
@@ -611,6 +622,7 @@ void SdlGraphics::redrawDamage(const std::vector<SDL_Rect>& damage) {
       SDL_RenderSetClipRect(r, nullptr);
     }
   }
+  only_ = SDL_Rect{};
 }
 
 bool SdlGraphics::patch() {
@@ -776,6 +788,8 @@ bool SdlGraphics::runOwnTurn(const FrameOp& op) {
   c.scaleX = g.sx, c.scaleY = g.sy;
   c.viewX = g.view.x, c.viewY = g.view.y;
   c.clip = g.view;
+  c.rowSpans = op.rowSpans;
+  c.only = only_;
   // Whatever SDL still holds queued lands first.
   SDL_RenderFlush(r);
   if (!(op.filtered ? drawTurned(surface, c) : drawTurnedNearest(surface, c))) return false;

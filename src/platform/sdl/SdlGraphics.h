@@ -116,6 +116,7 @@ class SdlGraphics : public Graphics {
     const std::uint32_t* pixels = nullptr;  // the picture's own pixels, when readable
     int pixelsW = 0, pixelsH = 0, pixelsPitch = 0;
     bool filtered = false;
+    const std::uint32_t* rowSpans = nullptr;  // the picture's, when known
     SDL_Rect box{};  // display pixels it may touch
     bool plainCopy = false;  // one picture pixel per display pixel: clipping changes nothing
   };
@@ -157,6 +158,7 @@ class SdlGraphics : public Graphics {
   bool ownTurns_ = true;
   int ownTurnsDrawn_ = 0;
   std::vector<std::uint32_t> saved_;  // frame pixels kept aside while patching in place
+  SDL_Rect only_{};  // while patching: the damage, all that our own turns need to draw
   bool drawing_ = true;
   int drawCalls_ = 0;
 };

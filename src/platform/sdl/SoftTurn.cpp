@@ -3,7 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <tuple>
+#include <utility>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace platform {
 
@@ -56,9 +62,27 @@ void scalerData(int srcN, int dstN, std::int64_t* start, int* step, int* leftPad
   }
 }
 
+#if defined(__SSE2__)
+// Two neighbouring pixels as eight 16-bit channels.
+inline __m128i widePair(const u32* p) {
+  return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), _mm_setzero_si128());
+}
+#endif
+
 inline u32 bilinear(const u32* s0, const u32* s1, int fw0, int fh0, int fh1) {
   const u32 a = s0[0], b = s0[1], c = s1[0], d = s1[1];
   if ((a | b | c | d) == 0) return 0;
+#if defined(__SSE2__)
+  // Vertical sums stay below 2^15, so the horizontal step is one
+  // multiply-add of (v0, v1) pairs per channel.
+  const __m128i v = _mm_add_epi16(_mm_mullo_epi16(widePair(s0), _mm_set1_epi16(static_cast<short>(fh1))),
+                                  _mm_mullo_epi16(widePair(s1), _mm_set1_epi16(static_cast<short>(fh0))));
+  const __m128i pairs = _mm_unpacklo_epi16(v, _mm_srli_si128(v, 8));
+  __m128i w = _mm_madd_epi16(pairs, _mm_set1_epi32((kFracOne - fw0) | (fw0 << 16)));
+  w = _mm_srli_epi32(w, 2 * kPrecision);
+  w = _mm_packs_epi32(w, w);
+  return static_cast<u32>(_mm_cvtsi128_si32(_mm_packus_epi16(w, w)));
+#else
   const u32 fw1 = static_cast<u32>(kFracOne - fw0);
   u32 out = 0;
   for (int sh = 0; sh < 32; sh += 8) {
@@ -67,6 +91,7 @@ inline u32 bilinear(const u32* s0, const u32* s1, int fw0, int fh0, int fh1) {
     out |= (((fw1 * v0 + static_cast<u32>(fw0) * v1) >> (2 * kPrecision)) & 0xFF) << sh;
   }
   return out;
+#endif
 }
 
 // src: the first pixel of the source rectangle; pitches in pixels.
@@ -136,40 +161,130 @@ inline int lerpChannel(u32 c00, u32 c01, u32 c10, u32 c11, int sh, int ex, int e
   return ((((t2 - t1) * ey) >> 16) + t1) & 0xFF;
 }
 
-void turn(const u32* src, int sw, int sh, int pitch, Plane& dst, const TurnGeometry& g, const SDL_FPoint& centre,
-          bool flipX, bool flipY) {
+// One turned sample from its four neighbours (already mirrored), ex and ey
+// the 16-bit fractions.
+inline u32 turnedSample(u32 c00, u32 c01, u32 c10, u32 c11, int ex, int ey) {
+#if defined(__SSE2__)
+  // (d * e) >> 16 for a 16-bit fraction e is the signed high product with
+  // e read as signed, plus d when e's top bit is set. Each lerp stays
+  // between its two ends, so the results need no masking.
+  const __m128i near = _mm_unpacklo_epi8(_mm_set_epi32(0, 0, static_cast<int>(c10), static_cast<int>(c00)),
+                                         _mm_setzero_si128());
+  const __m128i far = _mm_unpacklo_epi8(_mm_set_epi32(0, 0, static_cast<int>(c11), static_cast<int>(c01)),
+                                        _mm_setzero_si128());
+  const __m128i fx = _mm_set1_epi16(static_cast<short>(ex));
+  const __m128i d = _mm_sub_epi16(far, near);
+  const __m128i t = _mm_add_epi16(_mm_add_epi16(_mm_mulhi_epi16(d, fx), _mm_and_si128(d, _mm_srai_epi16(fx, 15))), near);
+  const __m128i fy = _mm_set1_epi16(static_cast<short>(ey));
+  const __m128i d2 = _mm_sub_epi16(_mm_unpackhi_epi64(t, t), t);
+  const __m128i r = _mm_add_epi16(_mm_add_epi16(_mm_mulhi_epi16(d2, fy), _mm_and_si128(d2, _mm_srai_epi16(fy, 15))), t);
+  return static_cast<u32>(_mm_cvtsi128_si32(_mm_packus_epi16(r, r)));
+#else
+  return static_cast<u32>(lerpChannel(c00, c01, c10, c11, 0, ex, ey)) |
+         static_cast<u32>(lerpChannel(c00, c01, c10, c11, 8, ex, ey)) << 8 |
+         static_cast<u32>(lerpChannel(c00, c01, c10, c11, 16, ex, ey)) << 16 |
+         static_cast<u32>(lerpChannel(c00, c01, c10, c11, 24, ex, ey)) << 24;
+#endif
+}
+
+// The turned picture, kept between calls: zero everywhere except, on each
+// row, the columns [lo, hi) the last turn that wrote the row left pixels
+// in. Rows keep one stride, so that a later, smaller picture finds zeros
+// wherever no range says otherwise.
+struct TurnedPlane {
+  std::vector<u32> data;
+  int stride = 0, rows = 0;
+  std::vector<int> lo, hi;
+  void fit(int w, int h) {
+    if (w <= stride && h <= rows) return;
+    stride = std::max(w, stride), rows = std::max(h, rows);
+    data.assign(static_cast<std::size_t>(stride) * rows, 0);
+    lo.assign(rows, 0), hi.assign(rows, 0);
+  }
+  u32* row(int y) { return data.data() + static_cast<std::ptrdiff_t>(y) * stride; }
+};
+
+constexpr int kNoLo = 1 << 29, kNoHi = -(1 << 29);
+
+// For each row of the picture, the columns [lo, hi) of its non-zero
+// pixels; an empty row gets lo > hi.
+void spansOf(const u32* px, int w, int h, int pitch, std::vector<int>& lo, std::vector<int>& hi) {
+  lo.resize(h), hi.resize(h);
+  for (int y = 0; y < h; ++y) {
+    const u32* row = px + static_cast<std::ptrdiff_t>(y) * pitch;
+    int a = 0, b = w;
+    while (a < w && row[a] == 0) ++a;
+    while (b > a && row[b - 1] == 0) --b;
+    if (a < b)
+      lo[y] = a, hi[y] = b;
+    else
+      lo[y] = kNoLo, hi[y] = kNoHi;
+  }
+}
+
+// Turns the window [x0, x1) x [y0, y1) of the turned picture. A sample
+// needs a non-zero pixel among its 2x2 neighbours to be anything but zero,
+// so each row only visits the columns whose samples can reach the non-zero
+// spans of the source rows the row passes over; the rest stay zero.
+void turn(const u32* src, int sw, int sh, int pitch, const std::vector<int>& pairLo, const std::vector<int>& pairHi,
+          TurnedPlane& dst, const TurnGeometry& g, const SDL_FPoint& centre, bool flipX, bool flipY, int x0, int x1,
+          int y0, int y1) {
   const int isin = static_cast<int>(g.s * 65536.0), icos = static_cast<int>(g.c * 65536.0);
   const int cx = static_cast<int>(centre.x * 65536.0), cy = static_cast<int>(centre.y * 65536.0);
   const int half = 1 << 15;
   const int mx = sw - 1, my = sh - 1;
-  for (int y = 0; y < dst.h; ++y) {
+  const double perCos = icos ? 1.0 / icos : 0.0;
+  for (int y = y0; y < y1; ++y) {
+    u32* pc = dst.row(y);
+    if (dst.lo[y] < dst.hi[y]) std::fill(pc + dst.lo[y], pc + dst.hi[y], 0u);
+    dst.lo[y] = dst.hi[y] = 0;
     const double srcX = g.box.x + 0 + 0.5 - centre.x;
     const double srcY = g.box.y + y + 0.5 - centre.y;
-    int sdx = static_cast<int>((icos * srcX - isin * srcY) + cx - half);
-    int sdy = static_cast<int>((isin * srcX + icos * srcY) + cy - half);
-    u32* pc = dst.row(y);
-    for (int x = 0; x < dst.w; ++x, sdx += icos, sdy += isin) {
+    const int sdx0 = static_cast<int>((icos * srcX - isin * srcY) + cx - half);
+    const int sdy0 = static_cast<int>((isin * srcX + icos * srcY) + cy - half);
+
+    // The source rows the samples of this row fall on, as the loop below
+    // sees them (mirrored, in the picture).
+    const std::int64_t va = sdy0 + static_cast<std::int64_t>(x0) * isin;
+    const std::int64_t vb = sdy0 + static_cast<std::int64_t>(x1 - 1) * isin;
+    int rowA = static_cast<int>(std::min(va, vb) >> 16), rowB = static_cast<int>(std::max(va, vb) >> 16);
+    if (flipY) std::tie(rowA, rowB) = std::pair(my - rowB, my - rowA);
+    rowA = std::max(rowA, 0), rowB = std::min(rowB, my - 1);
+    int colLo = kNoLo, colHi = kNoHi;
+    for (int r = rowA; r <= rowB; ++r) colLo = std::min(colLo, pairLo[r]), colHi = std::max(colHi, pairHi[r]);
+    colLo = std::max(colLo, 0), colHi = std::min(colHi, mx);
+    if (colLo >= colHi) continue;
+    // Those columns as unmirrored sample positions, then as x.
+    int rawLo = colLo, rawHi = colHi - 1;
+    if (flipX) std::tie(rawLo, rawHi) = std::pair(mx - rawHi, mx - rawLo);
+    int xa = x0, xb = x1;
+    if (icos != 0) {
+      const double ta = (static_cast<double>(rawLo) * 65536.0 - sdx0) * perCos;
+      const double tb = (static_cast<double>(rawHi + 1) * 65536.0 - sdx0) * perCos;
+      xa = static_cast<int>(std::floor(std::clamp(std::min(ta, tb) - 1, double(x0), double(x1))));
+      xb = static_cast<int>(std::ceil(std::clamp(std::max(ta, tb) + 1, double(x0), double(x1))));
+    } else if (((sdx0 >> 16) < rawLo) || ((sdx0 >> 16) > rawHi)) {
+      continue;
+    }
+    int first = xb, last = xa - 1;
+    int sdx = sdx0 + xa * icos, sdy = sdy0 + xa * isin;
+    for (int x = xa; x < xb; ++x, sdx += icos, sdy += isin) {
       int dx = sdx >> 16, dy = sdy >> 16;
       if (flipX) dx = mx - dx;
       if (flipY) dy = my - dy;
-      if (!(dx > -1 && dy > -1 && dx < mx && dy < my)) {
-        pc[x] = 0;
-        continue;
-      }
+      if (!(dx > -1 && dy > -1 && dx < mx && dy < my)) continue;
       const u32* sp = src + static_cast<std::ptrdiff_t>(dy) * pitch + dx;
       u32 c00 = sp[0], c01 = sp[1], c10 = sp[pitch], c11 = sp[pitch + 1];
-      if ((c00 | c01 | c10 | c11) == 0) {
-        pc[x] = 0;
-        continue;
-      }
+      if ((c00 | c01 | c10 | c11) == 0) continue;
       if (flipX) std::swap(c00, c01), std::swap(c10, c11);
       if (flipY) std::swap(c00, c10), std::swap(c01, c11);
       const int ex = sdx & 0xffff, ey = sdy & 0xffff;
-      pc[x] = static_cast<u32>(lerpChannel(c00, c01, c10, c11, 0, ex, ey)) |
-              static_cast<u32>(lerpChannel(c00, c01, c10, c11, 8, ex, ey)) << 8 |
-              static_cast<u32>(lerpChannel(c00, c01, c10, c11, 16, ex, ey)) << 16 |
-              static_cast<u32>(lerpChannel(c00, c01, c10, c11, 24, ex, ey)) << 24;
+      const u32 v = turnedSample(c00, c01, c10, c11, ex, ey);
+      if (!v) continue;
+      pc[x] = v;
+      first = std::min(first, x), last = x;
     }
+    if (first <= last) dst.lo[y] = first, dst.hi[y] = last + 1;
   }
 }
 
@@ -226,31 +341,57 @@ void blendRow(const u32* src, u32* dst, int n, const BlendState& st) {
   }
 }
 
-// Blends a whole plane with its top left corner at (x, y), cut to the clip.
-void blitClipped(const u32* src, int w, int h, int pitch, SDL_Surface* frame, int x, int y, const SDL_Rect& clip,
-                 const BlendState& st) {
-  int sx = 0, sy = 0;
-  int d = clip.x - x;
-  if (d > 0) w -= d, x += d, sx += d;
-  d = x + w - clip.x - clip.w;
-  if (d > 0) w -= d;
-  d = clip.y - y;
-  if (d > 0) h -= d, y += d, sy += d;
-  d = y + h - clip.y - clip.h;
-  if (d > 0) h -= d;
-  if (w <= 0 || h <= 0) return;
-  auto* base = static_cast<std::uint8_t*>(frame->pixels);
-  for (int j = 0; j < h; ++j) {
-    u32* out = reinterpret_cast<u32*>(base + static_cast<std::ptrdiff_t>(y + j) * frame->pitch) + x;
-    blendRow(src + static_cast<std::ptrdiff_t>(sy + j) * pitch + sx, out, w, st);
+// SDL's linear stretch seen from one output position: the source index and
+// weight of output i, with the edges held as the stretch holds them.
+struct Scaler {
+  std::int64_t start = 0;
+  int step = 0, leftPad = 0, rightPad = 0, srcN = 0, dstN = 0;
+  Scaler(int src, int dst) : srcN(src), dstN(dst) { scalerData(src, dst, &start, &step, &leftPad, &rightPad); }
+  std::int64_t sum(int i) const { return start + static_cast<std::int64_t>(i) * step; }
+  bool padded(int i) const { return i < leftPad || i > dstN - 1 - rightPad; }
+  // The first of the two source positions output i reads.
+  int index(int i) const {
+    if (i < leftPad) return 0;
+    if (i > dstN - 1 - rightPad) return srcN - 2;
+    return srcIndex(sum(i));
   }
+};
+
+// Blends one row of source pixels onto the frame, and on frames without
+// alpha, where the blitter rewrites every pixel, clears the unused byte of
+// the window's pixels that only zeros would reach.
+void blendSpan(const u32* src, u32* dst, int from, int to, int winFrom, int winTo, const BlendState& st) {
+  const bool rewritesAll = !st.dstAlpha && (st.add || st.modColour || st.modAlpha);
+  if (from >= to) {
+    if (rewritesAll)
+      for (int i = winFrom; i < winTo; ++i) dst[i] &= 0x00FFFFFFu;
+    return;
+  }
+  if (rewritesAll) {
+    for (int i = winFrom; i < from; ++i) dst[i] &= 0x00FFFFFFu;
+    for (int i = to; i < winTo; ++i) dst[i] &= 0x00FFFFFFu;
+  }
+  blendRow(src + from, dst + from, to - from, st);
 }
 
 struct Scratch {
-  Plane fitted, turned, scaled;
+  Plane fitted;
+  TurnedPlane turned;
+  std::vector<u32> line;
+  std::vector<int> spanLo, spanHi, pairLo, pairHi;
 };
 
 }  // namespace
+
+std::vector<std::uint32_t> rowSpansOf(const std::uint32_t* pixels, int width, int height, int pitch) {
+  if (width <= 0 || height <= 0 || width > 0xFFFF) return {};
+  std::vector<int> lo, hi;
+  spansOf(pixels, width, height, pitch, lo, hi);
+  std::vector<std::uint32_t> packed(static_cast<std::size_t>(height));
+  for (int y = 0; y < height; ++y)
+    packed[y] = lo[y] < hi[y] ? static_cast<u32>(lo[y]) | static_cast<u32>(hi[y]) << 16 : 0u;
+  return packed;
+}
 
 bool drawTurned(SDL_Surface* frame, const TurnedCopy& c) {
   if (!frame || !frame->pixels || !c.pixels || !c.filtered) return false;
@@ -339,19 +480,102 @@ bool drawTurned(SDL_Surface* frame, const TurnedCopy& c) {
     }
   }
 
-  Plane& turned = scratch.turned;
-  turned.resize(g.box.w, g.box.h);
-  turn(fitted, fin.w, fin.h, fittedPitch, turned, g, c.centre, (c.flip & SDL_FLIP_HORIZONTAL) != 0,
-       (c.flip & SDL_FLIP_VERTICAL) != 0);
+  // The frame pixels to draw: the blit cut to the clip and to what the
+  // caller needs.
+  SDL_Rect out = stretch ? at : SDL_Rect{at.x, at.y, g.box.w, g.box.h};
+  if (!SDL_IntersectRect(&out, &c.clip, &out)) return true;
+  if (c.only.w > 0 && c.only.h > 0 && !SDL_IntersectRect(&out, &c.only, &out)) return true;
 
+  // Only the turned pixels those need are turned.
+  Scaler sh(part.h, stretch ? at.h : part.h), sw(part.w, stretch ? at.w : part.w);
+  int tx0 = out.x - at.x, tx1 = tx0 + out.w, ty0 = out.y - at.y, ty1 = ty0 + out.h;
   if (stretch) {
-    Plane& scaled = scratch.scaled;
-    scaled.resize(at.w, at.h);
-    stretchLinear(turned.data.data() + static_cast<std::ptrdiff_t>(part.y) * turned.w + part.x, part.w, part.h,
-                  turned.w, scaled.data.data(), at.w, at.h, at.w);
-    blitClipped(scaled.data.data(), at.w, at.h, at.w, frame, at.x, at.y, c.clip, st);
+    ty0 = part.y + sh.index(ty0), ty1 = part.y + std::min(part.h - 1, sh.index(ty1 - 1) + 1) + 1;
+    tx0 = part.x + sw.index(tx0), tx1 = part.x + std::min(part.w - 1, sw.index(tx1 - 1) + 1) + 1;
+  }
+
+  // Which columns of each pair of source rows may give a non-zero sample.
+  std::vector<int>& lo = scratch.spanLo;
+  std::vector<int>& hi = scratch.spanHi;
+  if (!refit && c.rowSpans) {
+    lo.resize(fin.h), hi.resize(fin.h);
+    for (int y = 0; y < fin.h; ++y) {
+      const u32 s = c.rowSpans[y];
+      const int a = static_cast<int>(s & 0xFFFF), b = static_cast<int>(s >> 16);
+      lo[y] = a < b ? a : kNoLo, hi[y] = a < b ? b : kNoHi;
+    }
   } else {
-    blitClipped(turned.data.data(), turned.w, turned.h, turned.w, frame, at.x, at.y, c.clip, st);
+    spansOf(fitted, fin.w, fin.h, fittedPitch, lo, hi);
+  }
+  std::vector<int>& pairLo = scratch.pairLo;
+  std::vector<int>& pairHi = scratch.pairHi;
+  pairLo.resize(fin.h - 1), pairHi.resize(fin.h - 1);
+  for (int y = 0; y + 1 < fin.h; ++y) {
+    pairLo[y] = std::min(lo[y], lo[y + 1]) - 1;
+    pairHi[y] = std::max(hi[y], hi[y + 1]);
+  }
+
+  TurnedPlane& turned = scratch.turned;
+  turned.fit(g.box.w, g.box.h);
+  turn(fitted, fin.w, fin.h, fittedPitch, pairLo, pairHi, turned, g, c.centre, (c.flip & SDL_FLIP_HORIZONTAL) != 0,
+       (c.flip & SDL_FLIP_VERTICAL) != 0, tx0, tx1, ty0, ty1);
+
+  auto* base = static_cast<std::uint8_t*>(frame->pixels);
+  auto frameRow = [&](int y) {
+    return reinterpret_cast<u32*>(base + static_cast<std::ptrdiff_t>(y) * frame->pitch) + at.x;
+  };
+  const int k0 = out.x - at.x, k1 = k0 + out.w;
+  if (!stretch) {
+    for (int y = out.y; y < out.y + out.h; ++y) {
+      const int ty = y - at.y;
+      blendSpan(turned.row(ty), frameRow(y), std::max(k0, turned.lo[ty]), std::min(k1, turned.hi[ty]), k0, k1, st);
+    }
+    return true;
+  }
+
+  // Stretched to the display row by row, straight onto the frame, over
+  // the columns that can reach the turned row's pixels.
+  std::vector<u32>& line = scratch.line;
+  if (line.size() < static_cast<std::size_t>(at.w)) line.resize(at.w);
+  const double perStep = 1.0 / sw.step;
+  for (int i = out.y - at.y; i < out.y - at.y + out.h; ++i) {
+    const bool rowPad = sh.padded(i);
+    const int r0 = part.y + (rowPad ? (i < sh.leftPad ? 0 : part.h - 1) : srcIndex(sh.sum(i)));
+    const int r1 = rowPad ? r0 : r0 + 1;
+    const int fh0 = rowPad ? 0 : fracOf(sh.sum(i)), fh1 = kFracOne - fh0;
+    // The turned columns with pixels, relative to the part.
+    const int ulo = std::min(turned.lo[r0], turned.lo[r1]) - part.x;
+    const int uhi = std::max(turned.hi[r0], turned.hi[r1]) - part.x;
+    u32* dst = frameRow(i + at.y);
+    if (turned.lo[r0] >= turned.hi[r0] && turned.lo[r1] >= turned.hi[r1]) {
+      blendSpan(line.data(), dst, 0, 0, k0, k1, st);
+      continue;
+    }
+    // Output k reads columns index(k) and index(k) + 1.
+    int ka = sw.leftPad, kb = sw.dstN - sw.rightPad;
+    {
+      const double ta = (static_cast<double>(ulo - 1) * 65536.0 - static_cast<double>(sw.start)) * perStep;
+      const double tb = (static_cast<double>(uhi) * 65536.0 - static_cast<double>(sw.start)) * perStep;
+      ka = static_cast<int>(std::floor(std::clamp(ta - 1, double(ka), double(kb))));
+      kb = static_cast<int>(std::ceil(std::clamp(tb + 1, double(ka), double(kb))));
+    }
+    if (ulo <= 1) ka = 0;
+    if (uhi >= part.w - 1) kb = sw.dstN;
+    ka = std::max(ka, k0), kb = std::min(kb, k1);
+    const u32* h0 = turned.row(r0) + part.x;
+    const u32* h1 = turned.row(r1) + part.x;
+    for (int k = ka; k < kb; ++k) {
+      if (k < sw.leftPad) {
+        line[k] = bilinear(h0, h1, 0, fh0, fh1);
+      } else if (k > sw.dstN - 1 - sw.rightPad) {
+        line[k] = bilinear(h0 + part.w - 2, h1 + part.w - 2, kFracOne, fh0, fh1);
+      } else {
+        const std::int64_t s = sw.sum(k);
+        const int iw = srcIndex(s);
+        line[k] = bilinear(h0 + iw, h1 + iw, fracOf(s), fh0, fh1);
+      }
+    }
+    blendSpan(line.data(), dst, ka, kb, k0, k1, st);
   }
   return true;
 }

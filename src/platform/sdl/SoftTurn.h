@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <vector>
 
 namespace platform {
 
@@ -29,7 +30,18 @@ struct TurnedCopy {
   float scaleX = 1, scaleY = 1;
   int viewX = 0, viewY = 0;
   SDL_Rect clip{};
+  // Optional, for each row of the picture: the columns [lo, hi) outside
+  // which every pixel is zero in all four bytes, packed lo | hi << 16 (an
+  // empty row has lo >= hi). Without it the picture is scanned each call.
+  const std::uint32_t* rowSpans = nullptr;
+  // Only the frame pixels inside this rectangle (display pixels) are
+  // drawn; the caller puts back everything outside it anyway. Empty: all.
+  SDL_Rect only{};
 };
+
+// The packed row spans of a picture (see TurnedCopy::rowSpans); zero means
+// all four bytes zero, whatever their order.
+std::vector<std::uint32_t> rowSpansOf(const std::uint32_t* pixels, int width, int height, int pitch);
 
 // Draws the copy into the frame; false, with nothing drawn, for the cases
 // it does not reproduce (the caller then lets SDL draw it).
