@@ -89,6 +89,47 @@ void mergeOverlapping(std::vector<SDL_Rect>& rects) {
   }
 }
 
+// The pixels covered by some of `drawn` and by none of `damage`, as
+// rectangles that do not overlap, band by band from the top.
+std::vector<SDL_Rect> outside(const std::vector<SDL_Rect>& drawn, const std::vector<SDL_Rect>& damage) {
+  std::vector<int> ys;
+  for (const auto* rects : {&drawn, &damage})
+    for (const SDL_Rect& r : *rects)
+      if (r.w > 0 && r.h > 0) ys.push_back(r.y), ys.push_back(r.y + r.h);
+  std::sort(ys.begin(), ys.end());
+  ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+  std::vector<SDL_Rect> out;
+  std::vector<std::pair<int, int>> in, cut;
+  auto spans = [](const std::vector<SDL_Rect>& rects, int y0, int y1, std::vector<std::pair<int, int>>& to) {
+    to.clear();
+    for (const SDL_Rect& r : rects)
+      if (r.w > 0 && r.h > 0 && r.y <= y0 && r.y + r.h >= y1) to.emplace_back(r.x, r.x + r.w);
+    std::sort(to.begin(), to.end());
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < to.size(); ++i) {
+      if (k > 0 && to[i].first <= to[k - 1].second)
+        to[k - 1].second = std::max(to[k - 1].second, to[i].second);
+      else
+        to[k++] = to[i];
+    }
+    to.resize(k);
+  };
+  for (std::size_t b = 0; b + 1 < ys.size(); ++b) {
+    const int y0 = ys[b], y1 = ys[b + 1];
+    spans(drawn, y0, y1, in);
+    spans(damage, y0, y1, cut);
+    for (auto [x0, x1] : in) {
+      for (const auto& [c0, c1] : cut) {
+        if (c1 <= x0 || c0 >= x1) continue;
+        if (c0 > x0) out.push_back(SDL_Rect{x0, y0, c0 - x0, y1 - y0});
+        x0 = std::max(x0, c1);
+      }
+      if (x0 < x1) out.push_back(SDL_Rect{x0, y0, x1 - x0, y1 - y0});
+    }
+  }
+  return out;
+}
+
 // The screen has no transparency; blending leaves rounding traces in the
 // frame's alpha channel that must not reach screenshots.
 void makeOpaque(PixelBuffer& frame) {
@@ -722,7 +763,7 @@ bool SdlGraphics::patchInFrame(const std::vector<SDL_Rect>& damage, SDL_Surface*
     return false;
   // The damaged areas are drawn anew right in the frame, every call that
   // touches them whole (cutting a scaled or turned picture shifts its
-  // pixels), plain copies cut to the areas. What that drawing spills
+  // pixels), plain copies cut to the areas. What that drawing may spill
   // around the areas is put back afterwards from a copy taken first.
   const std::size_t n = frame_.size();
   auto touches = [&damage](const SDL_Rect& box) {
@@ -730,13 +771,14 @@ bool SdlGraphics::patchInFrame(const std::vector<SDL_Rect>& damage, SDL_Surface*
       if (SDL_HasIntersection(&box, &d)) return true;
     return false;
   };
-  SDL_Rect reach = damage.front();
-  for (const SDL_Rect& d : damage) SDL_UnionRect(&reach, &d, &reach);
-  for (std::size_t i = 1; i < n; ++i)
-    if (!frame_[i].plainCopy && frame_[i].box.w > 0 && frame_[i].box.h > 0 && touches(frame_[i].box))
-      SDL_UnionRect(&reach, &frame_[i].box, &reach);
   const SDL_Rect whole{0, 0, surface->w, surface->h};
-  if (!SDL_IntersectRect(&reach, &whole, &reach)) return false;
+  std::vector<SDL_Rect> drawn;
+  for (std::size_t i = 1; i < n; ++i) {
+    SDL_Rect box;
+    if (!frame_[i].plainCopy && touches(frame_[i].box) && SDL_IntersectRect(&frame_[i].box, &whole, &box))
+      drawn.push_back(box);
+  }
+  const std::vector<SDL_Rect> spill = outside(drawn, damage);
 
   SDL_Renderer* r = renderer();
   SDL_RenderFlush(r);
@@ -744,24 +786,20 @@ bool SdlGraphics::patchInFrame(const std::vector<SDL_Rect>& damage, SDL_Surface*
   auto row = [&](int x, int y) {
     return reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(y) * surface->pitch) + x;
   };
-  saved_.resize(static_cast<std::size_t>(reach.w) * reach.h);
-  for (int y = 0; y < reach.h; ++y)
-    std::copy_n(row(reach.x, reach.y + y), reach.w, saved_.data() + static_cast<std::ptrdiff_t>(y) * reach.w);
+  std::size_t size = 0;
+  for (const SDL_Rect& b : spill) size += static_cast<std::size_t>(b.w) * b.h;
+  saved_.resize(size);
+  std::uint32_t* at = saved_.data();
+  for (const SDL_Rect& b : spill)
+    for (int y = 0; y < b.h; ++y, at += b.w) std::copy_n(row(b.x, b.y + y), b.w, at);
 
   SDL_RenderSetScale(r, 1, 1);
   redrawDamage(damage);
   SDL_RenderFlush(r);
 
-  // The new pixels of the areas go into the copy, and the copy back.
-  for (const SDL_Rect& d : damage) {
-    SDL_Rect part;
-    if (!SDL_IntersectRect(&d, &reach, &part)) continue;
-    for (int y = 0; y < part.h; ++y)
-      std::copy_n(row(part.x, part.y + y), part.w,
-                  saved_.data() + static_cast<std::ptrdiff_t>(part.y - reach.y + y) * reach.w + (part.x - reach.x));
-  }
-  for (int y = 0; y < reach.h; ++y)
-    std::copy_n(saved_.data() + static_cast<std::ptrdiff_t>(y) * reach.w, reach.w, row(reach.x, reach.y + y));
+  at = saved_.data();
+  for (const SDL_Rect& b : spill)
+    for (int y = 0; y < b.h; ++y, at += b.w) std::copy_n(at, b.w, row(b.x, b.y + y));
   return true;
 }
 

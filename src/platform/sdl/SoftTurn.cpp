@@ -301,7 +301,39 @@ void blendRow(const u32* src, u32* dst, int n, const BlendState& st) {
   if (!st.add && !st.modColour && !st.modAlpha) {
     // The per-pixel alpha blitter: opaque pixels are copied, the others
     // mixed with 8-bit shifts.
-    for (int i = 0; i < n; ++i) {
+    int i = 0;
+#if defined(__SSE2__)
+    // Four at a time; runs of opaque or clear pixels cost one test.
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi32(255), top = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i ones = _mm_set1_epi16(255);
+    for (; i + 4 <= n; i += 4) {
+      const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+      const __m128i a = _mm_srli_epi32(sv, 24);
+      const __m128i opaque = _mm_cmpeq_epi32(a, full), clear = _mm_cmpeq_epi32(a, zero);
+      if (_mm_movemask_epi8(clear) == 0xFFFF) continue;
+      __m128i* out = reinterpret_cast<__m128i*>(dst + i);
+      if (_mm_movemask_epi8(opaque) == 0xFFFF) {
+        _mm_storeu_si128(out, sv);
+        continue;
+      }
+      const __m128i dv = _mm_loadu_si128(out);
+      // The alpha channel mixes 255 where the colours mix the source.
+      const __m128i s1 = _mm_or_si128(sv, top);
+      auto mix = [&](__m128i s16, __m128i d16, __m128i own) {
+        __m128i al = _mm_shufflelo_epi16(own, _MM_SHUFFLE(3, 3, 3, 3));
+        al = _mm_shufflehi_epi16(al, _MM_SHUFFLE(3, 3, 3, 3));
+        const __m128i ia = _mm_sub_epi16(ones, al);
+        return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s16, al), 8),
+                             _mm_srli_epi16(_mm_mullo_epi16(d16, ia), 8));
+      };
+      const __m128i lo = mix(_mm_unpacklo_epi8(s1, zero), _mm_unpacklo_epi8(dv, zero), _mm_unpacklo_epi8(sv, zero));
+      const __m128i hi = mix(_mm_unpackhi_epi8(s1, zero), _mm_unpackhi_epi8(dv, zero), _mm_unpackhi_epi8(sv, zero));
+      const __m128i mixed = _mm_packus_epi16(lo, hi);
+      const __m128i keep = _mm_or_si128(_mm_and_si128(opaque, sv), _mm_and_si128(clear, dv));
+      _mm_storeu_si128(out, _mm_or_si128(keep, _mm_andnot_si128(_mm_or_si128(opaque, clear), mixed)));
+    }
+#endif
+    for (; i < n; ++i) {
       const u32 s = src[i];
       const u32 alpha = s >> 24;
       if (!alpha) continue;
