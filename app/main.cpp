@@ -31,6 +31,9 @@ int main() {
   // cost more than the drawing itself.
   // The folder first: the platform may look for its own files beside us.
   enterExecutableFolder();
+  // Opening the display keeps this thread waiting on the X server and the
+  // libraries for a good while; the first picture decodes meanwhile.
+  readFirstPictureAhead();
   static std::unique_ptr<platform::SdlPlatform> sdl = platform::SdlPlatform::create();
   if (!sdl) return 1;
   platform::install(sdl.get());

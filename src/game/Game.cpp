@@ -240,6 +240,11 @@ void destroyGlobals() {
   resetFramePacing();
 }
 
+void readFirstPictureAhead() {
+  const auto files = TSplash::findFiles();
+  if (!files.empty()) ReadPictureAhead(files.front());
+}
+
 void openGame() {
   setupPaths();
   platform::rng().seed(static_cast<std::uint32_t>(platform::sys().millisecs()));

@@ -31,6 +31,9 @@ void loadBoardData();
 // Data folders, random seed, settings, the display and the first splash
 // picture: everything the first frame needs, and nothing more.
 void openGame();
+// Starts decoding the first splash picture on a thread of its own, so that
+// it is ready when the display has opened; any time before openGame.
+void readFirstPictureAhead();
 // openGame, then the splash and the loading screen.
 void startGame();
 // Fills the flow controller's code -> screen table: one line per screen.

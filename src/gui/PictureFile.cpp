@@ -3,14 +3,18 @@
 #include <png.h>
 
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <unordered_map>
 // jpeglib.h needs size_t and FILE declared before it.
 #include <jpeglib.h>
+
+#include <sys/stat.h>
 
 #include "platform/Files.h"
 
@@ -130,7 +134,57 @@ std::optional<platform::PixelBuffer> DecodePicture(const std::vector<unsigned ch
   return std::nullopt;
 }
 
+namespace {
+
+// What identifies the contents of a file for the read-ahead: a file
+// rewritten in between is read again.
+struct FileStamp {
+  off_t size = -1;
+  std::int64_t modifiedNs = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
+std::optional<FileStamp> plainFileStamp(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return FileStamp{st.st_size, static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+struct PictureReadAhead {
+  std::string path;
+  FileStamp stamp;
+  std::future<std::optional<platform::PixelBuffer>> pixels;
+};
+
+PictureReadAhead& readAhead() {
+  static PictureReadAhead ahead;
+  return ahead;
+}
+
+}  // namespace
+
+void ReadPictureAhead(const std::string& path) {
+  auto& ahead = readAhead();
+  if (ahead.pixels.valid()) return;
+  const auto stamp = plainFileStamp(path);
+  // What readBytes would refuse with a message is left to it, so that the
+  // message comes in its place among the others.
+  if (!stamp || stamp->size > static_cast<off_t>(platform::kMaxReadBytes)) return;
+  ahead.path = path;
+  ahead.stamp = *stamp;
+  ahead.pixels = std::async(std::launch::async, [path] {
+    auto bytes = platform::readBytes(path);
+    return bytes ? DecodePicture(*bytes) : std::nullopt;
+  });
+}
+
 std::optional<platform::PixelBuffer> ReadPicture(const std::string& path) {
+  auto& ahead = readAhead();
+  if (ahead.pixels.valid() && ahead.path == path) {
+    auto pixels = ahead.pixels.get();
+    // A file rewritten since the thread began reading it is read again.
+    if (plainFileStamp(path) == ahead.stamp) return pixels;
+  }
   auto bytes = platform::readBytes(path);
   if (!bytes) return std::nullopt;
   return DecodePicture(*bytes);

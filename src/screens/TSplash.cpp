@@ -8,17 +8,22 @@
 #include "platform/Platform.h"
 #include "util/Memory.h"
 
-void TSplash::setup() {
-  images.clear();
-  files.clear();
+std::vector<std::string> TSplash::findFiles() {
+  std::vector<std::string> found;
   for (int n = 0; n <= 4; ++n) {
     const std::string stem = gameDir + "gfx/branding/splash" + std::to_string(n);
     for (const char* extension : {".png", ".jpg"}) {
       if (platform::fileType(stem + extension) != platform::FileType::File) continue;
-      files.push_back(stem + extension);
+      found.push_back(stem + extension);
       break;
     }
   }
+  return found;
+}
+
+void TSplash::setup() {
+  images.clear();
+  files = findFiles();
   images.resize(files.size());
   _load(0);
   actN = 0;

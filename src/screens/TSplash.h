@@ -19,8 +19,10 @@ class TSplash : public TEkran {
   int timeFrame = 3000;            // ms from a picture's start until it fades out
   int nextFrame = 0;               // clock time the current picture starts fading out
 
-  // Finds "gfx/branding/splash0" .. "splash4", a ".png" before a ".jpg",
-  // and loads the first.
+  // The files of "gfx/branding/splash0" .. "splash4" that exist, a ".png"
+  // before a ".jpg".
+  static std::vector<std::string> findFiles();
+  // Finds the files and loads the first.
   void setup() override;
   void update() override;
   void draw() override;

@@ -117,6 +117,34 @@ TEST_F(Pictures, AFileInUseIsHeldOnceWithAHandleForEachCaller) {
   EXPECT_FALSE(LoadPicture(path, platform::kImageDefault));
 }
 
+TEST_F(Pictures, APictureReadAheadIsTheFileAsItIsWhenTaken) {
+  const std::string path = tempDir() + "/ahead.jpg", other = tempDir() + "/other.png";
+  const auto jpeg = encodeJpeg(16, 8, {200, 100, 50, 255});
+  ASSERT_TRUE(platform::writeBytes(path, jpeg));
+  ASSERT_TRUE(platform::savePng(testing_support::solidPixels(4, 4, {9, 9, 9, 255}), other));
+
+  // Another file asked for meanwhile is that file; the one read ahead waits.
+  ReadPictureAhead(path);
+  auto read = ReadPicture(other);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->width, 4);
+  read = ReadPicture(path);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->rgba, DecodePicture(jpeg)->rgba);
+
+  // Rewritten after the read began: the new file, whichever the thread saw.
+  ReadPictureAhead(other);
+  ASSERT_TRUE(platform::savePng(testing_support::solidPixels(6, 5, {1, 2, 3, 255}), other));
+  read = ReadPicture(other);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->width, 6);
+  EXPECT_EQ(read->height, 5);
+
+  // Nothing to read ahead: the usual answer for a missing file.
+  ReadPictureAhead(tempDir() + "/missing.png");
+  EXPECT_FALSE(ReadPicture(tempDir() + "/missing.png"));
+}
+
 TEST_F(Pictures, DamagedFilesAreRefusedNotCrashed) {
   auto good = encodeJpeg(16, 16, {1, 2, 3, 255});
   std::vector<std::vector<unsigned char>> bad = {

@@ -174,8 +174,12 @@ bool SdlWindowGraphics::openDisplay(int width, int height, bool fullscreen) {
     SDL_Rect desktop;
     const int display = SDL_GetWindowDisplayIndex(window_);
     if (SDL_GetDisplayBounds(display < 0 ? 0 : display, &desktop) == 0 && desktop.w > 0 && desktop.h > 0) {
-      SDL_SetWindowPosition(window_, desktop.x, desktop.y);
+      // Size first: the server reports each change with the size the window
+      // has at that moment. Moved first, the window was reported back at its
+      // old size after SDL had taken the new one, and its pixels, just made
+      // for the first frame, were thrown away and made twice more.
       SDL_SetWindowSize(window_, desktop.w, desktop.h);
+      SDL_SetWindowPosition(window_, desktop.x, desktop.y);
     }
     // With nobody to honour the request the window, now covering the
     // desktop, already is the full screen.
