@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <optional>
+#include <string>
 
 #include "platform/Keys.h"
 #include "platform/sdl/SdlKeyMap.h"
@@ -139,6 +142,49 @@ TEST_F(SdlPlatformTest, DataRootFollowsTheDesktopConvention) {
     ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
   else
     ::unsetenv("XDG_DATA_HOME");
+}
+
+// Starting may name the session bus as absent for SDL's sake; the process's
+// environment afterwards is what it was before, whatever it held.
+TEST(SdlPlatformStart, LeavesTheBusAddressAsItWas) {
+  const auto saved = [](const char* name) {
+    const char* v = std::getenv(name);
+    return v ? std::optional<std::string>(v) : std::nullopt;
+  };
+  const auto put = [](const char* name, const std::optional<std::string>& v) {
+    if (v)
+      ::setenv(name, v->c_str(), 1);
+    else
+      ::unsetenv(name);
+  };
+  const auto oldBus = saved("DBUS_SESSION_BUS_ADDRESS"), oldPath = saved("PATH"), oldRuntime = saved("XDG_RUNTIME_DIR");
+  struct Restore {
+    std::function<void()> run;
+    ~Restore() { run(); }
+  } restore{[&] {
+    put("DBUS_SESSION_BUS_ADDRESS", oldBus);
+    put("PATH", oldPath);
+    put("XDG_RUNTIME_DIR", oldRuntime);
+  }};
+  struct Case {
+    std::optional<std::string> bus;
+    std::string path;  // where no "dbus-launch" can be found, or the usual path
+  };
+  const std::string usualPath = oldPath.value_or("/usr/bin:/bin");
+  const Case cases[] = {
+      {std::nullopt, "/nonexistent"},
+      {std::nullopt, usualPath},
+      {"unix:path=/nonexistent/bus", "/nonexistent"},
+  };
+  ::unsetenv("XDG_RUNTIME_DIR");
+  for (const auto& c : cases) {
+    put("DBUS_SESSION_BUS_ADDRESS", c.bus);
+    ::setenv("PATH", c.path.c_str(), 1);
+    auto sdl = platform::SdlPlatform::create();
+    if (!sdl) GTEST_SKIP() << "no video driver here";
+    EXPECT_EQ(saved("DBUS_SESSION_BUS_ADDRESS"), c.bus) << c.path;
+    sdl.reset();
+  }
 }
 
 TEST(SdlKeyMap, TranslatesToVirtualKeys) {

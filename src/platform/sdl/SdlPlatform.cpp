@@ -1,6 +1,10 @@
 #include "platform/sdl/SdlPlatform.h"
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "platform/NullAudio.h"
 #include "platform/sdl/SdlAudio.h"
@@ -8,15 +12,60 @@
 
 namespace platform {
 
+namespace {
+
+bool executableOnPath(const char* name) {
+  if (::access((std::string("/usr/bin/") + name).c_str(), X_OK) == 0) return true;
+  const char* path = std::getenv("PATH");
+  std::string dirs = path ? path : "";
+  for (std::size_t start = 0; start <= dirs.size();) {
+    std::size_t end = dirs.find(':', start);
+    if (end == std::string::npos) end = dirs.size();
+    const std::string dir = dirs.substr(start, end - start);
+    if (!dir.empty() && ::access((dir + "/" + name).c_str(), X_OK) == 0) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+// Without a session bus to name, the D-Bus library that SDL opens forks the
+// process to run "dbus-launch", which finds or starts one. Where that program
+// is not installed the attempt can only fail, after the fork and a search of
+// the path, right before the first picture. The bus is then named as absent
+// while SDL starts, and the environment is left as it was.
+class NoHopelessBusLaunch {
+ public:
+  NoHopelessBusLaunch() {
+    if (std::getenv("DBUS_SESSION_BUS_ADDRESS")) return;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime && *runtime && ::access((std::string(runtime) + "/bus").c_str(), F_OK) == 0) return;
+    if (executableOnPath("dbus-launch")) return;
+    set_ = ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0) == 0;
+  }
+  ~NoHopelessBusLaunch() {
+    if (set_) ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+  }
+  NoHopelessBusLaunch(const NoHopelessBusLaunch&) = delete;
+  NoHopelessBusLaunch& operator=(const NoHopelessBusLaunch&) = delete;
+
+ private:
+  bool set_ = false;
+};
+
+}  // namespace
+
 SdlPlatform::SdlPlatform() : audio_(std::make_unique<NullAudio>()) {}
 
 std::unique_ptr<SdlPlatform> SdlPlatform::create() {
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
   // Letterboxing must not be undone by a desktop that prefers to stretch.
   SDL_SetHint(SDL_HINT_RENDER_LOGICAL_SIZE_MODE, "letterbox");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-    logs::linef("cannot open the display: %s", SDL_GetError());
-    return nullptr;
+  {
+    NoHopelessBusLaunch noLaunch;
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+      logs::linef("cannot open the display: %s", SDL_GetError());
+      return nullptr;
+    }
   }
   std::unique_ptr<SdlPlatform> p(new SdlPlatform());
   p->graphics_ = std::make_unique<SdlWindowGraphics>();
