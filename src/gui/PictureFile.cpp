@@ -10,6 +10,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <system_error>
 #include <unordered_map>
 // jpeglib.h needs size_t and FILE declared before it.
 #include <jpeglib.h>
@@ -170,12 +171,17 @@ void ReadPictureAhead(const std::string& path) {
   // What readBytes would refuse with a message is left to it, so that the
   // message comes in its place among the others.
   if (!stamp || stamp->size > static_cast<off_t>(platform::kMaxReadBytes)) return;
+  try {
+    ahead.pixels = std::async(std::launch::async, [path] {
+      auto bytes = platform::readBytes(path);
+      return bytes ? DecodePicture(*bytes) : std::nullopt;
+    });
+  } catch (const std::system_error&) {
+    // No thread to be had: the picture is read when it is wanted.
+    return;
+  }
   ahead.path = path;
   ahead.stamp = *stamp;
-  ahead.pixels = std::async(std::launch::async, [path] {
-    auto bytes = platform::readBytes(path);
-    return bytes ? DecodePicture(*bytes) : std::nullopt;
-  });
 }
 
 std::optional<platform::PixelBuffer> ReadPicture(const std::string& path) {
