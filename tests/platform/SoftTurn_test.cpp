@@ -5,7 +5,7 @@
 // tinted additive sparks, cut and scaled parts of pictures, mirrored ones,
 // pictures half off the edge, at 1:1 and on scaled, letterboxed displays.
 // Asked for only a part of the frame, ours must give SDL's bytes there and
-// leave the rest alone.
+// leave the rest alone. Scaled unsmoothed copies are held to the same.
 
 #include <gtest/gtest.h>
 
@@ -63,6 +63,7 @@ struct Case {
 struct Way {
   bool spans = false;
   SDL_Rect only{};
+  bool unturned = false;  // a plain scaled copy of an unsmoothed picture
 };
 
 class SoftTurnTest : public ::testing::TestWithParam<Display> {
@@ -94,11 +95,14 @@ class SoftTurnTest : public ::testing::TestWithParam<Display> {
 
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, k.w, k.h);
     SDL_UpdateTexture(t, nullptr, k.pixels->data(), k.w * 4);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(t, way.unturned ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     SDL_SetTextureBlendMode(t, k.blend);
     SDL_SetTextureColorMod(t, k.r, k.g, k.b);
     SDL_SetTextureAlphaMod(t, k.a);
-    SDL_RenderCopyExF(renderer_, t, &k.src, &k.dst, k.angle, &k.centre, static_cast<SDL_RendererFlip>(k.flip));
+    if (way.unturned)
+      SDL_RenderCopyF(renderer_, t, &k.src, &k.dst);
+    else
+      SDL_RenderCopyExF(renderer_, t, &k.src, &k.dst, k.angle, &k.centre, static_cast<SDL_RendererFlip>(k.flip));
     SDL_RenderFlush(renderer_);
     SDL_DestroyTexture(t);
 
@@ -120,7 +124,8 @@ class SoftTurnTest : public ::testing::TestWithParam<Display> {
     const std::vector<u32> spans = platform::rowSpansOf(k.pixels->data(), k.w, k.h, k.w);
     if (way.spans) c.rowSpans = spans.data();
     c.only = way.only;
-    const bool drawn = platform::drawTurned(mine, c);
+    c.filtered = !way.unturned;
+    const bool drawn = way.unturned ? platform::drawScaledNearest(mine, c) : platform::drawTurned(mine, c);
     SDL_FreeSurface(mine);
     if (!drawn) return -1;
     const bool whole = way.only.w <= 0 || way.only.h <= 0;
@@ -240,6 +245,41 @@ TEST_P(SoftTurnTest, DeclinesWhatItDoesNotReproduce) {
   Case modulate = k;
   modulate.blend = SDL_BLENDMODE_MOD;
   EXPECT_EQ(compare(modulate), -1);
+}
+
+// Panels, buttons and letters drawn scaled to the display, unsmoothed:
+// whole, cut at the frame's right and bottom edges, faded, tinted, added.
+TEST_P(SoftTurnTest, ScaledUnsmoothedCopiesGiveSdlsBytes) {
+  const auto panel = figure(300, 92, 5, false);
+  const auto glyph = figure(17, 23, 6, true);
+  std::mt19937 rng(321);
+  auto in = [&rng](double lo, double hi) { return static_cast<float>(lo + (hi - lo) * (rng() / 4294967296.0)); };
+  int drawn = 0;
+  for (int i = 0; i < 40; ++i) {
+    const bool big = i % 2 == 0;
+    Case k{big ? &panel : &glyph, big ? 300 : 17, big ? 92 : 23, {0, 0, big ? 300 : 17, big ? 92 : 23}, {}, 0, {},
+           0, 255, 255, 255, 255, SDL_BLENDMODE_BLEND};
+    if (i % 5 == 1) k.src = big ? SDL_Rect{20, 10, 200, 60} : SDL_Rect{2, 3, 12, 15};
+    const float w = static_cast<float>(k.src.w) * in(0.6, 1.6), h = static_cast<float>(k.src.h) * in(0.6, 1.6);
+    k.dst = {in(0, 1024 - w / 2), in(0, 768 - h / 2), w, h};
+    if (i % 7 == 3) k.dst.x = std::floor(k.dst.x), k.dst.y = std::floor(k.dst.y);
+    if (i % 4 == 2) k.a = static_cast<Uint8>(1 + rng() % 255), k.r = static_cast<Uint8>(rng() % 256);
+    if (i % 6 == 5) k.blend = SDL_BLENDMODE_ADD, k.g = static_cast<Uint8>(rng() % 256);
+    const int cx = static_cast<int>(k.dst.x * 1.1f), cy = static_cast<int>(k.dst.y * 1.1f);
+    const Way whole{false, {}, true};
+    const Way part{false, SDL_Rect{cx - 20 + static_cast<int>(rng() % 100), cy - 20 + static_cast<int>(rng() % 100),
+                                   static_cast<int>(1 + rng() % 200), static_cast<int>(1 + rng() % 200)},
+                   true};
+    const int differing = compare(k, whole);
+    if (differing < 0) continue;
+    ++drawn;
+    EXPECT_EQ(differing, 0) << "#" << i << " at " << k.dst.x << "," << k.dst.y << " size " << k.dst.w << "x"
+                            << k.dst.h;
+    EXPECT_EQ(compare(k, part), 0) << "#" << i << " only " << part.only.x << "," << part.only.y;
+  }
+  // Scaled displays draw nearly all of them; at 1:1 most come out unscaled
+  // or scaled, depending on their size.
+  EXPECT_GT(drawn, 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, SoftTurnTest,

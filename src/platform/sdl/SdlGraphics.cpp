@@ -584,9 +584,9 @@ void SdlGraphics::run(const FrameOp& op) {
       SDL_SetTextureColorMod(op.texture, op.r, op.g, op.b);
       SDL_SetTextureAlphaMod(op.texture, op.a);
       SDL_SetTextureBlendMode(op.texture, op.blend);
-      if (op.kind == FrameOp::Copy)
-        SDL_RenderCopyF(r, op.texture, &op.src, &op.dst);
-      else if (!runOwnTurn(op))
+      if (op.kind == FrameOp::Copy) {
+        if (!scaledUnsmoothed(op) || !runOwnTurn(op)) SDL_RenderCopyF(r, op.texture, &op.src, &op.dst);
+      } else if (!runOwnTurn(op))
         SDL_RenderCopyExF(r, op.texture, &op.src, &op.dst, op.angle, &op.centre, static_cast<SDL_RendererFlip>(op.flip));
       break;
     case FrameOp::Fill:
@@ -830,9 +830,17 @@ bool SdlGraphics::runOwnTurn(const FrameOp& op) {
   c.only = only_;
   // Whatever SDL still holds queued lands first.
   SDL_RenderFlush(r);
+  if (op.kind == FrameOp::Copy) return drawScaledNearest(surface, c);
   if (!(op.filtered ? drawTurned(surface, c) : drawTurnedNearest(surface, c))) return false;
   ++ownTurnsDrawn_;
   return true;
+}
+
+bool SdlGraphics::scaledUnsmoothed(const FrameOp& op) const {
+  if (!op.pixels || op.filtered || op.plainCopy) return false;
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(renderer(), &sx, &sy);
+  return static_cast<int>(op.dst.w * sx) != op.src.w || static_cast<int>(op.dst.h * sy) != op.src.h;
 }
 
 void SdlGraphics::finishFrame() {

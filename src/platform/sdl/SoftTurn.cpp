@@ -295,10 +295,11 @@ struct BlendState {
   bool modColour, modAlpha;
   u32 r, g, b, a;
   bool dstAlpha;  // the frame has an alpha channel
+  bool generic = false;  // SDL's generic blitters, even for a plain alpha blend
 };
 
 void blendRow(const u32* src, u32* dst, int n, const BlendState& st) {
-  if (!st.add && !st.modColour && !st.modAlpha) {
+  if (!st.add && !st.modColour && !st.modAlpha && !st.generic) {
     // The per-pixel alpha blitter: opaque pixels are copied, the others
     // mixed with 8-bit shifts.
     int i = 0;
@@ -608,6 +609,70 @@ bool drawTurned(SDL_Surface* frame, const TurnedCopy& c) {
       }
     }
     blendSpan(line.data(), dst, ka, kb, k0, k1, st);
+  }
+  return true;
+}
+
+bool drawScaledNearest(SDL_Surface* frame, const TurnedCopy& c) {
+  if (!frame || !frame->pixels || !c.pixels || c.filtered || c.angle != 0 || c.flip) return false;
+  const Uint32 fmt = frame->format->format;
+  if (fmt != SDL_PIXELFORMAT_ARGB8888 && fmt != SDL_PIXELFORMAT_RGB888) return false;
+  if (c.blend != SDL_BLENDMODE_BLEND && c.blend != SDL_BLENDMODE_ADD) return false;
+  const SDL_Rect whole{0, 0, c.width, c.height};
+  SDL_Rect src = c.src;
+  if (src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 || !SDL_IntersectRect(&src, &whole, &src) ||
+      !(src.w == c.src.w && src.h == c.src.h))
+    return false;
+  // Where SDL queues it: scaled and truncated, then moved by the viewport.
+  const SDL_Rect d{static_cast<int>(c.dst.x * c.scaleX) + c.viewX, static_cast<int>(c.dst.y * c.scaleY) + c.viewY,
+                   static_cast<int>(c.dst.w * c.scaleX), static_cast<int>(c.dst.h * c.scaleY)};
+  if (d.w <= 0 || d.h <= 0) return false;
+  // Unscaled copies are plain blits; copies reaching past the frame's edge
+  // are scaled aside first.
+  if (d.w == src.w && d.h == src.h) return false;
+  if (d.x < 0 || d.y < 0 || d.x + d.w > frame->w || d.y + d.h > frame->h) return false;
+  // Cut by the clip on the right or the bottom, the source is cut as SDL
+  // rounds it; on the left or the top, left to SDL.
+  if (d.x < c.clip.x || d.y < c.clip.y) return false;
+  const double kw = static_cast<double>(src.w) / d.w, kh = static_cast<double>(src.h) / d.h;
+  double sx1 = src.x + src.w, sy1 = src.y + src.h;
+  double dx1 = d.x + d.w - c.clip.x, dy1 = d.y + d.h - c.clip.y;
+  if (dx1 > c.clip.w) sx1 -= (dx1 - c.clip.w) * kw, dx1 = c.clip.w;
+  if (dy1 > c.clip.h) sy1 -= (dy1 - c.clip.h) * kh, dy1 = c.clip.h;
+  SDL_Rect fs{src.x, src.y, static_cast<int>(std::round(sx1 - src.x)), static_cast<int>(std::round(sy1 - src.y))};
+  SDL_Rect fd{d.x, d.y, static_cast<int>(std::round(dx1 + c.clip.x - d.x)),
+              static_cast<int>(std::round(dy1 + c.clip.y - d.y))};
+  if (!SDL_IntersectRect(&fs, &whole, &fs)) return true;
+  if (!SDL_IntersectRect(&fd, &c.clip, &fd)) return true;
+  if (fs.w <= 0 || fs.h <= 0 || fd.w <= 0 || fd.h <= 0) return true;
+  // Cut down to the source's own size, SDL blits it unscaled.
+  if (fs.w == fd.w && fs.h == fd.h) return false;
+
+  SDL_Rect out = fd;
+  if (c.only.w > 0 && c.only.h > 0 && !SDL_IntersectRect(&out, &c.only, &out)) return true;
+
+  BlendState st;
+  st.add = c.blend == SDL_BLENDMODE_ADD;
+  st.modColour = (c.r & c.g & c.b) != 255;
+  st.modAlpha = c.a != 255;
+  st.r = c.r, st.g = c.g, st.b = c.b, st.a = c.a;
+  st.dstAlpha = fmt == SDL_PIXELFORMAT_ARGB8888;
+  st.generic = true;
+
+  // Nearest sampling from the middle of each pixel, 16.16 steps.
+  const u32 incx = (static_cast<u32>(fs.w) << 16) / static_cast<u32>(fd.w);
+  const u32 incy = (static_cast<u32>(fs.h) << 16) / static_cast<u32>(fd.h);
+  static std::vector<u32> line;
+  if (line.size() < static_cast<std::size_t>(out.w)) line.resize(out.w);
+  auto* base = static_cast<std::uint8_t*>(frame->pixels);
+  const int k0 = out.x - fd.x;
+  for (int j = out.y - fd.y; j < out.y - fd.y + out.h; ++j) {
+    const u32 posy = incy / 2 + static_cast<u32>(j) * incy;
+    const u32* row = c.pixels + static_cast<std::ptrdiff_t>(fs.y + static_cast<int>(posy >> 16)) * c.pitch + fs.x;
+    u32 posx = incx / 2 + static_cast<u32>(k0) * incx;
+    for (int k = 0; k < out.w; ++k, posx += incx) line[k] = row[posx >> 16];
+    u32* dst = reinterpret_cast<u32*>(base + static_cast<std::ptrdiff_t>(fd.y + j) * frame->pitch) + out.x;
+    blendRow(line.data(), dst, out.w, st);
   }
   return true;
 }

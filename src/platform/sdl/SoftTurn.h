@@ -47,4 +47,8 @@ std::vector<std::uint32_t> rowSpansOf(const std::uint32_t* pixels, int width, in
 // it does not reproduce (the caller then lets SDL draw it).
 bool drawTurned(SDL_Surface* frame, const TurnedCopy& copy);
 
+// The software renderer's scaled copy of an unsmoothed picture (no turn,
+// no mirroring), blended or added, likewise: SDL's bytes or false.
+bool drawScaledNearest(SDL_Surface* frame, const TurnedCopy& copy);
+
 }  // namespace platform
