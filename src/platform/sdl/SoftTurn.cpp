@@ -353,10 +353,19 @@ void blendRow(const u32* src, u32* dst, int n, const BlendState& st) {
     }
     return;
   }
-  for (int i = 0; i < n; ++i) {
+  // A plain alpha blend through the generic blitter copies opaque pixels
+  // and keeps the frame's colours under clear ones (without an alpha
+  // channel, the unused byte is cleared either way).
+  const bool plain = !st.add && !st.modColour && !st.modAlpha;
+  const u32 kept = st.dstAlpha ? 0xFFFFFFFFu : 0x00FFFFFFu;
+  auto one = [&](int i) {
     const u32 s = src[i], d = dst[i];
     u32 sA = s >> 24;
-    if (sA == 0 && st.dstAlpha) continue;
+    if (sA == 0 && st.dstAlpha) return;
+    if (plain && (sA == 0 || sA == 255)) {
+      dst[i] = (sA ? s : d) & kept;
+      return;
+    }
     u32 sR = (s >> 16) & 0xFF, sG = (s >> 8) & 0xFF, sB = s & 0xFF;
     u32 dA = st.dstAlpha ? d >> 24 : 0xFF, dR = (d >> 16) & 0xFF, dG = (d >> 8) & 0xFF, dB = d & 0xFF;
     if (st.modColour) sR = sR * st.r / 255, sG = sG * st.g / 255, sB = sB * st.b / 255;
@@ -371,7 +380,26 @@ void blendRow(const u32* src, u32* dst, int n, const BlendState& st) {
       dA = sA + (255 - sA) * dA / 255;
     }
     dst[i] = st.dstAlpha ? (dA << 24) | (dR << 16) | (dG << 8) | dB : (dR << 16) | (dG << 8) | dB;
+  };
+  int i = 0;
+#if defined(__SSE2__)
+  if (plain) {
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi32(255), mask = _mm_set1_epi32(static_cast<int>(kept));
+    for (; i + 4 <= n; i += 4) {
+      const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+      const __m128i a = _mm_srli_epi32(sv, 24);
+      __m128i* out = reinterpret_cast<__m128i*>(dst + i);
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, full)) == 0xFFFF) {
+        _mm_storeu_si128(out, _mm_and_si128(sv, mask));
+      } else if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xFFFF) {
+        if (!st.dstAlpha) _mm_storeu_si128(out, _mm_and_si128(_mm_loadu_si128(out), mask));
+      } else {
+        for (int j = i; j < i + 4; ++j) one(j);
+      }
+    }
   }
+#endif
+  for (; i < n; ++i) one(i);
 }
 
 // SDL's linear stretch seen from one output position: the source index and
