@@ -7,8 +7,8 @@
 #include "util/Log.h"
 #include "util/Memory.h"
 
-TPanelPicture::TPanelPicture(std::string file, Place place, Tell tell)
-    : file_(std::move(file)), place_(std::move(place)), tell_(tell) {}
+TPanelPicture::TPanelPicture(std::string file, Place place, Tell tell, int flags)
+    : file_(std::move(file)), place_(std::move(place)), tell_(tell), flags_(flags) {}
 
 const platform::ImagePtr& TPanelPicture::picture() const {
   static const platform::ImagePtr none;
@@ -22,6 +22,17 @@ void TPanelPicture::hold() {
   if (img_) return;
   const std::string path = gameDir + file_;
   if (path != missingPath_) load_(path);
+}
+
+void TPanelPicture::adopt(const TImgPtr& loaded) {
+  ++holders_;
+  if (img_) return;
+  if (loaded && loaded->image) {
+    img_ = loaded;
+    missingPath_.clear();
+  } else {
+    missingPath_ = gameDir + file_;
+  }
 }
 
 void TPanelPicture::release() {
@@ -38,8 +49,8 @@ void TPanelPicture::load_(const std::string& path) {
   TImgPtr img;
   if (tell_ == Tell::Box) {
     // Told by the loader itself, as every other whole picture is.
-    img = LoadImg(path, "", platform::kImageDefault);
-  } else if (auto picture = LoadPicture(path, platform::kImageDefault)) {
+    img = LoadImg(path, "", flags_);
+  } else if (auto picture = LoadPicture(path, flags_)) {
     img = std::make_shared<TImg>();
     img->image = std::move(picture);
     img->w = static_cast<float>(img->image->width());

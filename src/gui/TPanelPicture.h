@@ -1,8 +1,8 @@
 #pragma once
-// A panel's picture that is held only while a screen showing it is open, so
-// that the panels nobody looks at take no memory. Screens that share one
-// picture share one holder: it loads for the first of them and goes when the
-// last one closes.
+// A picture that is held only while a screen showing it is open (its panel,
+// its backdrop), so that the screens nobody looks at take no memory. Screens
+// that share one picture share one holder: it loads for the first of them
+// and goes when the last one closes.
 
 #include <functional>
 #include <string>
@@ -17,8 +17,9 @@ class TPanelPicture {
   // Puts the picture's handle where the screen draws it from.
   using Place = std::function<void(platform::Image&)>;
 
-  // `file` is under the game's folder; it is joined to gameDir when loaded.
-  TPanelPicture(std::string file, Place place, Tell tell = Tell::Line);
+  // `file` is under the game's folder; it is joined to gameDir when loaded
+  // with the image flags given.
+  TPanelPicture(std::string file, Place place, Tell tell = Tell::Line, int flags = platform::kImageDefault);
 
   // A screen that shows the picture calls hold when it opens and release
   // when it closes. The first hold loads it; the release that leaves no
@@ -26,6 +27,9 @@ class TPanelPicture {
   // the first hold only, and not looked for again while gameDir stays.
   void hold();
   void release();
+  // A hold for a picture its screen has just loaded itself (null or
+  // without pixels when the file was missing, which was told then).
+  void adopt(const TImgPtr& loaded);
 
   // Null while nobody holds the picture or when its file is missing.
   const TImgPtr& img() const { return img_; }
@@ -39,6 +43,7 @@ class TPanelPicture {
   std::string file_;
   Place place_;
   Tell tell_;
+  int flags_;
   TImgPtr img_;
   std::string missingPath_;  // the full path last found missing
   int holders_ = 0;

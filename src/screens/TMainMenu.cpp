@@ -23,7 +23,24 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// The swaying figures: picture, handle (their feet), place and sway.
+struct Figure {
+  const char* file;
+  float hx, hy, x, y, rotPer, dRotPer;
+};
+constexpr Figure kFigures[] = {
+    {"zombie0.png", 146, 328, 742, 736, 1, -1},
+    {"zombie1.png", 165, 373, 860, 736, -1, 1},
+    {"zombie2.png", 179, 371, 996, 780, 0.5f, 1},
+};
+
+}  // namespace
+
 void TMainMenu::setup() {
+  // A second set-up starts afresh.
+  _releasePictures();
   loadTxtFields(gameDir + "txt/#LANG#/mainMenu.txt",
                 {{txtProfile[0], 5}, {txtProfile[1], 6}, {txtProfile[2], 7}, {txtAreYouSure, 8}, {txtAreYou2, 11}});
   back = LoadImg(gameDir + "gfx/gui/mainMenu/back.jpg", "", platform::kImageDefault);
@@ -34,10 +51,53 @@ void TMainMenu::setup() {
   font1 = GetFont(gameDir + "gfx/fonts/font1.ttf", 48);
   if (hero && hero->image) hero->image->setHandle(122, 384);
   persons.clear();
+  personPictures_.clear();
   const std::string dir = gameDir + "gfx/gui/mainMenu/";
-  persons.push_back(CreatePerson(dir + "zombie0.png", 146, 328, 742, 736, 0.001f, 0, 1, -1));
-  persons.push_back(CreatePerson(dir + "zombie1.png", 165, 373, 860, 736, 0.001f, 0, -1, 1));
-  persons.push_back(CreatePerson(dir + "zombie2.png", 179, 371, 996, 780, 0.001f, 0, 0.5f, 1));
+  for (const Figure& f : kFigures) {
+    persons.push_back(CreatePerson(dir + f.file, f.hx, f.hy, f.x, f.y, 0.001f, 0, f.rotPer, f.dRotPer));
+    personPictures_.emplace_back(
+        std::string("gfx/gui/mainMenu/") + f.file,
+        [hx = f.hx, hy = f.hy](platform::Image& picture) { picture.setHandle(hx, hy); }, TPanelPicture::Tell::Box,
+        platform::kImageFiltered);
+  }
+  backPicture_.adopt(back);
+  heroPicture_.adopt(hero);
+  panelUpPicture_.adopt(panelUp);
+  panelDownPicture_.adopt(panelDown);
+  for (std::size_t i = 0; i < persons.size(); ++i) personPictures_[i].adopt(persons[i]->img);
+  picturesHeld_ = true;
+}
+
+void TMainMenu::_holdPictures() {
+  if (picturesHeld_) return;
+  backPicture_.hold();
+  heroPicture_.hold();
+  panelUpPicture_.hold();
+  panelDownPicture_.hold();
+  back = backPicture_.img();
+  hero = heroPicture_.img();
+  panelUp = panelUpPicture_.img();
+  panelDown = panelDownPicture_.img();
+  for (std::size_t i = 0; i < persons.size() && i < personPictures_.size(); ++i) {
+    personPictures_[i].hold();
+    persons[i]->img = personPictures_[i].img();
+  }
+  picturesHeld_ = true;
+}
+
+void TMainMenu::_releasePictures() {
+  if (!picturesHeld_) return;
+  back.reset();
+  hero.reset();
+  panelUp.reset();
+  panelDown.reset();
+  for (const auto& person : persons) person->img.reset();
+  backPicture_.release();
+  heroPicture_.release();
+  panelUpPicture_.release();
+  panelDownPicture_.release();
+  for (TPanelPicture& picture : personPictures_) picture.release();
+  picturesHeld_ = false;
 }
 
 void TMainMenu::prepare() {
@@ -63,12 +123,15 @@ void TMainMenu::_prepareProfileText() {
 }
 
 int TMainMenu::mainLoop() {
+  _offTheClock([this] { _holdPictures(); });
   prepare();
   const int code = _runLoop();
   // The other screens have no use for the still canvas, a whole window of
-  // pixels; the menu draws it again once it has faded in next time.
+  // pixels, nor for the menu's pictures; the menu loads them and draws the
+  // canvas again once it has faded in next time.
   _offTheClock([this] {
     forgetStill();
+    _releasePictures();
     returnFreedMemory();
   });
   return code;
@@ -165,6 +228,10 @@ bool TMainMenu::_drawStill() {
   if (figuresTop <= hu * s + 2) return false;
 
   auto& g = platform::gfx();
+  // The menu has faded in over the loading screen, whose pictures go before
+  // the canvas comes, so that the two are never held together.
+  if (showLoading == 1 && loadingScreen) _offTheClock([] { loadingScreen->release(); });
+  showLoading = 0;
   if (!still_ || !still_->usable()) {
     still_ = g.createCanvas();
     stillLook_ = StillLook();
@@ -184,8 +251,6 @@ bool TMainMenu::_drawStill() {
     stillLook_ = look;
     stillHeld_ = true;
   }
-  if (showLoading == 1 && loadingScreen) _offTheClock([] { loadingScreen->release(); });
-  showLoading = 0;
   resetDrawState();
   g.drawImage(*still_, 0, 0);
   _drawPersons();

@@ -13,6 +13,7 @@
 #include "core/TEkran.h"
 #include "gui/ImageFont.h"
 #include "gui/TImg.h"
+#include "gui/TPanelPicture.h"
 #include "platform/Platform.h"
 
 class TPerson;
@@ -82,4 +83,18 @@ class TMainMenu : public TEkran {
   StillLook stillLook_;
   bool stillHeld_ = false;
   bool drewStill_ = false;
+
+  // The backdrop, the hero, the panels and the figures' pictures are held
+  // while the menu is open: setup's loading serves the first visit, leaving
+  // lets them go and the next visit loads them again, so that the other
+  // screens do not carry them. A missing file is told once.
+  TPanelPicture backPicture_{"gfx/gui/mainMenu/back.jpg", nullptr, TPanelPicture::Tell::Box};
+  TPanelPicture heroPicture_{"gfx/gui/mainMenu/hero.png", [](platform::Image& picture) { picture.setHandle(122, 384); },
+                             TPanelPicture::Tell::Box, platform::kImageFiltered};
+  TPanelPicture panelUpPicture_{"gfx/gui/mainMenu/panel_up.png", nullptr, TPanelPicture::Tell::Box};
+  TPanelPicture panelDownPicture_{"gfx/gui/mainMenu/panel_down.png", nullptr, TPanelPicture::Tell::Box};
+  std::vector<TPanelPicture> personPictures_;  // one per figure, in order
+  bool picturesHeld_ = false;
+  void _holdPictures();
+  void _releasePictures();
 };

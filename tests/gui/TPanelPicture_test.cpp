@@ -105,4 +105,28 @@ TEST_F(PanelPicture, AMissingFileIsToldOnceInTheWayAskedFor) {
   panel.release();
 }
 
+TEST_F(PanelPicture, APictureItsScreenLoadedIsHeldLikeOneItLoaded) {
+  picture("gfx/own.png", 12, 10);
+  TPanelPicture own{"gfx/own.png", PlacePanelHandle};
+  const TImgPtr loaded = LoadImg(gameDir + "gfx/own.png", "", platform::kImageDefault);
+  own.adopt(loaded);
+  EXPECT_EQ(own.img(), loaded);
+  own.release();
+  EXPECT_EQ(own.img(), nullptr);
+  own.hold();  // loaded anew, on its handle
+  ASSERT_NE(own.picture(), nullptr);
+  EXPECT_EQ(own.picture()->handleY, 9.0f);
+  own.release();
+
+  // One its screen found missing (and told of) is not looked for again.
+  hsys().clearMessageBoxes();
+  TPanelPicture absent{"gfx/none.png", nullptr, TPanelPicture::Tell::Box};
+  absent.adopt(nullptr);
+  absent.release();
+  absent.hold();
+  EXPECT_TRUE(absent.missing());
+  EXPECT_TRUE(hsys().messageBoxes().empty());
+  absent.release();
+}
+
 }  // namespace

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "core/Globals.h"
 #include "core/TEkran.h"
 #include "screens/TLogo.h"
@@ -122,6 +125,51 @@ TEST_F(MainMenuDrawingTest, ChangedLineOrPicturesAndAForgottenCanvasDrawAnew) {
   menu_->persons[0]->y = 200;
   EXPECT_EQ(differingPixels(), 0);
   EXPECT_FALSE(menu_->drewStill());
+}
+
+TEST_F(MainMenuDrawingTest, LeavingLetsThePicturesGoAndTheNextVisitDrawsTheSame) {
+  // Runs the menu until `frames` frames have been shown, then fades it out;
+  // `act` sees every frame.
+  const auto visit = [&](int frames, const std::function<void(int)>& act) {
+    auto count = std::make_shared<int>(0);
+    hsys().onPoll([this, frames, act, count](int) {
+      act(++*count);
+      if (*count == frames) menu_->dFade = 1;
+    });
+    menu_->mainLoop();
+    hsys().clearPollHooks();
+  };
+  const auto allHeld = [&] {
+    bool held = menu_->back && menu_->hero && menu_->panelUp && menu_->panelDown;
+    for (const auto& person : menu_->persons) held = held && person->img;
+    return held;
+  };
+  const auto noneHeld = [&] {
+    bool none = !menu_->back && !menu_->hero && !menu_->panelUp && !menu_->panelDown;
+    for (const auto& person : menu_->persons) none = none && !person->img;
+    return none;
+  };
+
+  bool heldThroughout = true;
+  visit(40, [&](int) { heldThroughout = heldThroughout && allHeld(); });
+  EXPECT_TRUE(heldThroughout);
+  EXPECT_TRUE(noneHeld());
+
+  // Loaded again for the second visit, with their handles, and drawn from
+  // the canvas exactly as part by part.
+  heldThroughout = true;
+  int comparedAt = 0, differing = -1;
+  visit(150, [&](int frame) {
+    heldThroughout = heldThroughout && allHeld();
+    if (frame >= 140 && comparedAt == 0 && menu_->alpha == 1) {
+      comparedAt = frame;
+      differing = differingPixels();
+    }
+  });
+  EXPECT_TRUE(heldThroughout);
+  ASSERT_NE(comparedAt, 0);
+  EXPECT_EQ(differing, 0);
+  EXPECT_TRUE(noneHeld());
 }
 
 }  // namespace
