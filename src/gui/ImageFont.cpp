@@ -131,7 +131,7 @@ class ImageFont {
     // The texture belongs to one drawing layer; a font outliving it (tests
     // install a fresh platform each time) uploads its atlas again.
     if (!texture_ || dirty_ || textureOwner_ != &g || !texture_->usable()) {
-      texture_ = g.createImage(atlas_, platform::kImageFiltered);
+      texture_ = g.createImage(atlasPixels(), platform::kImageFiltered);
       textureOwner_ = &g;
       dirty_ = false;
     }
@@ -161,7 +161,25 @@ class ImageFont {
     FT_UInt index = 0;
   };
 
-  ImageFont() : atlas_(kAtlasWidth, 64) {}
+  ImageFont() : coverage_(static_cast<std::size_t>(kAtlasWidth) * 64, 0) {}
+
+  // The atlas as the texture takes it: white glyphs whose alpha is their
+  // coverage, nothing (not even white) between them. Only the coverage is
+  // kept between uploads, a quarter of the pixels' size.
+  platform::PixelBuffer atlasPixels() const {
+    platform::PixelBuffer px(kAtlasWidth, atlasHeight_);
+    for (const auto& [cp, gl] : glyphs_) {
+      for (int y = 0; y < gl.ah; ++y) {
+        const std::uint8_t* from = &coverage_[static_cast<std::size_t>(gl.ay + y) * kAtlasWidth + gl.ax];
+        std::uint8_t* to = px.at(gl.ax, gl.ay + y);
+        for (int x = 0; x < gl.aw; ++x, to += 4) {
+          to[0] = to[1] = to[2] = 255;
+          to[3] = from[x];
+        }
+      }
+    }
+    return px;
+  }
 
   template <class F>
   void forEachGlyph(const std::string& text, F&& f) {
@@ -238,13 +256,13 @@ class ImageFont {
     h = std::min(h, kMaxAtlasHeight - 2 * kPad);
     int need = shelfY_ + h + 2 * kPad;
     if (need > kMaxAtlasHeight) return;
-    if (need > atlas_.height) {
-      int nh = atlas_.height;
+    if (need > atlasHeight_) {
+      int nh = atlasHeight_;
       while (nh < need) nh *= 2;
       nh = std::min(nh, kMaxAtlasHeight);
-      platform::PixelBuffer bigger(kAtlasWidth, nh);
-      std::memcpy(bigger.rgba.data(), atlas_.rgba.data(), atlas_.rgba.size());
-      atlas_ = std::move(bigger);
+      coverage_.resize(static_cast<std::size_t>(kAtlasWidth) * nh, 0);
+      coverage_.shrink_to_fit();
+      atlasHeight_ = nh;
     }
     gl.ax = shelfX_ + kPad;
     gl.ay = shelfY_ + kPad;
@@ -252,9 +270,7 @@ class ImageFont {
     gl.ah = h;
     for (int y = 0; y < h; ++y) {
       for (int x = 0; x < w; ++x) {
-        std::uint8_t* p = atlas_.at(gl.ax + x, gl.ay + y);
-        p[0] = p[1] = p[2] = 255;
-        p[3] = cov(x, y);
+        coverage_[static_cast<std::size_t>(gl.ay + y) * kAtlasWidth + gl.ax + x] = cov(x, y);
       }
     }
     shelfX_ += w + 2 * kPad;
@@ -269,7 +285,8 @@ class ImageFont {
   int ascent_ = 0;
   int lineHeight_ = 0;
   std::unordered_map<char32_t, Glyph> glyphs_;
-  platform::PixelBuffer atlas_;
+  std::vector<std::uint8_t> coverage_;  // one byte a pixel, rows of kAtlasWidth
+  int atlasHeight_ = 64;
   int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;
   bool dirty_ = true;
   platform::ImagePtr texture_;
