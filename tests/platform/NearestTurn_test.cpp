@@ -3,7 +3,8 @@
 // case is drawn by SDL into one frame and by drawTurnedNearest into a copy
 // of the same frame, and the two are compared byte for byte: spinning,
 // growing, tinted additive sparks, faded and plain alpha-blended pictures,
-// mirrored ones, parts of pictures and pictures half off the edge.
+// mirrored ones, parts of pictures and pictures half off the edge, at 1:1
+// and on scaled, letterboxed displays.
 
 #include <gtest/gtest.h>
 
@@ -120,8 +121,6 @@ class NearestTurnTest : public ::testing::TestWithParam<Display> {
     return differing;
   }
 
-  bool scaledDisplay() const { return GetParam().w != 1024 || GetParam().h != 768; }
-
   SDL_Surface* frame_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
 };
@@ -197,22 +196,16 @@ TEST_P(NearestTurnTest, GivesSdlsBytesOrDeclines) {
                               << "," << k.centre.y << " flip " << k.flip;
     }
   }
-  // Sparks at 1:1 are ours; a scaled display leaves every one to SDL.
-  for (const Group& g : groups) {
-    if (scaledDisplay()) {
-      EXPECT_EQ(g.drawn, 0) << g.name;
-    } else {
-      EXPECT_GT(g.drawn, 0) << g.name;
-    }
-  }
-  if (!scaledDisplay()) {
+  // Sparks are ours; only the thinnest and, on a scaled display, those cut
+  // by an edge of the display are left to SDL.
+  for (const Group& g : groups) EXPECT_GT(g.drawn, 0) << g.name;
+  if (GetParam().w == 1024 && GetParam().h == 768) {
     EXPECT_EQ(groups[0].declined, 0);
-    EXPECT_LE(groups[1].declined, 2);  // only sparks under two pixels wide
+    EXPECT_LE(groups[1].declined, 2);
   }
 }
 
 TEST_P(NearestTurnTest, DeclinesWhatItDoesNotReproduce) {
-  if (scaledDisplay()) GTEST_SKIP() << "every case is declined on a scaled display";
   const auto odd = spark(37, 23, 4, false);
   const Case k{&odd, 37, 23, {0, 0, 37, 23}, {200, 200, 37, 23}, 30, {18, 11}, 0, 255, 255, 255, 255,
                SDL_BLENDMODE_ADD};
@@ -233,7 +226,8 @@ TEST_P(NearestTurnTest, DeclinesWhatItDoesNotReproduce) {
 INSTANTIATE_TEST_SUITE_P(Displays, NearestTurnTest,
                          ::testing::Values(Display{1024, 768, SDL_PIXELFORMAT_ARGB8888},
                                            Display{1024, 768, SDL_PIXELFORMAT_RGB888},
-                                           Display{1280, 1024, SDL_PIXELFORMAT_RGB888}),
+                                           Display{1280, 1024, SDL_PIXELFORMAT_RGB888},
+                                           Display{1100, 700, SDL_PIXELFORMAT_ARGB8888}),
                          [](const auto& display) {
                            return std::to_string(display.param.w) + "x" + std::to_string(display.param.h) +
                                   (display.param.format == SDL_PIXELFORMAT_RGB888 ? "_xrgb" : "_argb");

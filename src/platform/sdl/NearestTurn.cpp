@@ -160,8 +160,6 @@ bool drawTurnedNearest(SDL_Surface* frame, const TurnedCopy& c) {
   const Uint32 fmt = frame->format->format;
   if (fmt != SDL_PIXELFORMAT_ARGB8888 && fmt != SDL_PIXELFORMAT_RGB888) return false;
   if (c.blend != SDL_BLENDMODE_BLEND && c.blend != SDL_BLENDMODE_ADD) return false;
-  // A scaled display blits the turned picture scaled: left to SDL.
-  if (c.scaleX != 1.0f || c.scaleY != 1.0f) return false;
   // Whole quarter turns take another path in SDL.
   const int angle90 = static_cast<int>(c.angle / 90);
   if (angle90 == c.angle / 90) return false;
@@ -215,10 +213,30 @@ bool drawTurnedNearest(SDL_Surface* frame, const TurnedCopy& c) {
   if (box.w <= 0 || box.h <= 0) return false;
   const int atX = fin.x + box.x, atY = fin.y + box.y;
 
+  // On a scaled display the turned picture is blitted scaled as a whole,
+  // onto the display rectangle `to`. Where that blit is cut by the clip,
+  // SDL's rounding of the cut is not matched: such blits are left to SDL.
+  bool stretch = false;
+  SDL_Rect to{};
+  if (c.scaleX != 1.0f || c.scaleY != 1.0f) {
+    const SDL_Rect r{static_cast<int>(static_cast<float>(atX) * c.scaleX),
+                     static_cast<int>(static_cast<float>(atY) * c.scaleY),
+                     static_cast<int>(static_cast<float>(box.w) * c.scaleX),
+                     static_cast<int>(static_cast<float>(box.h) * c.scaleY)};
+    // Pictures too small to change size when scaled are placed another way.
+    if (r.w == box.w && r.h == box.h) return false;
+    if (box.w < 2 || box.h < 2 || r.w <= 0 || r.h <= 0) return false;
+    const bool inside = atX >= c.clip.x && atY >= c.clip.y && r.x >= c.clip.x && r.y >= c.clip.y &&
+                        r.x + r.w <= c.clip.x + c.clip.w && r.y + r.h <= c.clip.y + c.clip.h;
+    if (!inside) return false;
+    stretch = true;
+    to = r;
+  }
+
   // The part of the box inside the clip, in box coordinates.
   const int x0 = std::max(0, c.clip.x - atX), x1 = std::min(box.w, c.clip.x + c.clip.w - atX);
   const int y0 = std::max(0, c.clip.y - atY), y1 = std::min(box.h, c.clip.y + c.clip.h - atY);
-  if (x0 >= x1 || y0 >= y1) return true;
+  if (!stretch && (x0 >= x1 || y0 >= y1)) return true;
 
   BlendState st;
   st.add = c.blend == SDL_BLENDMODE_ADD;
@@ -227,9 +245,53 @@ bool drawTurnedNearest(SDL_Surface* frame, const TurnedCopy& c) {
   st.plainAlpha = !st.add && !st.modColour && !st.modAlpha;
   st.r = c.r, st.g = c.g, st.b = c.b, st.a = c.a;
   st.dstAlpha = fmt == SDL_PIXELFORMAT_ARGB8888;
+  // SDL's scaled blit of it is always the generic blitter.
+  if (stretch) st.plainAlpha = false;
 
   auto* base = static_cast<std::uint8_t*>(frame->pixels);
   auto frameRow = [&](int y) { return reinterpret_cast<u32*>(base + static_cast<std::ptrdiff_t>(y) * frame->pitch); };
+  const int isin = static_cast<int>(-sn * 65536.0), icos = static_cast<int>(cs * 65536.0);
+  const int icx = static_cast<int>(cx * 65536.0), icy = static_cast<int>(cy * 65536.0);
+  const int half = 1 << 15;
+  const std::int64_t limX = static_cast<std::int64_t>(fin.w) << 16, limY = static_cast<std::int64_t>(fin.h) << 16;
+  const int* columns = mapX.data();
+  const int* rows = mapY.data();
+  // Where the turned picture's pixel (tx, ty) comes from, when it is not clear.
+  const auto turnedRow = [&](int ty, int* sdx, int* sdy) {
+    const double srcX = box.x + 0 + 0.5 - cx;
+    const double srcY = box.y + ty + 0.5 - cy;
+    *sdx = static_cast<int>((icos * srcX - isin * srcY) + icx - half);
+    *sdy = static_cast<int>((isin * srcX + icos * srcY) + icy - half);
+  };
+
+  if (stretch) {
+    static std::vector<int> toColumn, toRow;
+    nearestMap(box.w, to.w, toColumn);
+    nearestMap(box.h, to.h, toRow);
+    for (int y = 0; y < to.h; ++y) {
+      u32* out = frameRow(to.y + y) + to.x;
+      if (!st.dstAlpha)
+        for (int x = 0; x < to.w; ++x) out[x] &= 0x00FFFFFFu;
+      int sdx = 0, sdy = 0;
+      turnedRow(toRow[static_cast<std::size_t>(y)], &sdx, &sdy);
+      int lo = 0, hi = box.w;
+      keepWithin(sdx, icos, limX, &lo, &hi);
+      keepWithin(sdy, isin, limY, &lo, &hi);
+      if (lo >= hi) continue;
+      // The display columns that take the turned columns lo to hi.
+      const int* first = toColumn.data();
+      const int from = static_cast<int>(std::lower_bound(first, first + to.w, lo) - first);
+      const int until = static_cast<int>(std::lower_bound(first + from, first + to.w, hi) - first);
+      if (from >= until) continue;
+      const auto pixel = [=](int i) {
+        const int tx = first[from + i];
+        return part[rows[(sdy + tx * isin) >> 16] + columns[(sdx + tx * icos) >> 16]];
+      };
+      blendSpan(pixel, out + from, until - from, st);
+    }
+    return true;
+  }
+
   // SDL blends the whole box, clear pixels too; into a frame without alpha
   // the generic blitter leaves its unused byte zero even there.
   if (!st.plainAlpha && !st.dstAlpha)
@@ -238,17 +300,9 @@ bool drawTurnedNearest(SDL_Surface* frame, const TurnedCopy& c) {
       for (int x = x0; x < x1; ++x) out[x] &= 0x00FFFFFFu;
     }
 
-  const int isin = static_cast<int>(-sn * 65536.0), icos = static_cast<int>(cs * 65536.0);
-  const int icx = static_cast<int>(cx * 65536.0), icy = static_cast<int>(cy * 65536.0);
-  const int half = 1 << 15;
-  const std::int64_t limX = static_cast<std::int64_t>(fin.w) << 16, limY = static_cast<std::int64_t>(fin.h) << 16;
-  const int* columns = mapX.data();
-  const int* rows = mapY.data();
   for (int y = y0; y < y1; ++y) {
-    const double srcX = box.x + 0 + 0.5 - cx;
-    const double srcY = box.y + y + 0.5 - cy;
-    const int sdx = static_cast<int>((icos * srcX - isin * srcY) + icx - half);
-    const int sdy = static_cast<int>((isin * srcX + icos * srcY) + icy - half);
+    int sdx = 0, sdy = 0;
+    turnedRow(y, &sdx, &sdy);
     int lo = x0, hi = x1;
     keepWithin(sdx, icos, limX, &lo, &hi);
     keepWithin(sdy, isin, limY, &lo, &hi);
