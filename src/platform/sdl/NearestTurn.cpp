@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/sdl/BlendState.h"
+
 namespace platform {
 
 namespace {
@@ -44,45 +46,11 @@ void keepWithin(std::int64_t start, std::int64_t step, std::int64_t limit, int* 
   if (*hi < *lo) *hi = *lo;
 }
 
-struct BlendState {
-  bool add;
-  bool plainAlpha;  // alpha blending without modulation: SDL's per-pixel alpha blitter
-  bool modColour, modAlpha;
-  u32 r, g, b, a;
-  bool dstAlpha;  // the frame has an alpha channel
-};
-
 // One source pixel onto one frame pixel, as SDL's blitters for these
 // formats do it.
 inline u32 blendPixel(u32 s, u32 d, const BlendState& st) {
-  if (st.plainAlpha) {
-    const u32 alpha = s >> 24;
-    if (!alpha) return d;
-    if (alpha == 255) return s;
-    u32 out = 0;
-    for (int sh = 0; sh < 24; sh += 8) {
-      const u32 sc = (s >> sh) & 0xFF, dc = (d >> sh) & 0xFF;
-      out |= std::min<u32>(255, ((sc * alpha) >> 8) + ((dc * (255 - alpha)) >> 8)) << sh;
-    }
-    const u32 va = std::min<u32>(255, ((alpha * 255) >> 8) + (((d >> 24) * (255 - alpha)) >> 8));
-    return out | (va << 24);
-  }
-  u32 sA = s >> 24;
-  if (sA == 0 && st.dstAlpha) return d;
-  u32 sR = (s >> 16) & 0xFF, sG = (s >> 8) & 0xFF, sB = s & 0xFF;
-  u32 dA = st.dstAlpha ? d >> 24 : 0xFF, dR = (d >> 16) & 0xFF, dG = (d >> 8) & 0xFF, dB = d & 0xFF;
-  if (st.modColour) sR = sR * st.r / 255, sG = sG * st.g / 255, sB = sB * st.b / 255;
-  if (st.modAlpha) sA = sA * st.a / 255;
-  if (sA < 255) sR = sR * sA / 255, sG = sG * sA / 255, sB = sB * sA / 255;
-  if (st.add) {
-    dR = std::min<u32>(255, sR + dR), dG = std::min<u32>(255, sG + dG), dB = std::min<u32>(255, sB + dB);
-  } else {
-    dR = sR + (255 - sA) * dR / 255;
-    dG = sG + (255 - sA) * dG / 255;
-    dB = sB + (255 - sA) * dB / 255;
-    dA = sA + (255 - sA) * dA / 255;
-  }
-  return st.dstAlpha ? (dA << 24) | (dR << 16) | (dG << 8) | dB : (dR << 16) | (dG << 8) | dB;
+  if (st.plainAlpha()) return alphaBlend(s, d);
+  return genericBlend(s, d, st);
 }
 
 // 255ths of 16-bit lanes, exact for every product of two bytes.
@@ -108,7 +76,7 @@ inline __m128i prepared(__m128i s16, __m128i mod) {
 template <class Pixel>
 void blendSpan(Pixel pixel, u32* dst, int n, const BlendState& st) {
   int i = 0;
-  if (!st.plainAlpha) {
+  if (!st.plainAlpha()) {
     const __m128i zero = _mm_setzero_si128();
     const auto c = [](u32 v) { return static_cast<short>(v); };
     const __m128i mod = _mm_set_epi16(c(st.a), c(st.r), c(st.g), c(st.b), c(st.a), c(st.r), c(st.g), c(st.b));
@@ -238,15 +206,9 @@ bool drawTurnedNearest(SDL_Surface* frame, const TurnedCopy& c) {
   const int y0 = std::max(0, c.clip.y - atY), y1 = std::min(box.h, c.clip.y + c.clip.h - atY);
   if (!stretch && (x0 >= x1 || y0 >= y1)) return true;
 
-  BlendState st;
-  st.add = c.blend == SDL_BLENDMODE_ADD;
-  st.modColour = (c.r & c.g & c.b) != 255;
-  st.modAlpha = c.a != 255;
-  st.plainAlpha = !st.add && !st.modColour && !st.modAlpha;
-  st.r = c.r, st.g = c.g, st.b = c.b, st.a = c.a;
-  st.dstAlpha = fmt == SDL_PIXELFORMAT_ARGB8888;
+  BlendState st = BlendState::of(c, fmt);
   // SDL's scaled blit of it is always the generic blitter.
-  if (stretch) st.plainAlpha = false;
+  st.generic = stretch;
 
   auto* base = static_cast<std::uint8_t*>(frame->pixels);
   auto frameRow = [&](int y) { return reinterpret_cast<u32*>(base + static_cast<std::ptrdiff_t>(y) * frame->pitch); };
@@ -294,7 +256,7 @@ bool drawTurnedNearest(SDL_Surface* frame, const TurnedCopy& c) {
 
   // SDL blends the whole box, clear pixels too; into a frame without alpha
   // the generic blitter leaves its unused byte zero even there.
-  if (!st.plainAlpha && !st.dstAlpha)
+  if (!st.plainAlpha() && !st.dstAlpha)
     for (int y = y0; y < y1; ++y) {
       u32* out = frameRow(atY + y) + atX;
       for (int x = x0; x < x1; ++x) out[x] &= 0x00FFFFFFu;

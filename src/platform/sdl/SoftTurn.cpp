@@ -11,6 +11,8 @@
 #include <emmintrin.h>
 #endif
 
+#include "platform/sdl/BlendState.h"
+
 namespace platform {
 
 namespace {
@@ -290,16 +292,8 @@ void turn(const u32* src, int sw, int sh, int pitch, const std::vector<int>& pai
 
 // ---- the blend onto the frame, as SDL's blitters for these formats do it.
 
-struct BlendState {
-  bool add;
-  bool modColour, modAlpha;
-  u32 r, g, b, a;
-  bool dstAlpha;  // the frame has an alpha channel
-  bool generic = false;  // SDL's generic blitters, even for a plain alpha blend
-};
-
 void blendRow(const u32* src, u32* dst, int n, const BlendState& st) {
-  if (!st.add && !st.modColour && !st.modAlpha && !st.generic) {
+  if (st.plainAlpha()) {
     // The per-pixel alpha blitter: opaque pixels are copied, the others
     // mixed with 8-bit shifts.
     int i = 0;
@@ -335,21 +329,7 @@ void blendRow(const u32* src, u32* dst, int n, const BlendState& st) {
     }
 #endif
     for (; i < n; ++i) {
-      const u32 s = src[i];
-      const u32 alpha = s >> 24;
-      if (!alpha) continue;
-      if (alpha == 255) {
-        dst[i] = s;
-        continue;
-      }
-      const u32 d = dst[i];
-      u32 out = 0;
-      for (int sh = 0; sh < 24; sh += 8) {
-        const u32 sc = (s >> sh) & 0xFF, dc = (d >> sh) & 0xFF;
-        out |= std::min<u32>(255, ((sc * alpha) >> 8) + ((dc * (255 - alpha)) >> 8)) << sh;
-      }
-      const u32 va = std::min<u32>(255, ((alpha * 255) >> 8) + (((d >> 24) * (255 - alpha)) >> 8));
-      dst[i] = out | (va << 24);
+      dst[i] = alphaBlend(src[i], dst[i]);
     }
     return;
   }
@@ -360,26 +340,13 @@ void blendRow(const u32* src, u32* dst, int n, const BlendState& st) {
   const u32 kept = st.dstAlpha ? 0xFFFFFFFFu : 0x00FFFFFFu;
   auto one = [&](int i) {
     const u32 s = src[i], d = dst[i];
-    u32 sA = s >> 24;
+    const u32 sA = s >> 24;
     if (sA == 0 && st.dstAlpha) return;
     if (plain && (sA == 0 || sA == 255)) {
       dst[i] = (sA ? s : d) & kept;
       return;
     }
-    u32 sR = (s >> 16) & 0xFF, sG = (s >> 8) & 0xFF, sB = s & 0xFF;
-    u32 dA = st.dstAlpha ? d >> 24 : 0xFF, dR = (d >> 16) & 0xFF, dG = (d >> 8) & 0xFF, dB = d & 0xFF;
-    if (st.modColour) sR = sR * st.r / 255, sG = sG * st.g / 255, sB = sB * st.b / 255;
-    if (st.modAlpha) sA = sA * st.a / 255;
-    if (sA < 255) sR = sR * sA / 255, sG = sG * sA / 255, sB = sB * sA / 255;
-    if (st.add) {
-      dR = std::min<u32>(255, sR + dR), dG = std::min<u32>(255, sG + dG), dB = std::min<u32>(255, sB + dB);
-    } else {
-      dR = sR + (255 - sA) * dR / 255;
-      dG = sG + (255 - sA) * dG / 255;
-      dB = sB + (255 - sA) * dB / 255;
-      dA = sA + (255 - sA) * dA / 255;
-    }
-    dst[i] = st.dstAlpha ? (dA << 24) | (dR << 16) | (dG << 8) | dB : (dR << 16) | (dG << 8) | dB;
+    dst[i] = genericBlend(s, d, st);
   };
   int i = 0;
 #if defined(__SSE2__)
@@ -498,12 +465,7 @@ bool drawTurned(SDL_Surface* frame, const TurnedCopy& c) {
   if (g.box.w <= 0 || g.box.h <= 0) return false;
   SDL_Rect at{fin.x + g.box.x, fin.y + g.box.y, g.box.w, g.box.h};
 
-  BlendState st;
-  st.add = c.blend == SDL_BLENDMODE_ADD;
-  st.modColour = (c.r & c.g & c.b) != 255;
-  st.modAlpha = c.a != 255;
-  st.r = c.r, st.g = c.g, st.b = c.b, st.a = c.a;
-  st.dstAlpha = fmt == SDL_PIXELFORMAT_ARGB8888;
+  const BlendState st = BlendState::of(c, fmt);
 
   // The display scale is applied to the turned picture as a whole.
   bool stretch = false;
@@ -679,12 +641,7 @@ bool drawScaledNearest(SDL_Surface* frame, const TurnedCopy& c) {
   SDL_Rect out = fd;
   if (c.only.w > 0 && c.only.h > 0 && !SDL_IntersectRect(&out, &c.only, &out)) return true;
 
-  BlendState st;
-  st.add = c.blend == SDL_BLENDMODE_ADD;
-  st.modColour = (c.r & c.g & c.b) != 255;
-  st.modAlpha = c.a != 255;
-  st.r = c.r, st.g = c.g, st.b = c.b, st.a = c.a;
-  st.dstAlpha = fmt == SDL_PIXELFORMAT_ARGB8888;
+  BlendState st = BlendState::of(c, fmt);
   st.generic = true;
 
   // Nearest sampling from the middle of each pixel, 16.16 steps.
