@@ -13,135 +13,30 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <random>
 #include <vector>
 
 #include "platform/sdl/SoftTurn.h"
+#include "support/SdlComparisonFixture.h"
 
 namespace {
 
-using platform::TurnedCopy;
-using u32 = std::uint32_t;
+using testing_support::Case;
+using testing_support::Way;
 
 // An oval figure on a clear ground, with a ring of soft alpha; the clear
 // pixels carry colour or not.
-std::vector<u32> figure(int w, int h, unsigned seed, bool colouredClear) {
-  std::mt19937 rng(seed);
-  std::vector<u32> px(static_cast<std::size_t>(w) * h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const double dx = (x - w / 2.0) / (w / 2.0), dy = (y - h / 2.0) / (h / 2.0);
-      const double d = dx * dx + dy * dy;
-      u32 a = d > 0.8 ? 0 : d > 0.6 ? rng() % 256 : (rng() % 4 == 0 ? rng() % 256 : 255);
-      u32 rgb = rng() & 0xffffff;
-      if (a == 0 && !colouredClear) rgb = 0;
-      px[static_cast<std::size_t>(y) * w + x] = (a << 24) | rgb;
-    }
-  return px;
+std::vector<std::uint32_t> figure(int w, int h, unsigned seed, bool colouredClear) {
+  return testing_support::blob(w, h, seed, colouredClear, 0.6, 4);
 }
 
-struct Display {
-  int w, h;
-  Uint32 format;
-};
-
-struct Case {
-  const std::vector<u32>* pixels;
-  int w, h;
-  SDL_Rect src;
-  SDL_FRect dst;
-  double angle;
-  SDL_FPoint centre;
-  int flip;
-  Uint8 r, g, b, a;
-  SDL_BlendMode blend;
-};
-
-// How our side is asked to draw: with the picture's row spans handed
-// over or found by itself, and the whole frame or only a part of it.
-struct Way {
-  bool spans = false;
-  SDL_Rect only{};
-  bool unturned = false;  // a plain scaled copy of an unsmoothed picture
-};
-
-class SoftTurnTest : public ::testing::TestWithParam<Display> {
+class SoftTurnTest : public testing_support::SdlComparisonFixture {
  protected:
-  void SetUp() override {
-    const Display d = GetParam();
-    frame_ = SDL_CreateRGBSurfaceWithFormat(0, d.w, d.h, 32, d.format);
-    ASSERT_TRUE(frame_);
-    renderer_ = SDL_CreateSoftwareRenderer(frame_);
-    ASSERT_TRUE(renderer_);
-    if (d.w != 1024 || d.h != 768) SDL_RenderSetLogicalSize(renderer_, 1024, 768);
-  }
-  void TearDown() override {
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (frame_) SDL_FreeSurface(frame_);
-  }
-
-  // -1: declined; else the number of pixels that differ from what they
-  // should be: SDL's inside the part asked for, untouched outside it.
+  // Turned copies are ours to draw by drawTurned, plain scaled ones by
+  // drawScaledNearest.
   int compare(const Case& k, const Way& way = {}) {
-    std::mt19937 rng(7);
-    auto* base = static_cast<std::uint8_t*>(frame_->pixels);
-    for (int y = 0; y < frame_->h; ++y) {
-      auto* row = reinterpret_cast<u32*>(base + static_cast<std::ptrdiff_t>(y) * frame_->pitch);
-      for (int x = 0; x < frame_->w; ++x) row[x] = rng();
-    }
-    const std::vector<std::uint8_t> before(base, base + static_cast<std::ptrdiff_t>(frame_->pitch) * frame_->h);
-    std::vector<std::uint8_t> ours = before;
-
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, k.w, k.h);
-    SDL_UpdateTexture(t, nullptr, k.pixels->data(), k.w * 4);
-    SDL_SetTextureScaleMode(t, way.unturned ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    SDL_SetTextureBlendMode(t, k.blend);
-    SDL_SetTextureColorMod(t, k.r, k.g, k.b);
-    SDL_SetTextureAlphaMod(t, k.a);
-    if (way.unturned)
-      SDL_RenderCopyF(renderer_, t, &k.src, &k.dst);
-    else
-      SDL_RenderCopyExF(renderer_, t, &k.src, &k.dst, k.angle, &k.centre, static_cast<SDL_RendererFlip>(k.flip));
-    SDL_RenderFlush(renderer_);
-    SDL_DestroyTexture(t);
-
-    float sx = 1, sy = 1;
-    SDL_RenderGetScale(renderer_, &sx, &sy);
-    SDL_Rect view;
-    SDL_RenderSetScale(renderer_, 1, 1);
-    SDL_RenderGetViewport(renderer_, &view);
-    SDL_RenderSetScale(renderer_, sx, sy);
-
-    SDL_Surface* mine =
-        SDL_CreateRGBSurfaceWithFormatFrom(ours.data(), frame_->w, frame_->h, 32, frame_->pitch, frame_->format->format);
-    TurnedCopy c;
-    c.pixels = k.pixels->data();
-    c.width = k.w, c.height = k.h, c.pitch = k.w;
-    c.src = k.src, c.dst = k.dst, c.angle = k.angle, c.centre = k.centre, c.flip = k.flip;
-    c.r = k.r, c.g = k.g, c.b = k.b, c.a = k.a, c.blend = k.blend;
-    c.scaleX = sx, c.scaleY = sy, c.viewX = view.x, c.viewY = view.y, c.clip = view;
-    const std::vector<u32> spans = platform::rowSpansOf(k.pixels->data(), k.w, k.h, k.w);
-    if (way.spans) c.rowSpans = spans.data();
-    c.only = way.only;
-    c.filtered = !way.unturned;
-    const bool drawn = way.unturned ? platform::drawScaledNearest(mine, c) : platform::drawTurned(mine, c);
-    SDL_FreeSurface(mine);
-    if (!drawn) return -1;
-    const bool whole = way.only.w <= 0 || way.only.h <= 0;
-    int differing = 0;
-    for (int y = 0; y < frame_->h; ++y)
-      for (int x = 0; x < frame_->w; ++x) {
-        const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(y) * frame_->pitch + x * 4;
-        const SDL_Point p{x, y};
-        const std::uint8_t* expected = (whole || SDL_PointInRect(&p, &way.only)) ? base + at : before.data() + at;
-        if (std::memcmp(expected, ours.data() + at, 4) != 0) ++differing;
-      }
-    return differing;
+    return SdlComparisonFixture::compare(k, way, way.turned ? platform::drawTurned : platform::drawScaledNearest);
   }
-
-  SDL_Surface* frame_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
 };
 
 TEST_P(SoftTurnTest, GivesSdlsBytesOrDeclines) {
@@ -266,10 +161,10 @@ TEST_P(SoftTurnTest, ScaledUnsmoothedCopiesGiveSdlsBytes) {
     if (i % 4 == 2) k.a = static_cast<Uint8>(1 + rng() % 255), k.r = static_cast<Uint8>(rng() % 256);
     if (i % 6 == 5) k.blend = SDL_BLENDMODE_ADD, k.g = static_cast<Uint8>(rng() % 256);
     const int cx = static_cast<int>(k.dst.x * 1.1f), cy = static_cast<int>(k.dst.y * 1.1f);
-    const Way whole{false, {}, true};
+    const Way whole{false, {}, false, false};
     const Way part{false, SDL_Rect{cx - 20 + static_cast<int>(rng() % 100), cy - 20 + static_cast<int>(rng() % 100),
                                    static_cast<int>(1 + rng() % 200), static_cast<int>(1 + rng() % 200)},
-                   true};
+                   false, false};
     const int differing = compare(k, whole);
     if (differing < 0) continue;
     ++drawn;
@@ -282,14 +177,7 @@ TEST_P(SoftTurnTest, ScaledUnsmoothedCopiesGiveSdlsBytes) {
   EXPECT_GT(drawn, 20);
 }
 
-INSTANTIATE_TEST_SUITE_P(Displays, SoftTurnTest,
-                         ::testing::Values(Display{1024, 768, SDL_PIXELFORMAT_ARGB8888},
-                                           Display{1024, 768, SDL_PIXELFORMAT_RGB888},
-                                           Display{1280, 1024, SDL_PIXELFORMAT_RGB888},
-                                           Display{1100, 700, SDL_PIXELFORMAT_ARGB8888}),
-                         [](const auto& display) {
-                           return std::to_string(display.param.w) + "x" + std::to_string(display.param.h) +
-                                  (display.param.format == SDL_PIXELFORMAT_RGB888 ? "_xrgb" : "_argb");
-                         });
+INSTANTIATE_TEST_SUITE_P(Displays, SoftTurnTest, ::testing::ValuesIn(testing_support::comparisonDisplays()),
+                         testing_support::displayName);
 
 }  // namespace
