@@ -32,6 +32,16 @@ import time
 CLK_TCK = os.sysconf("SC_CLK_TCK")
 
 
+# The leading fields of Xlib's XImage, up to bits_per_pixel.
+class XImage(ctypes.Structure):
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.POINTER(ctypes.c_ubyte)),
+                ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int),
+                ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int),
+                ("bits_per_pixel", ctypes.c_int)]
+
+
 class Screen:
     """Reads the root window of an X display through libX11."""
 
@@ -48,6 +58,87 @@ class Screen:
         if not self.dpy:
             raise RuntimeError("cannot open display " + display)
         self.root = self.x.XDefaultRootWindow(self.dpy)
+        self.shm = None
+
+    def _attach_shared(self, width, height):
+        """A shared-memory image the server copies the screen into: no 5 MB
+        through the socket per look, so looking often barely slows the game
+        being watched. None where MIT-SHM is missing."""
+        try:
+            xext = ctypes.CDLL(ctypes.util.find_library("Xext"))
+        except OSError:
+            return None
+        libc = ctypes.CDLL(None, use_errno=True)
+        xext.XShmQueryExtension.argtypes = [ctypes.c_void_p]
+        if not xext.XShmQueryExtension(self.dpy):
+            return None
+
+        class SegmentInfo(ctypes.Structure):
+            _fields_ = [("shmseg", ctypes.c_ulong), ("shmid", ctypes.c_int),
+                        ("shmaddr", ctypes.c_void_p), ("readOnly", ctypes.c_int)]
+
+        self.x.XDefaultVisual.restype = ctypes.c_void_p
+        self.x.XDefaultVisual.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        self.x.XDefaultDepth.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        self.x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        xext.XShmCreateImage.restype = ctypes.c_void_p
+        xext.XShmCreateImage.argtypes = [ctypes.c_void_p, ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
+                                         ctypes.c_void_p, ctypes.c_void_p, ctypes.c_uint, ctypes.c_uint]
+        xext.XShmAttach.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
+        xext.XShmGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_void_p, ctypes.c_int,
+                                      ctypes.c_int, ctypes.c_ulong]
+        libc.shmget.argtypes = [ctypes.c_int, ctypes.c_size_t, ctypes.c_int]
+        libc.shmat.restype = ctypes.c_void_p
+        libc.shmat.argtypes = [ctypes.c_int, ctypes.c_void_p, ctypes.c_int]
+        libc.shmctl.argtypes = [ctypes.c_int, ctypes.c_int, ctypes.c_void_p]
+
+        info = SegmentInfo()
+        ZPixmap = 2
+        img = xext.XShmCreateImage(self.dpy, self.x.XDefaultVisual(self.dpy, 0), self.x.XDefaultDepth(self.dpy, 0),
+                                   ZPixmap, None, ctypes.byref(info), width, height)
+        if not img:
+            return None
+        xi = ctypes.cast(img, ctypes.POINTER(XImage)).contents
+        if xi.bits_per_pixel != 32:
+            return None
+        size = xi.bytes_per_line * xi.height
+        IPC_PRIVATE, IPC_CREAT, IPC_RMID = 0, 0o1000, 0
+        info.shmid = libc.shmget(IPC_PRIVATE, size, IPC_CREAT | 0o600)
+        if info.shmid < 0:
+            return None
+        addr = libc.shmat(info.shmid, None, 0)
+        if addr in (None, ctypes.c_void_p(-1).value):
+            libc.shmctl(info.shmid, IPC_RMID, None)
+            return None
+        info.shmaddr = addr
+        xi.data = ctypes.cast(addr, ctypes.POINTER(ctypes.c_ubyte))
+        ok = xext.XShmAttach(self.dpy, ctypes.byref(info))
+        self.x.XSync(self.dpy, 0)
+        # Marked for removal now, the segment goes when both sides let go.
+        libc.shmctl(info.shmid, IPC_RMID, None)
+        if not ok:
+            return None
+        import numpy as np
+
+        pixels = np.frombuffer((ctypes.c_ubyte * size).from_address(addr), dtype=np.uint8)
+        words = pixels.view(np.uint32).reshape(xi.height, xi.bytes_per_line // 4)[:, :width]
+        return (xext, img, info, words)
+
+    def lit(self, width, height, threshold):
+        """Whether any colour channel of any pixel on screen exceeds threshold."""
+        import numpy as np
+
+        if self.shm is None:
+            self.shm = self._attach_shared(width, height) or False
+        if not self.shm:
+            frame = self.grab(width, height)
+            return frame is not None and frame[:, :, :3].max() > threshold
+        xext, img, _, words = self.shm
+        AllPlanes = 0xFFFFFFFF
+        if not xext.XShmGetImage(self.dpy, self.root, img, 0, 0, AllPlanes):
+            return False
+        # The fourth byte of each pixel is padding, whatever its value.
+        return int((words & 0x00FFFFFF).view(np.uint8).max()) > threshold
 
     def grab(self, width, height):
         """The screen as a numpy array height x width x 4 (BGRX), or None."""
@@ -58,14 +149,6 @@ class Screen:
         img = self.x.XGetImage(self.dpy, self.root, 0, 0, width, height, AllPlanes, ZPixmap)
         if not img:
             return None
-        # XImage: width, height, xoffset, format, char *data, ... bytes_per_line at a fixed offset.
-        class XImage(ctypes.Structure):
-            _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
-                        ("format", ctypes.c_int), ("data", ctypes.POINTER(ctypes.c_ubyte)),
-                        ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int),
-                        ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
-                        ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int),
-                        ("bits_per_pixel", ctypes.c_int)]
         xi = ctypes.cast(img, ctypes.POINTER(XImage)).contents
         size = xi.bytes_per_line * xi.height
         buf = ctypes.string_at(xi.data, size)
@@ -137,8 +220,8 @@ def run_once(args, scene, renderer, display, screen, shot_path):
         while time.monotonic() - t0 < 20:
             if proc.poll() is not None:
                 break
-            frame = screen.grab(args.width, args.height)
-            if frame is not None and frame[:, :, :3].max() > 16:
+            # The time after the look: the picture was on screen by then.
+            if screen.lit(args.width, args.height, 16):
                 first = time.monotonic() - t0
                 break
             time.sleep(0.002)
