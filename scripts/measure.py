@@ -9,13 +9,20 @@ its peak memory. Each figure is the median of --runs runs.
 Scenes:
   title   the game itself, idling on its first interactive screen
   level   "marrowstone-tool play" on a quest level (default level 10)
+  tour    the game itself, played by the mouse and keyboard (xdotool)
+          through every screen: splash, loading, menu, options, credits,
+          champions, players, name entry, the question on leaving, story, tutorial, map,
+          level browser, a level and its menu, the summary and the
+          continue question; the peak memory of the whole visit, and with
+          --steps the resident and peak memory on each screen
 
 Renderers:
   default   SDL_RENDER_DRIVER unset: whatever the game picks
   software  SDL_RENDER_DRIVER=software
   opengl    SDL_RENDER_DRIVER=opengl
 
-Needs Xvfb (package xvfb), libX11 and python3-numpy; PIL to save shots.
+Needs Xvfb (package xvfb), libX11 and python3-numpy; PIL to save shots;
+xdotool for the tour.
 """
 
 import argparse
@@ -251,6 +258,151 @@ def run_once(args, scene, renderer, display, screen, shot_path):
     return first, cpu, peak, output
 
 
+# The tour: what the player does on each screen, in the game's own
+# coordinates (1024 x 768), and how long the screen takes to answer. Each
+# step ends on the screen it names; its figures are taken there.
+TOUR = [
+    ("menu", [("wait", 1.5), ("click", 512, 384), ("wait", 1.5), ("click", 512, 384), ("wait", 6.0)]),
+    ("options", [("click", 872, 722), ("wait", 2.0)]),
+    ("credits", [("click", 512, 476), ("wait", 4.0)]),
+    ("options again", [("click", 512, 384), ("wait", 2.0)]),
+    ("menu again", [("click", 512, 633), ("wait", 2.0)]),
+    ("champions", [("click", 392, 722), ("wait", 2.0)]),
+    ("menu again", [("click", 512, 669), ("wait", 2.0)]),
+    ("players", [("click", 632, 722), ("wait", 2.0)]),
+    ("name entry", [("click", 412, 498), ("wait", 2.0)]),
+    ("players again", [("click", 612, 559), ("wait", 2.0)]),
+    ("menu again", [("click", 512, 649), ("wait", 2.5)]),
+    ("exit question", [("click", 940, 48), ("wait", 2.0)]),
+    ("menu again", [("click", 607, 509), ("wait", 2.0)]),
+    ("story", [("click", 152, 722), ("wait", 3.0)]),
+    ("story 2nd slide", [("click", 894, 730), ("wait", 2.5)]),
+    ("story 3rd slide", [("click", 894, 730), ("wait", 2.5)]),
+    ("tutorial", [("click", 894, 730), ("wait", 3.0)]),
+    ("map", [("click", 512, 642), ("wait", 3.0)]),
+    ("level browser", [("move", 85, 628), ("wait", 0.3), ("click", 85, 628), ("wait", 2.0)]),
+    ("map again", [("click", 392, 514), ("wait", 2.0)]),
+    ("story", [("click", 874, 728), ("wait", 3.0)]),
+    ("story 2nd slide", [("click", 894, 730), ("wait", 2.5)]),
+    ("story 3rd slide", [("click", 894, 730), ("wait", 2.5)]),
+    ("level with its tips", [("click", 894, 730), ("wait", 5.0)]),
+    ("level", [("click", 512, 642), ("wait", 4.0)]),
+    ("level menu", [("click", 950, 38), ("wait", 2.0)]),
+    ("level again", [("click", 512, 633), ("wait", 2.0)]),
+    ("summary", [("key", "w"), ("wait", 7.0)]),
+    ("map after the level", [("click", 512, 625), ("wait", 3.0)]),
+    ("menu from the map", [("click", 150, 728), ("wait", 3.0)]),
+    ("continue question", [("click", 152, 722), ("wait", 2.0)]),
+    ("resumed", [("click", 512, 518), ("wait", 4.0)]),
+]
+
+
+def memory_kb(pid):
+    """Resident and peak resident memory of the process, in KB."""
+    rss = peak = 0
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith("VmRSS:"):
+                rss = int(line.split()[1])
+            elif line.startswith("VmHWM:"):
+                peak = int(line.split()[1])
+    return rss, peak
+
+
+def reset_peak(pid):
+    # "5" sets the peak back to the present size (Linux 4.0 and later).
+    with open(f"/proc/{pid}/clear_refs", "w") as f:
+        f.write("5")
+
+
+def run_tour(args, renderer, display, screen, shot_dir):
+    """Plays the tour once; returns the peak over it and each step's figures."""
+    env = dict(os.environ)
+    env["DISPLAY"] = display
+    env.pop("SDL_VIDEODRIVER", None)
+    env.pop("WAYLAND_DISPLAY", None)
+    if renderer == "default":
+        env.pop("SDL_RENDER_DRIVER", None)
+    else:
+        env["SDL_RENDER_DRIVER"] = renderer
+    if args.audio:
+        env["SDL_AUDIODRIVER"] = args.audio
+    scratch = tempfile.mkdtemp(prefix="marrowstone-tour-")
+    env["XDG_DATA_HOME"] = scratch
+    env["HOME"] = scratch
+    # The game reads its switches beside its executable: a copy of it, next
+    # to the game's own files, with the switch that lets "W" win a level.
+    folder = os.path.join(scratch, "bin")
+    os.makedirs(folder)
+    for name in os.listdir(args.bin):
+        if name == "marrowstone":
+            shutil.copy2(os.path.join(args.bin, name), os.path.join(folder, name))
+        elif not name.startswith("marrowstone"):
+            os.symlink(os.path.join(os.path.abspath(args.bin), name), os.path.join(folder, name))
+    with open(os.path.join(folder, "cheats.txt"), "w") as f:
+        f.write("\n")
+
+    k = min(args.width / 1024.0, args.height / 768.0)
+    ox, oy = (args.width - 1024 * k) / 2, (args.height - 768 * k) / 2
+
+    def xdo(*words):
+        subprocess.run(["xdotool", *[str(w) for w in words]], env=env, check=True)
+
+    def at(x, y):
+        return round(ox + x * k), round(oy + y * k)
+
+    log = open(os.path.join(scratch, "out.txt"), "w")
+    proc = subprocess.Popen([os.path.join(folder, "marrowstone")], env=env, stdout=log,
+                            stderr=subprocess.STDOUT, cwd=scratch)
+    steps = []
+    try:
+        t0 = time.monotonic()
+        while time.monotonic() - t0 < 20 and proc.poll() is None:
+            frame = screen.grab(args.width, args.height)
+            if frame is not None and frame[:, :, :3].max() > 16:
+                break
+            time.sleep(0.01)
+        for number, (name, actions) in enumerate(TOUR):
+            for action in actions:
+                if proc.poll() is not None:
+                    raise RuntimeError(f"the game ended during step {name}; see {log.name}")
+                if action[0] == "wait":
+                    time.sleep(action[1])
+                elif action[0] == "move":
+                    xdo("mousemove", *at(action[1], action[2]))
+                elif action[0] == "click":
+                    # Over it first, then a press the game sees for some frames.
+                    xdo("mousemove", *at(action[1], action[2]))
+                    time.sleep(0.15)
+                    xdo("mousedown", 1)
+                    time.sleep(0.1)
+                    xdo("mouseup", 1)
+                elif action[0] == "key":
+                    xdo("keydown", action[1])
+                    time.sleep(0.1)
+                    xdo("keyup", action[1])
+            rss, peak = memory_kb(proc.pid)
+            reset_peak(proc.pid)
+            steps.append((name, rss / 1024.0, peak / 1024.0))
+            if shot_dir:
+                frame = screen.grab(args.width, args.height)
+                try:
+                    from PIL import Image
+
+                    Image.fromarray(frame[:, :, 2::-1].copy()).save(
+                        os.path.join(shot_dir, f"tour-{number:02}.png"))
+                except ImportError:
+                    pass
+    finally:
+        proc.kill()
+        proc.wait()
+        log.close()
+    with open(os.path.join(scratch, "out.txt")) as f:
+        output = f.read()
+    shutil.rmtree(scratch, ignore_errors=True)
+    return max(p for _, _, p in steps), steps, output
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
@@ -267,6 +419,7 @@ def main():
     p.add_argument("--width", type=int, default=1280)
     p.add_argument("--height", type=int, default=1024)
     p.add_argument("--show-output", action="store_true", help="print the program's own lines")
+    p.add_argument("--steps", action="store_true", help="the tour's figures on each screen")
     args = p.parse_args()
 
     xvfb, display = start_xvfb(args.width, args.height)
@@ -277,6 +430,23 @@ def main():
         print(f"{'scene':6} {'renderer':9} {'first frame s':>13} {'CPU %':>7} {'peak MB':>8}")
         for scene in args.scenes.split(","):
             for renderer in args.renderers.split(","):
+                if scene == "tour":
+                    peaks = []
+                    for k in range(args.runs):
+                        shots = ""
+                        if args.shots and k == 0:
+                            os.makedirs(args.shots, exist_ok=True)
+                            shots = args.shots
+                        peak, steps, output = run_tour(args, renderer, display, screen, shots)
+                        if args.show_output and k == 0:
+                            sys.stdout.write(output)
+                        if args.steps:
+                            for name, rss, step_peak in steps:
+                                print(f"  run {k + 1} {name:22} resident {rss:6.1f} MB  peak {step_peak:6.1f} MB")
+                        peaks.append(peak)
+                    print(f"{scene:6} {renderer:9} {'':>13} {'':>7} {statistics.median(peaks):8.1f}   "
+                          f"(runs: {', '.join(f'{p:.1f} MB' for p in peaks)})", flush=True)
+                    continue
                 firsts, cpus, peaks = [], [], []
                 for k in range(args.runs):
                     shot = ""
