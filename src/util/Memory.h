@@ -1,8 +1,19 @@
 #pragma once
-// Giving memory back to the system.
+// Giving memory back to the system, and taking it in quickly.
+
+#include <cstddef>
 
 // Hands the heap's free pages back to the system. Called when a screen lets
 // a large set of pictures go (the splash, the loading screen, a story, a
 // panel that closed), so that the memory a later screen does not reuse stops
 // counting against the game; never per frame.
 void returnFreedMemory();
+
+// Has the kernel map, in one request, the whole pages inside [start,
+// start + size) that are not mapped yet, ready to be written. Memory fresh
+// from the kernel is otherwise mapped a page at a time as it is first
+// touched, each page a trip into the kernel, several times slower in all on
+// a virtual machine. Only for memory that is about to be written in full:
+// a page mapped here counts as used. Where the kernel does not know the
+// request, nothing happens and the pages map as they are touched.
+void mapPagesAtOnce(void* start, std::size_t size);

@@ -9,6 +9,7 @@
 #include "platform/NullAudio.h"
 #include "platform/sdl/SdlAudio.h"
 #include "util/Log.h"
+#include "util/Memory.h"
 
 namespace platform {
 
@@ -52,11 +53,29 @@ class NoHopelessBusLaunch {
   bool set_ = false;
 };
 
+// SDL's large blocks are the pixels of pictures and of surfaces, which it
+// clears the moment it has them: their pages are mapped in one request
+// rather than one at a time under the clearing.
+constexpr std::size_t kMappedAtOnceBytes = 256 * 1024;
+
+void* sdlMalloc(std::size_t size) {
+  void* block = std::malloc(size);
+  if (block && size >= kMappedAtOnceBytes) mapPagesAtOnce(block, size);
+  return block;
+}
+
+void* sdlCalloc(std::size_t count, std::size_t size) { return std::calloc(count, size); }
+void* sdlRealloc(void* block, std::size_t size) { return std::realloc(block, size); }
+void sdlFree(void* block) { std::free(block); }
+
 }  // namespace
 
 SdlPlatform::SdlPlatform() : audio_(std::make_unique<NullAudio>()) {}
 
 std::unique_ptr<SdlPlatform> SdlPlatform::create() {
+  // The C library's own allocator underneath, so blocks SDL took before
+  // this (there are none in the game) are freed as they were made.
+  SDL_SetMemoryFunctions(&sdlMalloc, &sdlCalloc, &sdlRealloc, &sdlFree);
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
   // Letterboxing must not be undone by a desktop that prefers to stretch.
   SDL_SetHint(SDL_HINT_RENDER_LOGICAL_SIZE_MODE, "letterbox");

@@ -1,8 +1,8 @@
 #include "platform/sdl/SdlWindowGraphics.h"
 #include "util/Log.h"
+#include "util/Memory.h"
 
 #include <SDL_syswm.h>
-#include <sys/mman.h>
 #include <unistd.h>
 #if defined(SDL_VIDEO_DRIVER_X11) && defined(MARROWSTONE_HAS_X11)
 #include <X11/Xatom.h>
@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -82,25 +81,11 @@ bool windowManagerPresent(SDL_Window* window) {
 #endif
 }
 
-// A window's new pixels are megabytes of memory nobody has touched yet, and
-// the first frame drawn into them would stop at each page for the kernel to
-// map it, which on a virtual machine costs several times the drawing. Asked
-// for all the pages at once, the kernel maps them in a fraction of the time.
-// Where the kernel does not know the request, the frame maps them as before.
+// A window's new pixels are megabytes nobody has touched yet, about to be
+// cleared for the first frame.
 void mapPixelsAtOnce(const SDL_Surface* surface) {
-#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
-  if (!surface || !surface->pixels || surface->h <= 0 || surface->pitch <= 0) return;
-  const long page = ::sysconf(_SC_PAGESIZE);
-  if (page <= 0) return;
-  const auto first = reinterpret_cast<std::uintptr_t>(surface->pixels);
-  const auto end = first + static_cast<std::uintptr_t>(surface->pitch) * static_cast<std::uintptr_t>(surface->h);
-  // Only whole pages inside the pixels: the neighbours are not ours to map.
-  const std::uintptr_t from = (first + page - 1) / page * page;
-  const std::uintptr_t to = end / page * page;
-  if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
-#else
-  (void)surface;
-#endif
+  if (surface && surface->pixels && surface->h > 0 && surface->pitch > 0)
+    mapPagesAtOnce(surface->pixels, static_cast<std::size_t>(surface->pitch) * static_cast<std::size_t>(surface->h));
 }
 
 }  // namespace
