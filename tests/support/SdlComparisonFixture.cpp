@@ -76,8 +76,6 @@ int SdlComparisonFixture::compare(const Case& k, const Way& way, OurDrawing ours
   SDL_RenderGetViewport(renderer_, &view);
   SDL_RenderSetScale(renderer_, sx, sy);
 
-  SDL_Surface* copy =
-      SDL_CreateRGBSurfaceWithFormatFrom(mine.data(), frame_->w, frame_->h, 32, frame_->pitch, frame_->format->format);
   platform::TurnedCopy c;
   c.pixels = k.pixels->data();
   c.width = k.w, c.height = k.h, c.pitch = k.w;
@@ -88,18 +86,35 @@ int SdlComparisonFixture::compare(const Case& k, const Way& way, OurDrawing ours
   if (way.spans) c.rowSpans = spans.data();
   c.only = way.only;
   c.filtered = way.smooth;
-  const bool drawn = ours(copy, c);
-  SDL_FreeSurface(copy);
-  if (!drawn) return -1;
   const bool whole = way.only.w <= 0 || way.only.h <= 0;
-  int differing = 0;
-  for (int y = 0; y < frame_->h; ++y)
-    for (int x = 0; x < frame_->w; ++x) {
-      const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(y) * frame_->pitch + x * 4;
-      const SDL_Point p{x, y};
-      const std::uint8_t* expected = (whole || SDL_PointInRect(&p, &way.only)) ? base + at : before.data() + at;
-      if (std::memcmp(expected, mine.data() + at, 4) != 0) ++differing;
+
+  // Ours is drawn by each set of kernels the processor can run (the wide
+  // ones are the default where it has them), into its own copy of the
+  // frame; each must give the same answer and the same bytes.
+  int differing = 0, declined = 0, runs = 0;
+  for (const bool wide : {true, false}) {
+    if (!platform::setWideKernels(wide)) continue;
+    ++runs;
+    mine = before;
+    SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormatFrom(mine.data(), frame_->w, frame_->h, 32, frame_->pitch,
+                                                           frame_->format->format);
+    const bool drawn = ours(copy, c);
+    SDL_FreeSurface(copy);
+    if (!drawn) {
+      ++declined;
+      continue;
     }
+    for (int y = 0; y < frame_->h; ++y)
+      for (int x = 0; x < frame_->w; ++x) {
+        const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(y) * frame_->pitch + x * 4;
+        const SDL_Point p{x, y};
+        const std::uint8_t* expected = (whole || SDL_PointInRect(&p, &way.only)) ? base + at : before.data() + at;
+        if (std::memcmp(expected, mine.data() + at, 4) != 0) ++differing;
+      }
+  }
+  platform::setWideKernels(true);
+  EXPECT_TRUE(declined == 0 || declined == runs) << "the kernels disagree on declining";
+  if (declined == runs) return -1;
   return differing;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // For our copies of SDL's software drawing: each case is drawn by SDL's
 // software renderer into a frame of noise and by our code into a copy of
-// the same frame, and the two are compared byte for byte, on 1:1 and on
-// scaled, letterboxed displays of both 32-bit formats.
+// the same frame (once for each set of kernels the processor can run), and
+// the two are compared byte for byte, on 1:1 and on scaled, letterboxed
+// displays of both 32-bit formats.
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#define MARROWSTONE_WIDE_KERNELS 1
+#include <immintrin.h>
+#endif
 
 #include "platform/sdl/BlendState.h"
 
@@ -18,6 +22,17 @@ namespace platform {
 namespace {
 
 using u32 = std::uint32_t;
+
+// The AVX2 kernels run where the processor has them; they give the same
+// bytes as the SSE2 ones.
+bool wideKernels = [] {
+#if defined(MARROWSTONE_WIDE_KERNELS)
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") != 0;
+#else
+  return false;
+#endif
+}();
 
 // Pixels reused from call to call: SDL makes (and zeroes) fresh surfaces
 // for every turned copy.
@@ -224,6 +239,81 @@ void spansOf(const u32* px, int w, int h, int pitch, std::vector<int>& lo, std::
   }
 }
 
+#if defined(MARROWSTONE_WIDE_KERNELS)
+#define WIDE __attribute__((target("avx2")))
+
+// a + (b - a) * f / 65536 on 16-bit lanes, rounded down, as turnedSample
+// does it.
+WIDE inline __m256i lerpWide(__m256i a, __m256i b, __m256i f) {
+  const __m256i d = _mm256_sub_epi16(b, a);
+  return _mm256_add_epi16(_mm256_add_epi16(_mm256_mulhi_epi16(d, f), _mm256_and_si256(d, _mm256_srai_epi16(f, 15))), a);
+}
+
+// The 64-bit pairs at four places of a row, in one register.
+WIDE inline __m256 pairsWide(const u32* row, int a, int b, int c, int d) {
+  long long p[4];
+  std::memcpy(&p[0], row + a, 8);
+  std::memcpy(&p[1], row + b, 8);
+  std::memcpy(&p[2], row + c, 8);
+  std::memcpy(&p[3], row + d, 8);
+  return _mm256_castsi256_ps(_mm256_set_epi64x(p[3], p[2], p[1], p[0]));
+}
+
+// Eight turned samples at a time, unmirrored, from x on: the same integer
+// steps as turnedSample, lane by lane. Samples without their four
+// neighbours come out zero, as do those the scalar loop skips. Returns
+// the mask of the non-zero ones.
+WIDE unsigned turnEight(const u32* src, int pitch, int mx, int my, int sdx, int sdy, int icos, int isin, u32* out) {
+  const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  const __m256i px = _mm256_add_epi32(_mm256_set1_epi32(sdx), _mm256_mullo_epi32(lane, _mm256_set1_epi32(icos)));
+  const __m256i py = _mm256_add_epi32(_mm256_set1_epi32(sdy), _mm256_mullo_epi32(lane, _mm256_set1_epi32(isin)));
+  const __m256i dx = _mm256_srai_epi32(px, 16), dy = _mm256_srai_epi32(py, 16);
+  const __m256i minus1 = _mm256_set1_epi32(-1);
+  const __m256i inside = _mm256_and_si256(
+      _mm256_and_si256(_mm256_cmpgt_epi32(dx, minus1), _mm256_cmpgt_epi32(dy, minus1)),
+      _mm256_and_si256(_mm256_cmpgt_epi32(_mm256_set1_epi32(mx), dx), _mm256_cmpgt_epi32(_mm256_set1_epi32(my), dy)));
+  const __m256i zero = _mm256_setzero_si256();
+  if (_mm256_testz_si256(inside, inside)) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), zero);
+    return 0;
+  }
+  // Each sample's two neighbours on a row are read as one 64-bit pair;
+  // lanes 0, 1, 4, 5 go in one register and 2, 3, 6, 7 in the other, so
+  // that splitting the pairs puts them back in order. Samples without
+  // their neighbours read the first pair instead and are cleared after.
+  alignas(32) int at[8];
+  _mm256_store_si256(reinterpret_cast<__m256i*>(at),
+                     _mm256_and_si256(inside, _mm256_add_epi32(_mm256_mullo_epi32(dy, _mm256_set1_epi32(pitch)), dx)));
+  const u32* below = src + pitch;
+  const __m256 topA = pairsWide(src, at[0], at[1], at[4], at[5]), topB = pairsWide(src, at[2], at[3], at[6], at[7]);
+  const __m256 bottomA = pairsWide(below, at[0], at[1], at[4], at[5]);
+  const __m256 bottomB = pairsWide(below, at[2], at[3], at[6], at[7]);
+  const __m256i c00 = _mm256_castps_si256(_mm256_shuffle_ps(topA, topB, _MM_SHUFFLE(2, 0, 2, 0)));
+  const __m256i c01 = _mm256_castps_si256(_mm256_shuffle_ps(topA, topB, _MM_SHUFFLE(3, 1, 3, 1)));
+  const __m256i c10 = _mm256_castps_si256(_mm256_shuffle_ps(bottomA, bottomB, _MM_SHUFFLE(2, 0, 2, 0)));
+  const __m256i c11 = _mm256_castps_si256(_mm256_shuffle_ps(bottomA, bottomB, _MM_SHUFFLE(3, 1, 3, 1)));
+  const __m256i any = _mm256_and_si256(inside, _mm256_or_si256(_mm256_or_si256(c00, c01), _mm256_or_si256(c10, c11)));
+  if (_mm256_testz_si256(any, any)) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), zero);
+    return 0;
+  }
+  // Each lane's 16-bit fractions, spread over its four channels in the
+  // order the byte unpacking puts them.
+  const __m256i lowHalf = _mm256_set1_epi32(0xFFFF), twice = _mm256_set1_epi32(0x10001);
+  const __m256i ex = _mm256_mullo_epi32(_mm256_and_si256(px, lowHalf), twice);
+  const __m256i ey = _mm256_mullo_epi32(_mm256_and_si256(py, lowHalf), twice);
+  const __m256i exLo = _mm256_unpacklo_epi32(ex, ex), exHi = _mm256_unpackhi_epi32(ex, ex);
+  const __m256i eyLo = _mm256_unpacklo_epi32(ey, ey), eyHi = _mm256_unpackhi_epi32(ey, ey);
+  const __m256i lo = lerpWide(lerpWide(_mm256_unpacklo_epi8(c00, zero), _mm256_unpacklo_epi8(c01, zero), exLo),
+                              lerpWide(_mm256_unpacklo_epi8(c10, zero), _mm256_unpacklo_epi8(c11, zero), exLo), eyLo);
+  const __m256i hi = lerpWide(lerpWide(_mm256_unpackhi_epi8(c00, zero), _mm256_unpackhi_epi8(c01, zero), exHi),
+                              lerpWide(_mm256_unpackhi_epi8(c10, zero), _mm256_unpackhi_epi8(c11, zero), exHi), eyHi);
+  const __m256i v = _mm256_and_si256(inside, _mm256_packus_epi16(lo, hi));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), v);
+  return ~static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(v, zero)))) & 0xFFu;
+}
+#endif
+
 // Turns the window [x0, x1) x [y0, y1) of the turned picture. A sample
 // needs a non-zero pixel among its 2x2 neighbours to be anything but zero,
 // so each row only visits the columns whose samples can reach the non-zero
@@ -270,7 +360,18 @@ void turn(const u32* src, int sw, int sh, int pitch, const std::vector<int>& pai
     }
     int first = xb, last = xa - 1;
     int sdx = sdx0 + xa * icos, sdy = sdy0 + xa * isin;
-    for (int x = xa; x < xb; ++x, sdx += icos, sdy += isin) {
+    int x = xa;
+#if defined(MARROWSTONE_WIDE_KERNELS)
+    if (wideKernels && !flipX && !flipY) {
+      for (; x + 8 <= xb; x += 8, sdx += 8 * icos, sdy += 8 * isin) {
+        const unsigned drawn = turnEight(src, pitch, mx, my, sdx, sdy, icos, isin, pc + x);
+        if (!drawn) continue;
+        first = std::min(first, x + __builtin_ctz(drawn));
+        last = x + 31 - __builtin_clz(drawn);
+      }
+    }
+#endif
+    for (; x < xb; ++x, sdx += icos, sdy += isin) {
       int dx = sdx >> 16, dy = sdy >> 16;
       if (flipX) dx = mx - dx;
       if (flipY) dy = my - dy;
@@ -402,14 +503,82 @@ void blendSpan(const u32* src, u32* dst, int from, int to, int winFrom, int winT
   blendRow(src + from, dst + from, to - from, st);
 }
 
+// The linear stretch of one display row in two passes: down the two source
+// rows, each column once, kept at full precision (below 2^15, so 16 bits
+// hold it), then across, each output pixel mixing two neighbouring columns
+// of that. The sums and the final shift are SDL's, so are the bytes.
+struct Tap {
+  int col;      // the first of the two columns read
+  int weights;  // (128 - fw) | fw << 16
+};
+
+// Columns [from, to] of the vertical mix into v, four channels each.
+void verticalPass(const u32* h0, const u32* h1, int from, int to, int fh0, int fh1, std::int16_t* v) {
+  int x = from;
+#if defined(__SSE2__)
+  const __m128i w0 = _mm_set1_epi16(static_cast<short>(fh1)), w1 = _mm_set1_epi16(static_cast<short>(fh0));
+  const __m128i zero = _mm_setzero_si128();
+  for (; x + 4 <= to + 1; x += 4) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(h0 + x));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(h1 + x));
+    const __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(a, zero), w0),
+                                     _mm_mullo_epi16(_mm_unpacklo_epi8(b, zero), w1));
+    const __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(a, zero), w0),
+                                     _mm_mullo_epi16(_mm_unpackhi_epi8(b, zero), w1));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(v + 4 * x), lo);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(v + 4 * x + 8), hi);
+  }
+#endif
+  for (; x <= to; ++x)
+    for (int c = 0; c < 4; ++c)
+      v[4 * x + c] = static_cast<std::int16_t>(fh1 * static_cast<int>((h0[x] >> (8 * c)) & 0xFF) +
+                                               fh0 * static_cast<int>((h1[x] >> (8 * c)) & 0xFF));
+}
+
+// n output pixels from the vertical mix v.
+void horizontalPass(const std::int16_t* v, const Tap* taps, int n, u32* out) {
+  int k = 0;
+#if defined(__SSE2__)
+  auto one = [&](int j) {
+    const __m128i pair = _mm_loadu_si128(reinterpret_cast<const __m128i*>(v + 4 * taps[j].col));
+    const __m128i mixed = _mm_unpacklo_epi16(pair, _mm_srli_si128(pair, 8));
+    return _mm_srli_epi32(_mm_madd_epi16(mixed, _mm_set1_epi32(taps[j].weights)), 2 * kPrecision);
+  };
+  for (; k + 4 <= n; k += 4) {
+    const __m128i a = _mm_packs_epi32(one(k), one(k + 1)), b = _mm_packs_epi32(one(k + 2), one(k + 3));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k), _mm_packus_epi16(a, b));
+  }
+#endif
+  for (; k < n; ++k) {
+    const std::int16_t* p = v + 4 * taps[k].col;
+    const int wa = taps[k].weights & 0xFFFF, wb = taps[k].weights >> 16;
+    u32 px = 0;
+    for (int c = 0; c < 4; ++c) px |= static_cast<u32>(((wa * p[c] + wb * p[c + 4]) >> (2 * kPrecision)) & 0xFF) << (8 * c);
+    out[k] = px;
+  }
+}
+
 struct Scratch {
   Plane fitted;
   TurnedPlane turned;
   std::vector<u32> line;
+  std::vector<Tap> taps;
+  std::vector<std::int16_t> vline;
   std::vector<int> spanLo, spanHi, pairLo, pairHi;
 };
 
 }  // namespace
+
+bool setWideKernels(bool on) {
+#if defined(MARROWSTONE_WIDE_KERNELS)
+  if (on && !__builtin_cpu_supports("avx2")) return false;
+  wideKernels = on;
+  return true;
+#else
+  wideKernels = false;
+  return !on;
+#endif
+}
 
 std::vector<std::uint32_t> rowSpansOf(const std::uint32_t* pixels, int width, int height, int pitch) {
   if (width <= 0 || height <= 0 || width > 0xFFFF) return {};
@@ -561,6 +730,21 @@ bool drawTurned(SDL_Surface* frame, const TurnedCopy& c) {
   std::vector<u32>& line = scratch.line;
   if (line.size() < static_cast<std::size_t>(at.w)) line.resize(at.w);
   const double perStep = 1.0 / sw.step;
+  // Where each output column reads, the same on every row.
+  std::vector<Tap>& taps = scratch.taps;
+  taps.resize(sw.dstN);
+  for (int k = 0; k < sw.dstN; ++k) {
+    if (k < sw.leftPad) {
+      taps[k] = Tap{0, kFracOne};
+    } else if (k > sw.dstN - 1 - sw.rightPad) {
+      taps[k] = Tap{part.w - 2, kFracOne << 16};
+    } else {
+      const int fw = fracOf(sw.sum(k));
+      taps[k] = Tap{srcIndex(sw.sum(k)), (kFracOne - fw) | fw << 16};
+    }
+  }
+  std::vector<std::int16_t>& vline = scratch.vline;
+  if (vline.size() < 4u * part.w + 8) vline.resize(4u * part.w + 8);
   for (int i = out.y - at.y; i < out.y - at.y + out.h; ++i) {
     const bool rowPad = sh.padded(i);
     const int r0 = part.y + (rowPad ? (i < sh.leftPad ? 0 : part.h - 1) : srcIndex(sh.sum(i)));
@@ -585,19 +769,14 @@ bool drawTurned(SDL_Surface* frame, const TurnedCopy& c) {
     if (ulo <= 1) ka = 0;
     if (uhi >= part.w - 1) kb = sw.dstN;
     ka = std::max(ka, k0), kb = std::min(kb, k1);
-    const u32* h0 = turned.row(r0) + part.x;
-    const u32* h1 = turned.row(r1) + part.x;
-    for (int k = ka; k < kb; ++k) {
-      if (k < sw.leftPad) {
-        line[k] = bilinear(h0, h1, 0, fh0, fh1);
-      } else if (k > sw.dstN - 1 - sw.rightPad) {
-        line[k] = bilinear(h0 + part.w - 2, h1 + part.w - 2, kFracOne, fh0, fh1);
-      } else {
-        const std::int64_t s = sw.sum(k);
-        const int iw = srcIndex(s);
-        line[k] = bilinear(h0 + iw, h1 + iw, fracOf(s), fh0, fh1);
-      }
+    if (ka >= kb) {
+      blendSpan(line.data(), dst, 0, 0, k0, k1, st);
+      continue;
     }
+    // The columns those outputs read, mixed down the rows once each.
+    const int colLo = taps[ka].col, colHi = taps[kb - 1].col + 1;
+    verticalPass(turned.row(r0) + part.x, turned.row(r1) + part.x, colLo, colHi, fh0, fh1, vline.data());
+    horizontalPass(vline.data(), taps.data() + ka, kb - ka, line.data() + ka);
     blendSpan(line.data(), dst, ka, kb, k0, k1, st);
   }
   return true;

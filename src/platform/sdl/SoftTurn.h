@@ -43,6 +43,11 @@ struct TurnedCopy {
 // all four bytes zero, whatever their order.
 std::vector<std::uint32_t> rowSpansOf(const std::uint32_t* pixels, int width, int height, int pitch);
 
+// Whether the AVX2 kernels run (by default, where the processor has them)
+// or the SSE2 ones, which give the same bytes; false when the processor
+// cannot do what is asked. For tests that hold both to SDL's bytes.
+bool setWideKernels(bool on);
+
 // Draws the copy into the frame; false, with nothing drawn, for the cases
 // it does not reproduce (the caller then lets SDL draw it).
 bool drawTurned(SDL_Surface* frame, const TurnedCopy& copy);
