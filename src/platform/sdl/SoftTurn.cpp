@@ -393,6 +393,57 @@ void turn(const u32* src, int sw, int sh, int pitch, const std::vector<int>& pai
 
 // ---- the blend onto the frame, as SDL's blitters for these formats do it.
 
+#if defined(__SSE2__)
+// x / 255 rounded down, for 16-bit lanes up to 255 * 255.
+inline __m128i div255(__m128i x) {
+  return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(_mm_add_epi16(x, _mm_set1_epi16(257)), 8)), 8);
+}
+
+// genericBlend on four pixels at once. Its steps hold for every pixel
+// alike: an opaque source comes out unmixed, a clear one leaves the
+// frame's bytes, so no pixel needs a branch.
+struct GenericFour {
+  const BlendState& st;
+  __m128i tint, fade, alphaLanes, colourLanes, full16, kept;
+  explicit GenericFour(const BlendState& state) : st(state) {
+    tint = _mm_set_epi16(255, static_cast<short>(st.r), static_cast<short>(st.g), static_cast<short>(st.b), 255,
+                         static_cast<short>(st.r), static_cast<short>(st.g), static_cast<short>(st.b));
+    fade = _mm_set1_epi16(static_cast<short>(st.a));
+    alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    colourLanes = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+    full16 = _mm_set1_epi16(255);
+    kept = _mm_set1_epi32(st.dstAlpha ? -1 : 0x00FFFFFF);
+  }
+  // Two pixels as 16-bit lanes: the source modulated and premultiplied
+  // (its alpha lane the modulated alpha), and that alpha in every lane.
+  void premultiplied(__m128i s16, __m128i* p, __m128i* alpha) const {
+    if (st.modColour) s16 = div255(_mm_mullo_epi16(s16, tint));
+    __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    if (st.modAlpha) a = div255(_mm_mullo_epi16(a, fade));
+    const __m128i withAlpha = _mm_or_si128(_mm_and_si128(s16, colourLanes), _mm_and_si128(a, alphaLanes));
+    const __m128i by = _mm_or_si128(_mm_and_si128(a, colourLanes), _mm_and_si128(full16, alphaLanes));
+    *p = div255(_mm_mullo_epi16(withAlpha, by));
+    *alpha = a;
+  }
+  __m128i operator()(__m128i s, __m128i d) const {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i pLo, aLo, pHi, aHi;
+    premultiplied(_mm_unpacklo_epi8(s, zero), &pLo, &aLo);
+    premultiplied(_mm_unpackhi_epi8(s, zero), &pHi, &aHi);
+    __m128i out;
+    if (st.add) {
+      // The frame's alpha stays as it was.
+      out = _mm_adds_epu8(_mm_packus_epi16(_mm_and_si128(pLo, colourLanes), _mm_and_si128(pHi, colourLanes)), d);
+    } else {
+      const __m128i lo = _mm_add_epi16(pLo, div255(_mm_mullo_epi16(_mm_sub_epi16(full16, aLo), _mm_unpacklo_epi8(d, zero))));
+      const __m128i hi = _mm_add_epi16(pHi, div255(_mm_mullo_epi16(_mm_sub_epi16(full16, aHi), _mm_unpackhi_epi8(d, zero))));
+      out = _mm_packus_epi16(lo, hi);
+    }
+    return _mm_and_si128(out, kept);
+  }
+};
+#endif
+
 void blendRow(const u32* src, u32* dst, int n, const BlendState& st) {
   if (st.plainAlpha()) {
     // The per-pixel alpha blitter: opaque pixels are copied, the others
@@ -451,20 +502,23 @@ void blendRow(const u32* src, u32* dst, int n, const BlendState& st) {
   };
   int i = 0;
 #if defined(__SSE2__)
-  if (plain) {
-    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi32(255), mask = _mm_set1_epi32(static_cast<int>(kept));
-    for (; i + 4 <= n; i += 4) {
-      const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+  const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi32(255), mask = _mm_set1_epi32(static_cast<int>(kept));
+  const GenericFour four(st);
+  for (; i + 4 <= n; i += 4) {
+    const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    __m128i* out = reinterpret_cast<__m128i*>(dst + i);
+    if (plain) {
       const __m128i a = _mm_srli_epi32(sv, 24);
-      __m128i* out = reinterpret_cast<__m128i*>(dst + i);
       if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, full)) == 0xFFFF) {
         _mm_storeu_si128(out, _mm_and_si128(sv, mask));
-      } else if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xFFFF) {
+        continue;
+      }
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xFFFF) {
         if (!st.dstAlpha) _mm_storeu_si128(out, _mm_and_si128(_mm_loadu_si128(out), mask));
-      } else {
-        for (int j = i; j < i + 4; ++j) one(j);
+        continue;
       }
     }
+    _mm_storeu_si128(out, four(sv, _mm_loadu_si128(out)));
   }
 #endif
   for (; i < n; ++i) one(i);
