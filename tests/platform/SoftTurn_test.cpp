@@ -5,7 +5,7 @@
 // tinted additive sparks, cut and scaled parts of pictures, mirrored ones,
 // pictures half off the edge, at 1:1 and on scaled, letterboxed displays.
 // Asked for only a part of the frame, ours must give SDL's bytes there and
-// leave the rest alone. Scaled unsmoothed copies are held to the same.
+// leave the rest alone. Scaled copies, smoothed or not, are held to the same.
 
 #include <gtest/gtest.h>
 
@@ -33,9 +33,11 @@ std::vector<std::uint32_t> figure(int w, int h, unsigned seed, bool colouredClea
 class SoftTurnTest : public testing_support::SdlComparisonFixture {
  protected:
   // Turned copies are ours to draw by drawTurned, plain scaled ones by
-  // drawScaledNearest.
+  // drawScaledNearest or drawScaledSmooth.
   int compare(const Case& k, const Way& way = {}) {
-    return SdlComparisonFixture::compare(k, way, way.turned ? platform::drawTurned : platform::drawScaledNearest);
+    return SdlComparisonFixture::compare(
+        k, way,
+        way.turned ? platform::drawTurned : way.smooth ? platform::drawScaledSmooth : platform::drawScaledNearest);
   }
 };
 
@@ -142,39 +144,45 @@ TEST_P(SoftTurnTest, DeclinesWhatItDoesNotReproduce) {
   EXPECT_EQ(compare(modulate), -1);
 }
 
-// Panels, buttons and letters drawn scaled to the display, unsmoothed:
-// whole, cut at the frame's right and bottom edges, faded, tinted, added.
-TEST_P(SoftTurnTest, ScaledUnsmoothedCopiesGiveSdlsBytes) {
+// Panels, buttons and letters drawn scaled to the display, unsmoothed and
+// smoothed: whole, cut at the frame's right and bottom edges, faded,
+// tinted, added.
+TEST_P(SoftTurnTest, ScaledCopiesGiveSdlsBytes) {
   const auto panel = figure(300, 92, 5, false);
   const auto glyph = figure(17, 23, 6, true);
-  std::mt19937 rng(321);
-  auto in = [&rng](double lo, double hi) { return static_cast<float>(lo + (hi - lo) * (rng() / 4294967296.0)); };
-  int drawn = 0;
-  for (int i = 0; i < 40; ++i) {
-    const bool big = i % 2 == 0;
-    Case k{big ? &panel : &glyph, big ? 300 : 17, big ? 92 : 23, {0, 0, big ? 300 : 17, big ? 92 : 23}, {}, 0, {},
-           0, 255, 255, 255, 255, SDL_BLENDMODE_BLEND};
-    if (i % 5 == 1) k.src = big ? SDL_Rect{20, 10, 200, 60} : SDL_Rect{2, 3, 12, 15};
-    const float w = static_cast<float>(k.src.w) * in(0.6, 1.6), h = static_cast<float>(k.src.h) * in(0.6, 1.6);
-    k.dst = {in(0, 1024 - w / 2), in(0, 768 - h / 2), w, h};
-    if (i % 7 == 3) k.dst.x = std::floor(k.dst.x), k.dst.y = std::floor(k.dst.y);
-    if (i % 4 == 2) k.a = static_cast<Uint8>(1 + rng() % 255), k.r = static_cast<Uint8>(rng() % 256);
-    if (i % 6 == 5) k.blend = SDL_BLENDMODE_ADD, k.g = static_cast<Uint8>(rng() % 256);
-    const int cx = static_cast<int>(k.dst.x * 1.1f), cy = static_cast<int>(k.dst.y * 1.1f);
-    const Way whole{false, {}, false, false};
-    const Way part{false, SDL_Rect{cx - 20 + static_cast<int>(rng() % 100), cy - 20 + static_cast<int>(rng() % 100),
-                                   static_cast<int>(1 + rng() % 200), static_cast<int>(1 + rng() % 200)},
-                   false, false};
-    const int differing = compare(k, whole);
-    if (differing < 0) continue;
-    ++drawn;
-    EXPECT_EQ(differing, 0) << "#" << i << " at " << k.dst.x << "," << k.dst.y << " size " << k.dst.w << "x"
-                            << k.dst.h;
-    EXPECT_EQ(compare(k, part), 0) << "#" << i << " only " << part.only.x << "," << part.only.y;
+  for (const bool smooth : {false, true}) {
+    std::mt19937 rng(321);
+    auto in = [&rng](double lo, double hi) { return static_cast<float>(lo + (hi - lo) * (rng() / 4294967296.0)); };
+    int drawn = 0;
+    for (int i = 0; i < 40; ++i) {
+      const bool big = i % 2 == 0;
+      Case k{big ? &panel : &glyph, big ? 300 : 17, big ? 92 : 23, {0, 0, big ? 300 : 17, big ? 92 : 23}, {}, 0, {},
+             0, 255, 255, 255, 255, SDL_BLENDMODE_BLEND};
+      if (i % 5 == 1) k.src = big ? SDL_Rect{20, 10, 200, 60} : SDL_Rect{2, 3, 12, 15};
+      const float w = static_cast<float>(k.src.w) * in(0.6, 1.6), h = static_cast<float>(k.src.h) * in(0.6, 1.6);
+      k.dst = {in(0, 1024 - w / 2), in(0, 768 - h / 2), w, h};
+      if (i % 7 == 3) k.dst.x = std::floor(k.dst.x), k.dst.y = std::floor(k.dst.y);
+      if (i % 4 == 2) k.a = static_cast<Uint8>(1 + rng() % 255), k.r = static_cast<Uint8>(rng() % 256);
+      if (i % 6 == 5) k.blend = SDL_BLENDMODE_ADD, k.g = static_cast<Uint8>(rng() % 256);
+      const int cx = static_cast<int>(k.dst.x * 1.1f), cy = static_cast<int>(k.dst.y * 1.1f);
+      // Smoothed, the picture's row spans are handed over too.
+      const Way whole{smooth, {}, false, smooth};
+      const Way part{smooth,
+                     SDL_Rect{cx - 20 + static_cast<int>(rng() % 100), cy - 20 + static_cast<int>(rng() % 100),
+                              static_cast<int>(1 + rng() % 200), static_cast<int>(1 + rng() % 200)},
+                     false, smooth};
+      const int differing = compare(k, whole);
+      if (differing < 0) continue;
+      ++drawn;
+      EXPECT_EQ(differing, 0) << (smooth ? "smooth" : "unsmoothed") << " #" << i << " at " << k.dst.x << ","
+                              << k.dst.y << " size " << k.dst.w << "x" << k.dst.h;
+      EXPECT_EQ(compare(k, part), 0) << (smooth ? "smooth" : "unsmoothed") << " #" << i << " only " << part.only.x
+                                     << "," << part.only.y;
+    }
+    // Scaled displays draw nearly all of them; at 1:1 most come out
+    // unscaled or scaled, depending on their size.
+    EXPECT_GT(drawn, 20) << (smooth ? "smooth" : "unsmoothed");
   }
-  // Scaled displays draw nearly all of them; at 1:1 most come out unscaled
-  // or scaled, depending on their size.
-  EXPECT_GT(drawn, 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, SoftTurnTest, ::testing::ValuesIn(testing_support::comparisonDisplays()),

@@ -585,7 +585,7 @@ void SdlGraphics::run(const FrameOp& op) {
       SDL_SetTextureAlphaMod(op.texture, op.a);
       SDL_SetTextureBlendMode(op.texture, op.blend);
       if (op.kind == FrameOp::Copy) {
-        if (!scaledUnsmoothed(op) || !runOwnTurn(op)) SDL_RenderCopyF(r, op.texture, &op.src, &op.dst);
+        if (!scaledCopy(op) || !runOwnTurn(op)) SDL_RenderCopyF(r, op.texture, &op.src, &op.dst);
       } else if (!runOwnTurn(op))
         SDL_RenderCopyExF(r, op.texture, &op.src, &op.dst, op.angle, &op.centre, static_cast<SDL_RendererFlip>(op.flip));
       break;
@@ -637,9 +637,23 @@ void SdlGraphics::redrawDamage(const std::vector<SDL_Rect>& damage) {
   SDL_Renderer* r = renderer();
   const FrameGeometry& g = geometry_;
   const FrameOp& clear = frame_.front();
+  // A first call that copies a picture over the whole view unblended (the
+  // still backdrop) puts every pixel of the areas anew: filling them first
+  // would be undone.
+  bool overwritten = false;
+  if (frame_.size() > 1) {
+    const FrameOp& first = frame_[1];
+    int tw = 0, th = 0;
+    overwritten = first.kind == FrameOp::Copy && first.plainCopy && first.blend == SDL_BLENDMODE_NONE &&
+                  first.dst.x == 0 && first.dst.y == 0 && first.src.x == 0 && first.src.y == 0 &&
+                  first.src.w == g.view.w && first.src.h == g.view.h &&
+                  SDL_QueryTexture(first.texture, nullptr, nullptr, &tw, &th) == 0 && tw >= first.src.w &&
+                  th >= first.src.h;
+  }
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(r, clear.r, clear.g, clear.b, clear.a);
   for (const SDL_Rect& d : damage) {
+    if (overwritten) break;
     const SDL_Rect local{d.x - g.view.x, d.y - g.view.y, d.w, d.h};
     SDL_RenderFillRect(r, &local);
   }
@@ -830,14 +844,14 @@ bool SdlGraphics::runOwnTurn(const FrameOp& op) {
   c.only = only_;
   // Whatever SDL still holds queued lands first.
   SDL_RenderFlush(r);
-  if (op.kind == FrameOp::Copy) return drawScaledNearest(surface, c);
+  if (op.kind == FrameOp::Copy) return op.filtered ? drawScaledSmooth(surface, c) : drawScaledNearest(surface, c);
   if (!(op.filtered ? drawTurned(surface, c) : drawTurnedNearest(surface, c))) return false;
   ++ownTurnsDrawn_;
   return true;
 }
 
-bool SdlGraphics::scaledUnsmoothed(const FrameOp& op) const {
-  if (!op.pixels || op.filtered || op.plainCopy) return false;
+bool SdlGraphics::scaledCopy(const FrameOp& op) const {
+  if (!op.pixels || op.plainCopy) return false;
   float sx = 1, sy = 1;
   SDL_RenderGetScale(renderer(), &sx, &sy);
   return static_cast<int>(op.dst.w * sx) != op.src.w || static_cast<int>(op.dst.h * sy) != op.src.h;

@@ -138,10 +138,10 @@ class SdlGraphics : public Graphics {
   bool patch();
   void redrawDamage(const std::vector<SDL_Rect>& damage);
   bool patchInFrame(const std::vector<SDL_Rect>& damage, SDL_Surface* surface);
-  // Turned pictures, and scaled copies of unsmoothed ones, drawn into the
-  // frame by our own copies of SDL's drawing; false: left to SDL.
+  // Turned pictures, and scaled copies of pictures, drawn into the frame
+  // by our own copies of SDL's drawing; false: left to SDL.
   bool runOwnTurn(const FrameOp& op);
-  bool scaledUnsmoothed(const FrameOp& op) const;
+  bool scaledCopy(const FrameOp& op) const;
   FrameGeometry frameGeometry() const;
   // Runs drawing meant for the frame while a canvas may be the target.
   template <class Fn>

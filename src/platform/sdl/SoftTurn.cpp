@@ -621,6 +621,73 @@ struct Scratch {
   std::vector<int> spanLo, spanHi, pairLo, pairHi;
 };
 
+// SDL's linear stretch of the rectangle part of a plane to the frame's
+// rectangle at, blended, drawing only the frame pixels in out; row by row,
+// straight onto the frame, over the columns that can reach the pixels of
+// the plane's rows, which are zero outside the columns [lo, hi).
+void stretchOnto(SDL_Surface* frame, const u32* plane, int pitch, const int* lo, const int* hi, const SDL_Rect& part,
+                 const SDL_Rect& at, const SDL_Rect& out, const BlendState& st, Scratch& scratch) {
+  const Scaler sh(part.h, at.h), sw(part.w, at.w);
+  auto* base = static_cast<std::uint8_t*>(frame->pixels);
+  auto frameRow = [&](int y) {
+    return reinterpret_cast<u32*>(base + static_cast<std::ptrdiff_t>(y) * frame->pitch) + at.x;
+  };
+  const int k0 = out.x - at.x, k1 = k0 + out.w;
+  std::vector<u32>& line = scratch.line;
+  if (line.size() < static_cast<std::size_t>(at.w)) line.resize(at.w);
+  const double perStep = 1.0 / sw.step;
+  // Where each output column reads, the same on every row.
+  std::vector<Tap>& taps = scratch.taps;
+  taps.resize(sw.dstN);
+  for (int k = 0; k < sw.dstN; ++k) {
+    if (k < sw.leftPad) {
+      taps[k] = Tap{0, kFracOne};
+    } else if (k > sw.dstN - 1 - sw.rightPad) {
+      taps[k] = Tap{part.w - 2, kFracOne << 16};
+    } else {
+      const int fw = fracOf(sw.sum(k));
+      taps[k] = Tap{srcIndex(sw.sum(k)), (kFracOne - fw) | fw << 16};
+    }
+  }
+  std::vector<std::int16_t>& vline = scratch.vline;
+  if (vline.size() < 4u * part.w + 8) vline.resize(4u * part.w + 8);
+  for (int i = out.y - at.y; i < out.y - at.y + out.h; ++i) {
+    const bool rowPad = sh.padded(i);
+    const int r0 = part.y + (rowPad ? (i < sh.leftPad ? 0 : part.h - 1) : srcIndex(sh.sum(i)));
+    const int r1 = rowPad ? r0 : r0 + 1;
+    const int fh0 = rowPad ? 0 : fracOf(sh.sum(i)), fh1 = kFracOne - fh0;
+    // The columns with pixels, relative to the part.
+    const int ulo = std::min(lo[r0], lo[r1]) - part.x;
+    const int uhi = std::max(hi[r0], hi[r1]) - part.x;
+    u32* dst = frameRow(i + at.y);
+    if (lo[r0] >= hi[r0] && lo[r1] >= hi[r1]) {
+      blendSpan(line.data(), dst, 0, 0, k0, k1, st);
+      continue;
+    }
+    // Output k reads columns index(k) and index(k) + 1.
+    int ka = sw.leftPad, kb = sw.dstN - sw.rightPad;
+    {
+      const double ta = (static_cast<double>(ulo - 1) * 65536.0 - static_cast<double>(sw.start)) * perStep;
+      const double tb = (static_cast<double>(uhi) * 65536.0 - static_cast<double>(sw.start)) * perStep;
+      ka = static_cast<int>(std::floor(std::clamp(ta - 1, double(ka), double(kb))));
+      kb = static_cast<int>(std::ceil(std::clamp(tb + 1, double(ka), double(kb))));
+    }
+    if (ulo <= 1) ka = 0;
+    if (uhi >= part.w - 1) kb = sw.dstN;
+    ka = std::max(ka, k0), kb = std::min(kb, k1);
+    if (ka >= kb) {
+      blendSpan(line.data(), dst, 0, 0, k0, k1, st);
+      continue;
+    }
+    // The columns those outputs read, mixed down the rows once each.
+    const int colLo = taps[ka].col, colHi = taps[kb - 1].col + 1;
+    verticalPass(plane + static_cast<std::ptrdiff_t>(r0) * pitch + part.x, plane + static_cast<std::ptrdiff_t>(r1) * pitch + part.x, colLo, colHi, fh0, fh1, vline.data());
+    horizontalPass(vline.data(), taps.data() + ka, kb - ka, line.data() + ka);
+    blendSpan(line.data(), dst, ka, kb, k0, k1, st);
+  }
+}
+
+
 }  // namespace
 
 bool setWideKernels(bool on) {
@@ -779,84 +846,39 @@ bool drawTurned(SDL_Surface* frame, const TurnedCopy& c) {
     return true;
   }
 
-  // Stretched to the display row by row, straight onto the frame, over
-  // the columns that can reach the turned row's pixels.
-  std::vector<u32>& line = scratch.line;
-  if (line.size() < static_cast<std::size_t>(at.w)) line.resize(at.w);
-  const double perStep = 1.0 / sw.step;
-  // Where each output column reads, the same on every row.
-  std::vector<Tap>& taps = scratch.taps;
-  taps.resize(sw.dstN);
-  for (int k = 0; k < sw.dstN; ++k) {
-    if (k < sw.leftPad) {
-      taps[k] = Tap{0, kFracOne};
-    } else if (k > sw.dstN - 1 - sw.rightPad) {
-      taps[k] = Tap{part.w - 2, kFracOne << 16};
-    } else {
-      const int fw = fracOf(sw.sum(k));
-      taps[k] = Tap{srcIndex(sw.sum(k)), (kFracOne - fw) | fw << 16};
-    }
-  }
-  std::vector<std::int16_t>& vline = scratch.vline;
-  if (vline.size() < 4u * part.w + 8) vline.resize(4u * part.w + 8);
-  for (int i = out.y - at.y; i < out.y - at.y + out.h; ++i) {
-    const bool rowPad = sh.padded(i);
-    const int r0 = part.y + (rowPad ? (i < sh.leftPad ? 0 : part.h - 1) : srcIndex(sh.sum(i)));
-    const int r1 = rowPad ? r0 : r0 + 1;
-    const int fh0 = rowPad ? 0 : fracOf(sh.sum(i)), fh1 = kFracOne - fh0;
-    // The turned columns with pixels, relative to the part.
-    const int ulo = std::min(turned.lo[r0], turned.lo[r1]) - part.x;
-    const int uhi = std::max(turned.hi[r0], turned.hi[r1]) - part.x;
-    u32* dst = frameRow(i + at.y);
-    if (turned.lo[r0] >= turned.hi[r0] && turned.lo[r1] >= turned.hi[r1]) {
-      blendSpan(line.data(), dst, 0, 0, k0, k1, st);
-      continue;
-    }
-    // Output k reads columns index(k) and index(k) + 1.
-    int ka = sw.leftPad, kb = sw.dstN - sw.rightPad;
-    {
-      const double ta = (static_cast<double>(ulo - 1) * 65536.0 - static_cast<double>(sw.start)) * perStep;
-      const double tb = (static_cast<double>(uhi) * 65536.0 - static_cast<double>(sw.start)) * perStep;
-      ka = static_cast<int>(std::floor(std::clamp(ta - 1, double(ka), double(kb))));
-      kb = static_cast<int>(std::ceil(std::clamp(tb + 1, double(ka), double(kb))));
-    }
-    if (ulo <= 1) ka = 0;
-    if (uhi >= part.w - 1) kb = sw.dstN;
-    ka = std::max(ka, k0), kb = std::min(kb, k1);
-    if (ka >= kb) {
-      blendSpan(line.data(), dst, 0, 0, k0, k1, st);
-      continue;
-    }
-    // The columns those outputs read, mixed down the rows once each.
-    const int colLo = taps[ka].col, colHi = taps[kb - 1].col + 1;
-    verticalPass(turned.row(r0) + part.x, turned.row(r1) + part.x, colLo, colHi, fh0, fh1, vline.data());
-    horizontalPass(vline.data(), taps.data() + ka, kb - ka, line.data() + ka);
-    blendSpan(line.data(), dst, ka, kb, k0, k1, st);
-  }
+  // Stretched to the display row by row, straight onto the frame.
+  stretchOnto(frame, turned.data.data(), turned.stride, turned.lo.data(), turned.hi.data(), part, at, out, st, scratch);
   return true;
 }
 
-bool drawScaledNearest(SDL_Surface* frame, const TurnedCopy& c) {
-  if (!frame || !frame->pixels || !c.pixels || c.filtered || c.angle != 0 || c.flip) return false;
+namespace {
+
+// Where SDL's scaled blit puts a plain (unturned, unmirrored) scaled copy:
+// the part of the picture it reads and the frame pixels it draws (cut to
+// what the caller needs), with the clip's re-rounding. Drawn: nothing to
+// draw; Declined: left to SDL.
+enum class Placed { Go, Drawn, Declined };
+Placed placeScaled(SDL_Surface* frame, const TurnedCopy& c, SDL_Rect* part, SDL_Rect* at, SDL_Rect* out) {
+  if (!frame || !frame->pixels || !c.pixels || c.angle != 0 || c.flip) return Placed::Declined;
   const Uint32 fmt = frame->format->format;
-  if (fmt != SDL_PIXELFORMAT_ARGB8888 && fmt != SDL_PIXELFORMAT_RGB888) return false;
-  if (c.blend != SDL_BLENDMODE_BLEND && c.blend != SDL_BLENDMODE_ADD) return false;
+  if (fmt != SDL_PIXELFORMAT_ARGB8888 && fmt != SDL_PIXELFORMAT_RGB888) return Placed::Declined;
+  if (c.blend != SDL_BLENDMODE_BLEND && c.blend != SDL_BLENDMODE_ADD) return Placed::Declined;
   const SDL_Rect whole{0, 0, c.width, c.height};
   SDL_Rect src = c.src;
   if (src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 || !SDL_IntersectRect(&src, &whole, &src) ||
       !(src.w == c.src.w && src.h == c.src.h))
-    return false;
+    return Placed::Declined;
   // Where SDL queues it: scaled and truncated, then moved by the viewport.
   const SDL_Rect d{static_cast<int>(c.dst.x * c.scaleX) + c.viewX, static_cast<int>(c.dst.y * c.scaleY) + c.viewY,
                    static_cast<int>(c.dst.w * c.scaleX), static_cast<int>(c.dst.h * c.scaleY)};
-  if (d.w <= 0 || d.h <= 0) return false;
+  if (d.w <= 0 || d.h <= 0) return Placed::Declined;
   // Unscaled copies are plain blits; copies reaching past the frame's edge
   // are scaled aside first.
-  if (d.w == src.w && d.h == src.h) return false;
-  if (d.x < 0 || d.y < 0 || d.x + d.w > frame->w || d.y + d.h > frame->h) return false;
+  if (d.w == src.w && d.h == src.h) return Placed::Declined;
+  if (d.x < 0 || d.y < 0 || d.x + d.w > frame->w || d.y + d.h > frame->h) return Placed::Declined;
   // Cut by the clip on the right or the bottom, the source is cut as SDL
   // rounds it; on the left or the top, left to SDL.
-  if (d.x < c.clip.x || d.y < c.clip.y) return false;
+  if (d.x < c.clip.x || d.y < c.clip.y) return Placed::Declined;
   const double kw = static_cast<double>(src.w) / d.w, kh = static_cast<double>(src.h) / d.h;
   double sx1 = src.x + src.w, sy1 = src.y + src.h;
   double dx1 = d.x + d.w - c.clip.x, dy1 = d.y + d.h - c.clip.y;
@@ -865,14 +887,24 @@ bool drawScaledNearest(SDL_Surface* frame, const TurnedCopy& c) {
   SDL_Rect fs{src.x, src.y, static_cast<int>(std::round(sx1 - src.x)), static_cast<int>(std::round(sy1 - src.y))};
   SDL_Rect fd{d.x, d.y, static_cast<int>(std::round(dx1 + c.clip.x - d.x)),
               static_cast<int>(std::round(dy1 + c.clip.y - d.y))};
-  if (!SDL_IntersectRect(&fs, &whole, &fs)) return true;
-  if (!SDL_IntersectRect(&fd, &c.clip, &fd)) return true;
-  if (fs.w <= 0 || fs.h <= 0 || fd.w <= 0 || fd.h <= 0) return true;
+  if (!SDL_IntersectRect(&fs, &whole, &fs)) return Placed::Drawn;
+  if (!SDL_IntersectRect(&fd, &c.clip, &fd)) return Placed::Drawn;
+  if (fs.w <= 0 || fs.h <= 0 || fd.w <= 0 || fd.h <= 0) return Placed::Drawn;
   // Cut down to the source's own size, SDL blits it unscaled.
-  if (fs.w == fd.w && fs.h == fd.h) return false;
+  if (fs.w == fd.w && fs.h == fd.h) return Placed::Declined;
+  *part = fs, *at = fd, *out = fd;
+  if (c.only.w > 0 && c.only.h > 0 && !SDL_IntersectRect(out, &c.only, out)) return Placed::Drawn;
+  return Placed::Go;
+}
 
-  SDL_Rect out = fd;
-  if (c.only.w > 0 && c.only.h > 0 && !SDL_IntersectRect(&out, &c.only, &out)) return true;
+}  // namespace
+
+bool drawScaledNearest(SDL_Surface* frame, const TurnedCopy& c) {
+  if (c.filtered) return false;
+  SDL_Rect fs, fd, out;
+  const Placed placed = placeScaled(frame, c, &fs, &fd, &out);
+  if (placed != Placed::Go) return placed == Placed::Drawn;
+  const Uint32 fmt = frame->format->format;
 
   BlendState st = BlendState::of(c, fmt);
   st.generic = true;
@@ -892,6 +924,31 @@ bool drawScaledNearest(SDL_Surface* frame, const TurnedCopy& c) {
     u32* dst = reinterpret_cast<u32*>(base + static_cast<std::ptrdiff_t>(fd.y + j) * frame->pitch) + out.x;
     blendRow(line.data(), dst, out.w, st);
   }
+  return true;
+}
+
+bool drawScaledSmooth(SDL_Surface* frame, const TurnedCopy& c) {
+  if (!c.filtered) return false;
+  SDL_Rect part, at, out;
+  const Placed placed = placeScaled(frame, c, &part, &at, &out);
+  if (placed != Placed::Go) return placed == Placed::Drawn;
+  if (part.w < 2 || part.h < 2) return false;
+  // SDL stretches the part to the display size aside, then blits that as
+  // it blits a turned picture.
+  static Scratch scratch;
+  std::vector<int>& lo = scratch.spanLo;
+  std::vector<int>& hi = scratch.spanHi;
+  lo.resize(c.height), hi.resize(c.height);
+  for (int y = part.y; y < part.y + part.h; ++y) {
+    int a = part.x, b = part.x + part.w;
+    if (c.rowSpans) {
+      const u32 s = c.rowSpans[y];
+      a = std::max(a, static_cast<int>(s & 0xFFFF)), b = std::min(b, static_cast<int>(s >> 16));
+    }
+    lo[y] = a < b ? a : kNoLo, hi[y] = a < b ? b : kNoHi;
+  }
+  stretchOnto(frame, c.pixels, c.pitch, lo.data(), hi.data(), part, at, out, BlendState::of(c, frame->format->format),
+              scratch);
   return true;
 }
 

@@ -55,5 +55,7 @@ bool drawTurned(SDL_Surface* frame, const TurnedCopy& copy);
 // The software renderer's scaled copy of an unsmoothed picture (no turn,
 // no mirroring), blended or added, likewise: SDL's bytes or false.
 bool drawScaledNearest(SDL_Surface* frame, const TurnedCopy& copy);
+// Its scaled copy of a smoothed picture (glyphs, scaled pictures), likewise.
+bool drawScaledSmooth(SDL_Surface* frame, const TurnedCopy& copy);
 
 }  // namespace platform
