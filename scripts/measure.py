@@ -309,6 +309,30 @@ def memory_kb(pid):
     return rss, peak
 
 
+def memory_parts_kb(pid):
+    """What the resident memory is made of: the heap, other private memory
+    without a file (large blocks, SDL's pixels), shared memory (the window's
+    picture for the X server) and the program's and libraries' files."""
+    parts = {"heap": 0, "anon": 0, "shm": 0, "files": 0}
+    name = ""
+    with open(f"/proc/{pid}/smaps") as f:
+        for line in f:
+            words = line.split()
+            if "-" in words[0] and len(words) >= 5 and ":" in words[3]:
+                name = words[5] if len(words) > 5 else ""
+            elif words[0] == "Rss:":
+                kb = int(words[1])
+                if name == "[heap]":
+                    parts["heap"] += kb
+                elif name.startswith("/dev/shm") or name.startswith("/SYSV") or "(deleted)" in line:
+                    parts["shm"] += kb
+                elif name.startswith("/"):
+                    parts["files"] += kb
+                else:
+                    parts["anon"] += kb
+    return parts
+
+
 def reset_peak(pid):
     # "5" sets the peak back to the present size (Linux 4.0 and later).
     with open(f"/proc/{pid}/clear_refs", "w") as f:
@@ -358,8 +382,7 @@ def run_tour(args, renderer, display, screen, shot_dir):
     try:
         t0 = time.monotonic()
         while time.monotonic() - t0 < 20 and proc.poll() is None:
-            frame = screen.grab(args.width, args.height)
-            if frame is not None and frame[:, :, :3].max() > 16:
+            if screen.lit(args.width, args.height, 16):
                 break
             time.sleep(0.01)
         for number, (name, actions) in enumerate(TOUR):
@@ -383,7 +406,8 @@ def run_tour(args, renderer, display, screen, shot_dir):
                     xdo("keyup", action[1])
             rss, peak = memory_kb(proc.pid)
             reset_peak(proc.pid)
-            steps.append((name, rss / 1024.0, peak / 1024.0))
+            parts = memory_parts_kb(proc.pid)
+            steps.append((name, rss / 1024.0, peak / 1024.0, parts))
             if shot_dir:
                 frame = screen.grab(args.width, args.height)
                 try:
@@ -400,7 +424,7 @@ def run_tour(args, renderer, display, screen, shot_dir):
     with open(os.path.join(scratch, "out.txt")) as f:
         output = f.read()
     shutil.rmtree(scratch, ignore_errors=True)
-    return max(p for _, _, p in steps), steps, output
+    return max(step[2] for step in steps), steps, output
 
 
 def main():
@@ -441,8 +465,10 @@ def main():
                         if args.show_output and k == 0:
                             sys.stdout.write(output)
                         if args.steps:
-                            for name, rss, step_peak in steps:
-                                print(f"  run {k + 1} {name:22} resident {rss:6.1f} MB  peak {step_peak:6.1f} MB")
+                            for name, rss, step_peak, parts in steps:
+                                made = "  ".join(f"{part} {kb / 1024.0:5.1f}" for part, kb in parts.items())
+                                print(f"  run {k + 1} {name:22} resident {rss:5.1f} MB  peak {step_peak:5.1f} MB"
+                                      f"   ({made})")
                         peaks.append(peak)
                     print(f"{scene:6} {renderer:9} {'':>13} {'':>7} {statistics.median(peaks):8.1f}   "
                           f"(runs: {', '.join(f'{p:.1f} MB' for p in peaks)})", flush=True)

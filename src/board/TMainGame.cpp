@@ -33,7 +33,6 @@
 #include "screens/TTutorial.h"
 #include "util/Log.h"
 #include "util/Math.h"
-#include "util/Memory.h"
 
 namespace {
 
@@ -183,7 +182,7 @@ int TMainGame::mainLoop() {
   _offTheClock([this] {
     stillBoard.forget();
     background.reset();
-    returnFreedMemory();
+    giveBackMemory();
   });
   return result;
 }

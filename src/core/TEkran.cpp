@@ -15,6 +15,7 @@
 #include "platform/Platform.h"
 #include "util/Log.h"
 #include "util/Math.h"
+#include "util/Memory.h"
 
 void TEkran::_drawFade() {
   auto& g = platform::gfx();
@@ -133,6 +134,11 @@ void flipScreen() {
     sys.delay(pacer.target - now);
   }
   platform::gfx().present();
+}
+
+void giveBackMemory() {
+  platform::gfx().releaseScratch();
+  returnFreedMemory();
 }
 
 void updateGlobal() {

@@ -100,6 +100,11 @@ class TEkran {
 // resetFramePacing forgets the schedule (a fresh start of the clock).
 void flipScreen();
 void resetFramePacing();
+// A screen has closed and let its pictures go: the drawing's scratch
+// buffers and the heap's free pages go back to the system, so that what the
+// next screen does not reuse stops counting against the game. Once per
+// screen change, never per frame (it takes some milliseconds).
+void giveBackMemory();
 // The per-frame work every screen's update starts with: timing, mouse,
 // sound, Alt+Enter, suspension and the quit keys.
 void updateGlobal();

@@ -39,7 +39,6 @@
 #include "screens/TStoryScreen.h"
 #include "screens/TTutorial.h"
 #include "util/Log.h"
-#include "util/Memory.h"
 #include "util/Text.h"
 
 namespace {
@@ -267,7 +266,7 @@ void startGame() {
   loadingScreen->steps = loadingSteps();
   loadingScreen->Mainloop();
   // Loading leaves the heap full of holes (file bytes, decode buffers).
-  returnFreedMemory();
+  giveBackMemory();
 }
 
 void runProgram() {

@@ -5,7 +5,6 @@
 #include "core/Globals.h"
 #include "gui/PictureFile.h"
 #include "util/Log.h"
-#include "util/Memory.h"
 
 TPanelPicture::TPanelPicture(std::string file, Place place, Tell tell, int flags)
     : file_(std::move(file)), place_(std::move(place)), tell_(tell), flags_(flags) {}
@@ -38,7 +37,6 @@ void TPanelPicture::adopt(const TImgPtr& loaded) {
 void TPanelPicture::release() {
   if (holders_ == 0 || --holders_ > 0 || !img_) return;
   img_.reset();
-  returnFreedMemory();
 }
 
 void PlacePanelHandle(platform::Image& picture) {

@@ -23,8 +23,9 @@ class TPanelPicture {
 
   // A screen that shows the picture calls hold when it opens and release
   // when it closes. The first hold loads it; the release that leaves no
-  // holder lets it go and gives the memory back. A missing file is told on
-  // the first hold only, and not looked for again while gameDir stays.
+  // holder lets it go (the screen that closes gives the memory back to the
+  // system, once for all it let go). A missing file is told on the first
+  // hold only, and not looked for again while gameDir stays.
   void hold();
   void release();
   // A hold for a picture its screen has just loaded itself (null or

@@ -87,6 +87,10 @@ class Graphics {
   virtual void setIcon(const PixelBuffer& icon) = 0;
   // Shows the finished frame at once (pacing is done by the caller).
   virtual void present() = 0;
+  // Lets go of the buffers drawing keeps from frame to frame to save making
+  // them afresh (they are as large as the window); called when a screen
+  // closes, since the next one may never need them so large.
+  virtual void releaseScratch() {}
 
   // Pictures.
   virtual ImagePtr createImage(const PixelBuffer& pixels, int flags) = 0;

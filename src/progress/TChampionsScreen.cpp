@@ -57,7 +57,10 @@ int TChampionsScreen::mainLoop() {
   _offTheClock([this] { panel.hold(); });
   prepare();
   _runLoop();
-  _offTheClock([this] { panel.release(); });
+  _offTheClock([this] {
+    panel.release();
+    giveBackMemory();
+  });
   return 0;
 }
 

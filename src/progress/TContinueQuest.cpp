@@ -46,7 +46,10 @@ int TContinueQuest::mainloop() {
   _offTheClock([this] { panel.hold(); });
   prepare();
   const int answer = _runLoop();
-  _offTheClock([this] { panel.release(); });
+  _offTheClock([this] {
+    panel.release();
+    giveBackMemory();
+  });
   return answer;
 }
 

@@ -53,7 +53,10 @@ std::string TEnterText::mainloop(TEkran* screen, const std::string& text) {
   _offTheClock([] { optionsPanel.hold(); });
   prepare();
   _runLoop();
-  _offTheClock([] { optionsPanel.release(); });
+  _offTheClock([] {
+    optionsPanel.release();
+    giveBackMemory();
+  });
   platform::input().flushKeys();
   platform::input().flushMouse();
   ekran = nullptr;

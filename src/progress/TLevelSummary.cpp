@@ -170,7 +170,10 @@ int TLevelSummary::mainloop() {
   if (!_canBeLeft({"OK"}, "level summary")) return 0;
   _offTheClock([this] { panel.hold(); });
   _runLoop();
-  _offTheClock([this] { panel.release(); });
+  _offTheClock([this] {
+    panel.release();
+    giveBackMemory();
+  });
   return 0;
 }
 

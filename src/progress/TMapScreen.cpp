@@ -19,7 +19,6 @@
 #include "screens/TTutorial.h"
 #include "util/Log.h"
 #include "util/Math.h"
-#include "util/Memory.h"
 #include "util/Text.h"
 
 namespace {
@@ -119,7 +118,7 @@ int TMapScreen::mainloop() {
   const int next = _runLoop();
   _offTheClock([this] {
     image = {};
-    returnFreedMemory();
+    giveBackMemory();
   });
   return next;
 }

@@ -49,7 +49,10 @@ int TPopUp::mainloop() {
   _offTheClock([this] { panel.hold(); });
   prepare();
   _runLoop();
-  _offTheClock([this] { panel.release(); });
+  _offTheClock([this] {
+    panel.release();
+    giveBackMemory();
+  });
   ekran = nullptr;
   return odpowiedz;
 }

@@ -128,7 +128,10 @@ int TProfileManager::mainloop() {
   _offTheClock([this] { panel.hold(); });
   prepare();
   _runLoop();
-  _offTheClock([this] { panel.release(); });
+  _offTheClock([this] {
+    panel.release();
+    giveBackMemory();
+  });
   if (mainMenu) mainMenu->_prepareProfileText();
   return wynik;
 }

@@ -8,7 +8,6 @@
 #include "gui/ImageFont.h"
 #include "platform/Platform.h"
 #include "screens/TLogo.h"
-#include "util/Memory.h"
 
 void TLoadingScreen::setup() {
   background = LoadImg(gameDir + "gfx/gui/loadingScreen/background.jpg", "", platform::kImageDefault);
@@ -23,7 +22,7 @@ void TLoadingScreen::release() {
   background.reset();
   bar0.reset();
   img.reset();
-  returnFreedMemory();
+  giveBackMemory();
 }
 
 void TLoadingScreen::loadPauseText() {

@@ -18,7 +18,6 @@
 #include "screens/TOptions.h"
 #include "screens/TPerson.h"
 #include "util/Math.h"
-#include "util/Memory.h"
 
 #include <algorithm>
 #include <cmath>
@@ -132,7 +131,7 @@ int TMainMenu::mainLoop() {
   _offTheClock([this] {
     forgetStill();
     _releasePictures();
-    returnFreedMemory();
+    giveBackMemory();
   });
   return code;
 }

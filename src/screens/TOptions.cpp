@@ -87,7 +87,10 @@ int TOptions::mainloop(TEkran* caller) {
   }
   saveAll();
   ekran = nullptr;
-  _offTheClock([this] { panel.release(); });
+  _offTheClock([this] {
+    panel.release();
+    giveBackMemory();
+  });
   return wynik;
 }
 

@@ -53,7 +53,10 @@ int TShowLevels::mainloop(int n) {
     if (showPer == 0 && dShowPer == 0) break;
     if (fade == 1 && dFade == 1) break;
   }
-  _offTheClock([this] { panel.release(); });
+  _offTheClock([this] {
+    panel.release();
+    giveBackMemory();
+  });
   return numerLevelu;
 }
 

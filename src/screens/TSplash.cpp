@@ -6,7 +6,6 @@
 #include "gui/DrawState.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
-#include "util/Memory.h"
 
 std::vector<std::string> TSplash::findFiles() {
   std::vector<std::string> found;
@@ -45,7 +44,7 @@ void TSplash::_loadNext() {
 
 void TSplash::release() {
   for (auto& img : images) img.reset();
-  returnFreedMemory();
+  giveBackMemory();
 }
 
 int TSplash::mainloop() {

@@ -129,7 +129,7 @@ int TStoryScreen::mainLoop() {
   _offTheClock([this] {
     story = nullptr;
     oldPart = newPart = nullptr;
-    returnFreedMemory();
+    giveBackMemory();
   });
   return code;
 }

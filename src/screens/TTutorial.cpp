@@ -17,7 +17,6 @@
 #include "platform/Files.h"
 #include "util/Log.h"
 #include "util/Math.h"
-#include "util/Memory.h"
 
 namespace {
 
@@ -158,7 +157,7 @@ void TTutorial::_releasePictures() {
   for (const auto& tip : tips)
     for (TTipImg& img : tip->images) img.img.reset();
   panel.release();
-  returnFreedMemory();
+  giveBackMemory();
 }
 
 void TTutorial::goPrev() {

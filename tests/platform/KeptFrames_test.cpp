@@ -213,6 +213,29 @@ TEST_P(KeptFramesTest, ForgottenFrameAndReadsInTheMiddleOfAFrame) {
   EXPECT_EQ(g().lastFrameWork(), Work::Patched);
 }
 
+// A panel over the whole scene dimmed, as the options are shown over the
+// title: the dimming is cut to the changed areas like a plain copy, and the
+// frame still holds the whole drawing's pixels.
+TEST_P(KeptFramesTest, DimmedSceneUnderAPanel) {
+  int patched = 0;
+  for (int t = 0; t < 30; ++t) {
+    both([t](Side& s) {
+      drawScene(s, t, false);
+      HeadlessGraphics& g = *s.gfx;
+      g.setColor(0, 0, 0);
+      g.setAlpha(0.45f);
+      g.drawRect(0, 0, 1024, 768);
+      g.setColor(255, 255, 255);
+      g.setAlpha(1);
+      // The panel slides up for the first frames, then stands.
+      g.drawImage(*s.sprite, 470, 400.0f - static_cast<float>(std::min(t, 12)) * 9.5f);
+    });
+    checkShown(t);
+    patched += g().lastFrameWork() == Work::Patched;
+  }
+  EXPECT_GT(patched, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, KeptFramesTest,
                          ::testing::Values(std::pair{1024, 768}, std::pair{1280, 1024}, std::pair{1100, 700}),
                          [](const auto& testCase) {

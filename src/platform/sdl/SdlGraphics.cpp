@@ -665,7 +665,7 @@ void SdlGraphics::redrawDamage(const std::vector<SDL_Rect>& damage) {
     const FrameOp& op = frame_[i];
     for (const SDL_Rect& d : damage) {
       if (!SDL_HasIntersection(&op.box, &d)) continue;
-      if (!op.plainCopy) {
+      if (!cutToArea(op)) {
         run(op);
         break;
       }
@@ -718,7 +718,7 @@ bool SdlGraphics::patch() {
   // than drawing most of it aside and copying it over.
   std::size_t touching = 0;
   for (std::size_t i = 1; i < n; ++i) {
-    if (frame_[i].plainCopy) continue;
+    if (cutToArea(frame_[i])) continue;
     for (const SDL_Rect& d : damage)
       if (SDL_HasIntersection(&frame_[i].box, &d)) {
         ++touching;
@@ -770,6 +770,20 @@ bool SdlGraphics::patch() {
   return true;
 }
 
+void SdlGraphics::releaseScratch() {
+  saved_ = {};
+  if (scratch_) SDL_DestroyTexture(scratch_);
+  scratch_ = nullptr;
+  scratchW_ = scratchH_ = 0;
+  releaseTurnScratch();
+}
+
+// Calls that give each pixel the same value whether drawn whole or cut to an
+// area: copies one to one, and filled rectangles (a dimmed screen under a
+// panel), whose every pixel depends only on the colour and what lies under
+// it. Cut, they spill nothing that would have to be put back.
+bool SdlGraphics::cutToArea(const FrameOp& op) { return op.plainCopy || op.kind == FrameOp::Fill; }
+
 bool SdlGraphics::patchInFrame(const std::vector<SDL_Rect>& damage, SDL_Surface* surface) {
   const FrameGeometry& g = geometry_;
   if (SDL_MUSTLOCK(surface) || !surface->pixels || surface->w != g.w || surface->h != g.h ||
@@ -789,7 +803,7 @@ bool SdlGraphics::patchInFrame(const std::vector<SDL_Rect>& damage, SDL_Surface*
   std::vector<SDL_Rect> drawn;
   for (std::size_t i = 1; i < n; ++i) {
     SDL_Rect box;
-    if (!frame_[i].plainCopy && touches(frame_[i].box) && SDL_IntersectRect(&frame_[i].box, &whole, &box))
+    if (!cutToArea(frame_[i]) && touches(frame_[i].box) && SDL_IntersectRect(&frame_[i].box, &whole, &box))
       drawn.push_back(box);
   }
   const std::vector<SDL_Rect> spill = outside(drawn, damage);

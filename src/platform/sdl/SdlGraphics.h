@@ -87,6 +87,7 @@ class SdlGraphics : public Graphics {
   // The frame's pixels can no longer be trusted (the window was resized,
   // exposed or recreated): the next frame is drawn in full.
   void forgetKeptFrame() { shownValid_ = false; }
+  void releaseScratch() override;
   // Pixel format of canvases: the frame's own, so that a canvas is copied
   // to it without conversion and blends exactly as the frame does.
   virtual Uint32 canvasFormat() const { return SDL_PIXELFORMAT_ARGB8888; }
@@ -138,6 +139,7 @@ class SdlGraphics : public Graphics {
   bool patch();
   void redrawDamage(const std::vector<SDL_Rect>& damage);
   bool patchInFrame(const std::vector<SDL_Rect>& damage, SDL_Surface* surface);
+  static bool cutToArea(const FrameOp& op);
   // Turned pictures, and scaled copies of pictures, drawn into the frame
   // by our own copies of SDL's drawing; false: left to SDL.
   bool runOwnTurn(const FrameOp& op);

@@ -620,6 +620,8 @@ struct Scratch {
   std::vector<std::int16_t> vline;
   std::vector<int> spanLo, spanHi, pairLo, pairHi;
 };
+// Kept between calls: one for turned pictures, one for scaled ones.
+Scratch scratch, scaledScratch;
 
 // SDL's linear stretch of the rectangle part of a plane to the frame's
 // rectangle at, blended, drawing only the frame pixels in out; row by row,
@@ -701,6 +703,11 @@ bool setWideKernels(bool on) {
 #endif
 }
 
+void releaseTurnScratch() {
+  scratch = Scratch{};
+  scaledScratch = Scratch{};
+}
+
 std::vector<std::uint32_t> rowSpansOf(const std::uint32_t* pixels, int width, int height, int pitch) {
   if (width <= 0 || height <= 0 || width > 0xFFFF) return {};
   std::vector<int> lo, hi;
@@ -731,7 +738,6 @@ bool drawTurned(SDL_Surface* frame, const TurnedCopy& c) {
                static_cast<int>(c.dst.h)};
   if (fin.w <= 0 || fin.h <= 0) return false;
 
-  static Scratch scratch;
   // The part of the picture at the destination's size.
   const u32* fitted = c.pixels + static_cast<std::ptrdiff_t>(src.y) * c.pitch + src.x;
   int fittedPitch = c.pitch;
@@ -935,7 +941,7 @@ bool drawScaledSmooth(SDL_Surface* frame, const TurnedCopy& c) {
   if (part.w < 2 || part.h < 2) return false;
   // SDL stretches the part to the display size aside, then blits that as
   // it blits a turned picture.
-  static Scratch scratch;
+  Scratch& scratch = scaledScratch;
   std::vector<int>& lo = scratch.spanLo;
   std::vector<int>& hi = scratch.spanHi;
   lo.resize(c.height), hi.resize(c.height);
