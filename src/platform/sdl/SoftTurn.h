@@ -51,8 +51,8 @@ bool setWideKernels(bool on);
 // Draws the copy into the frame; false, with nothing drawn, for the cases
 // it does not reproduce (the caller then lets SDL draw it).
 bool drawTurned(SDL_Surface* frame, const TurnedCopy& copy);
-// Lets go of the pixels drawTurned keeps between calls (as large as the
-// largest picture it turned).
+// Lets go of the pixels drawTurned and drawScaledSmooth keep between calls
+// (as large as the largest picture they drew).
 void releaseTurnScratch();
 
 // The software renderer's scaled copy of an unsmoothed picture (no turn,
