@@ -258,6 +258,9 @@ void openGame() {
 
 void startGame() {
   openGame();
+  // The splash's frames mostly wait for their time, the loading screen's
+  // picture decodes meanwhile, and the loading starts without that pause.
+  TLoadingScreen::readBackgroundAhead();
   splashScreen->mainloop();
   splashScreen->release();
   // Writes the settings file of a first start (and reads it back).

@@ -6,11 +6,20 @@
 #include "formats/TTxtFile.h"
 #include "gui/DrawState.h"
 #include "gui/ImageFont.h"
+#include "gui/PictureFile.h"
 #include "platform/Platform.h"
 #include "screens/TLogo.h"
 
+namespace {
+
+std::string backgroundFile() { return gameDir + "gfx/gui/loadingScreen/background.jpg"; }
+
+}  // namespace
+
+void TLoadingScreen::readBackgroundAhead() { ReadPictureAhead(backgroundFile()); }
+
 void TLoadingScreen::setup() {
-  background = LoadImg(gameDir + "gfx/gui/loadingScreen/background.jpg", "", platform::kImageDefault);
+  background = LoadImg(backgroundFile(), "", platform::kImageDefault);
   bar0 = LoadImg(gameDir + "gfx/gui/loadingScreen/bar0.png", "", platform::kImageDefault);
   img = LoadImg(gameDir + "gfx/gui/loadingScreen/bar1.png", "", platform::kImageDefault);
   maxProgress = 20;
