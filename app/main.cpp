@@ -1,6 +1,7 @@
 // The game. It reads no command line: everything comes from the resource
 // folder beside the executable and the per-machine data folder.
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <memory>
@@ -25,6 +26,10 @@ void enterExecutableFolder() {
 }  // namespace
 
 int main() {
+  // One heap for every thread, set before any thread exists: pictures read
+  // ahead on a second thread are freed by this one, and in a heap of that
+  // thread's own their freed pixels would stay mapped for the whole game.
+  mallopt(M_ARENA_MAX, 1);
   // glibc keeps its own adaptive mmap threshold on purpose: the software
   // renderer makes and frees a turned copy of each swaying figure every frame,
   // and a fixed low threshold maps and zeroes those afresh each time, which

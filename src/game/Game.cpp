@@ -258,9 +258,12 @@ void openGame() {
 
 void startGame() {
   openGame();
-  // The splash's frames mostly wait for their time, the loading screen's
-  // picture decodes meanwhile, and the loading starts without that pause.
-  TLoadingScreen::readBackgroundAhead();
+  // The splash's frames mostly wait for their time: the loading screen's
+  // picture and the main menu's decode meanwhile, so that the loading starts
+  // without that pause and its first step fits in a frame.
+  std::vector<std::string> ahead{TLoadingScreen::backgroundFile()};
+  for (std::string& file : TMainMenu::pictureFiles()) ahead.push_back(std::move(file));
+  ReadPicturesAhead(ahead);
   splashScreen->mainloop();
   splashScreen->release();
   // Writes the settings file of a first start (and reads it back).

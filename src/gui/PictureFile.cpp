@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <system_error>
 #include <unordered_map>
+#include <utility>
 // jpeglib.h needs size_t and FILE declared before it.
 #include <jpeglib.h>
 
@@ -151,10 +153,16 @@ std::optional<FileStamp> plainFileStamp(const std::string& path) {
   return FileStamp{st.st_size, static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
 }
 
-struct PictureReadAhead {
+struct PictureAhead {
   std::string path;
   FileStamp stamp;
   std::future<std::optional<platform::PixelBuffer>> pixels;
+};
+
+struct PictureReadAhead {
+  // Not taken yet, in the order the thread reads them.
+  std::vector<PictureAhead> pictures;
+  std::future<void> thread;
 };
 
 PictureReadAhead& readAhead() {
@@ -162,34 +170,61 @@ PictureReadAhead& readAhead() {
   return ahead;
 }
 
-}  // namespace
-
-void ReadPictureAhead(const std::string& path) {
-  auto& ahead = readAhead();
-  if (ahead.pixels.valid()) return;
-  const auto stamp = plainFileStamp(path);
-  // What readBytes would refuse with a message is left to it, so that the
-  // message comes in its place among the others.
-  if (!stamp || stamp->size > static_cast<off_t>(platform::kMaxReadBytes)) return;
-  try {
-    ahead.pixels = std::async(std::launch::async, [path] {
-      auto bytes = platform::readBytes(path);
-      return bytes ? DecodePicture(*bytes) : std::nullopt;
-    });
-  } catch (const std::system_error&) {
-    // No thread to be had: the picture is read when it is wanted.
-    return;
-  }
-  ahead.path = path;
-  ahead.stamp = *stamp;
+// The picture read ahead for that path, no longer read ahead; its future
+// does not wait for the thread when dropped.
+std::optional<PictureAhead> takeAhead(const std::string& path) {
+  auto& pictures = readAhead().pictures;
+  const auto it = std::find_if(pictures.begin(), pictures.end(), [&](const PictureAhead& p) { return p.path == path; });
+  if (it == pictures.end()) return std::nullopt;
+  PictureAhead taken = std::move(*it);
+  pictures.erase(it);
+  return taken;
 }
 
-std::optional<platform::PixelBuffer> ReadPicture(const std::string& path) {
+}  // namespace
+
+void ReadPicturesAhead(const std::vector<std::string>& paths) {
   auto& ahead = readAhead();
-  if (ahead.pixels.valid() && ahead.path == path) {
-    auto pixels = ahead.pixels.get();
+  if (!ahead.pictures.empty()) return;
+  // The last group's thread has handed over all it read and is ending.
+  if (ahead.thread.valid()) ahead.thread.wait();
+  using Pixels = std::optional<platform::PixelBuffer>;
+  std::vector<std::pair<std::string, std::promise<Pixels>>> reads;
+  std::vector<PictureAhead> pictures;
+  for (const std::string& path : paths) {
+    const auto stamp = plainFileStamp(path);
+    // What readBytes would refuse with a message is left to it, so that the
+    // message comes in its place among the others.
+    if (!stamp || stamp->size > static_cast<off_t>(platform::kMaxReadBytes)) continue;
+    reads.emplace_back(path, std::promise<Pixels>());
+    pictures.push_back(PictureAhead{path, *stamp, reads.back().second.get_future()});
+  }
+  if (reads.empty()) return;
+  try {
+    ahead.thread = std::async(std::launch::async, [reads = std::move(reads)]() mutable {
+      for (auto& [path, pixels] : reads) {
+        try {
+          auto bytes = platform::readBytes(path);
+          pixels.set_value(bytes ? DecodePicture(*bytes) : std::nullopt);
+        } catch (...) {
+          pixels.set_exception(std::current_exception());
+        }
+      }
+    });
+  } catch (const std::system_error&) {
+    // No thread to be had: the pictures are read when they are wanted.
+    return;
+  }
+  ahead.pictures = std::move(pictures);
+}
+
+void ReadPictureAhead(const std::string& path) { ReadPicturesAhead({path}); }
+
+std::optional<platform::PixelBuffer> ReadPicture(const std::string& path) {
+  if (auto ahead = takeAhead(path)) {
+    auto pixels = ahead->pixels.get();
     // A file rewritten since the thread began reading it is read again.
-    if (plainFileStamp(path) == ahead.stamp) return pixels;
+    if (plainFileStamp(path) == ahead->stamp) return pixels;
   }
   auto bytes = platform::readBytes(path);
   if (!bytes) return std::nullopt;
@@ -241,7 +276,11 @@ platform::ImagePtr LoadPicture(const std::string& path, int flags) {
     auto& pictures = picturesInUse();
     if (auto it = pictures.find(key); it != pictures.end())
       if (auto held = it->second.lock())
-        if (auto shared = gfx.shareImage(held)) return shared;
+        if (auto shared = gfx.shareImage(held)) {
+          // Pixels read ahead for a picture already in use are not wanted.
+          takeAhead(path);
+          return shared;
+        }
   }
   auto px = ReadPicture(path);
   if (!px) return nullptr;

@@ -12,11 +12,15 @@
 // neither or are damaged.
 std::optional<platform::PixelBuffer> DecodePicture(const std::vector<unsigned char>& bytes);
 std::optional<platform::PixelBuffer> ReadPicture(const std::string& path);
-// Starts decoding a picture that will be wanted soon on a thread of its own,
-// so that the work overlaps whatever comes first (opening the display at
-// start-up). The next ReadPicture of that path takes the result, unless the
-// file changed in between. Only one picture is read ahead at a time; a file
-// that is missing or not a plain file is left to ReadPicture, which reports it.
+// Starts decoding pictures that will be wanted soon, one after another on a
+// thread of their own, so that the work overlaps whatever comes first
+// (opening the display at start-up, the frames of a screen that mostly
+// waits). The next ReadPicture of each path takes its result, waiting for it
+// if need be, unless the file changed in between. Only one group is read
+// ahead at a time: a group asked for while pictures of the last one wait to
+// be taken is not read ahead. A file that is missing or not a plain file is
+// left to ReadPicture, which reports it.
+void ReadPicturesAhead(const std::vector<std::string>& paths);
 void ReadPictureAhead(const std::string& path);
 // Null when the file is missing or cannot be decoded.
 platform::ImagePtr LoadPicture(const std::string& path, int flags);

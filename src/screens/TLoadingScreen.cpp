@@ -6,17 +6,10 @@
 #include "formats/TTxtFile.h"
 #include "gui/DrawState.h"
 #include "gui/ImageFont.h"
-#include "gui/PictureFile.h"
 #include "platform/Platform.h"
 #include "screens/TLogo.h"
 
-namespace {
-
-std::string backgroundFile() { return gameDir + "gfx/gui/loadingScreen/background.jpg"; }
-
-}  // namespace
-
-void TLoadingScreen::readBackgroundAhead() { ReadPictureAhead(backgroundFile()); }
+std::string TLoadingScreen::backgroundFile() { return gameDir + "gfx/gui/loadingScreen/background.jpg"; }
 
 void TLoadingScreen::setup() {
   background = LoadImg(backgroundFile(), "", platform::kImageDefault);

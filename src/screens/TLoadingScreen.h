@@ -29,9 +29,8 @@ class TLoadingScreen : public TEkran {
   // frame shows, so that it is on screen at once.
   void setup() override;
   void Setup() { setup(); }
-  // Starts decoding the background on a second thread, for a setup that
-  // comes a while later.
-  static void readBackgroundAhead();
+  // The picture setup loads first, for reading it ahead.
+  static std::string backgroundFile();
   // The pause text and its font, loaded by the first loading step.
   static void loadPauseText();
   // Draws a frame, then runs each step with a frame after it; the main

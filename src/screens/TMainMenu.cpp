@@ -37,6 +37,13 @@ constexpr Figure kFigures[] = {
 
 }  // namespace
 
+std::vector<std::string> TMainMenu::pictureFiles() {
+  const std::string dir = gameDir + "gfx/gui/mainMenu/";
+  std::vector<std::string> files{dir + "back.jpg", dir + "hero.png", dir + "panel_up.png", dir + "panel_down.png"};
+  for (const Figure& f : kFigures) files.push_back(dir + f.file);
+  return files;
+}
+
 void TMainMenu::setup() {
   // A second set-up starts afresh.
   _releasePictures();

@@ -36,6 +36,8 @@ class TMainMenu : public TEkran {
   std::string txtAreYou2;               // asked before a new quest replaces the current one
 
   void setup() override;
+  // The pictures setup decodes, in its order, for reading them ahead.
+  static std::vector<std::string> pictureFiles();
   void draw() override;
   void update() override;
   virtual void _drawBack();

@@ -145,6 +145,41 @@ TEST_F(Pictures, APictureReadAheadIsTheFileAsItIsWhenTaken) {
   EXPECT_FALSE(ReadPicture(tempDir() + "/missing.png"));
 }
 
+TEST_F(Pictures, PicturesReadAheadTogetherAreEachTakenByTheirOwnPath) {
+  const std::string a = tempDir() + "/a.png", b = tempDir() + "/b.jpg", damaged = tempDir() + "/damaged.png",
+                    missing = tempDir() + "/gone.png", later = tempDir() + "/later.png";
+  ASSERT_TRUE(platform::savePng(testing_support::solidPixels(3, 2, {10, 20, 30, 255}), a));
+  const auto jpeg = encodeJpeg(8, 4, {40, 200, 90, 255});
+  ASSERT_TRUE(platform::writeBytes(b, jpeg));
+  ASSERT_TRUE(platform::writeBytes(damaged, {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 1, 2, 3}));
+  ASSERT_TRUE(platform::savePng(testing_support::solidPixels(5, 5, {1, 1, 1, 255}), later));
+
+  // Taken out of order, each path gets its own file; a damaged or missing one
+  // is refused as when read in place.
+  ReadPicturesAhead({a, damaged, missing, b});
+  // Another group asked for while these wait is not read ahead, but still
+  // read when wanted.
+  ReadPicturesAhead({later});
+  auto read = ReadPicture(b);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->rgba, DecodePicture(jpeg)->rgba);
+  EXPECT_FALSE(ReadPicture(missing));
+  EXPECT_FALSE(ReadPicture(damaged));
+  read = ReadPicture(later);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->width, 5);
+  // Rewritten while waiting to be taken: the new file.
+  ASSERT_TRUE(platform::savePng(testing_support::solidPixels(7, 1, {5, 6, 7, 255}), a));
+  read = ReadPicture(a);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->width, 7);
+
+  // Once all are taken, a new group is read ahead.
+  ReadPicturesAhead({later});
+  std::remove(later.c_str());
+  EXPECT_FALSE(ReadPicture(later));
+}
+
 TEST_F(Pictures, DamagedFilesAreRefusedNotCrashed) {
   auto good = encodeJpeg(16, 16, {1, 2, 3, 255});
   std::vector<std::vector<unsigned char>> bad = {
