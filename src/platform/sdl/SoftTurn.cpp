@@ -566,9 +566,62 @@ struct Tap {
   int weights;  // (128 - fw) | fw << 16
 };
 
+#if defined(MARROWSTONE_WIDE_KERNELS)
+// The vertical pass eight columns at a time from x on, up to column to;
+// returns where it stopped.
+WIDE int verticalWide(const u32* h0, const u32* h1, int x, int to, int fh0, int fh1, std::int16_t* v) {
+  const __m256i w0 = _mm256_set1_epi16(static_cast<short>(fh1)), w1 = _mm256_set1_epi16(static_cast<short>(fh0));
+  const __m256i zero = _mm256_setzero_si256();
+  for (; x + 8 <= to + 1; x += 8) {
+    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(h0 + x));
+    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(h1 + x));
+    // Unpacking works within each half: lo holds columns 0, 1 and 4, 5,
+    // hi columns 2, 3 and 6, 7.
+    const __m256i lo = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(a, zero), w0),
+                                        _mm256_mullo_epi16(_mm256_unpacklo_epi8(b, zero), w1));
+    const __m256i hi = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(a, zero), w0),
+                                        _mm256_mullo_epi16(_mm256_unpackhi_epi8(b, zero), w1));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(v + 4 * x), _mm256_permute2x128_si256(lo, hi, 0x20));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(v + 4 * x + 16), _mm256_permute2x128_si256(lo, hi, 0x31));
+  }
+  return x;
+}
+
+// Outputs j and j + 1 of the horizontal pass as 32-bit channels, one to
+// each half; their weights picked out of the four taps around them.
+WIDE inline __m256i mixTwo(const std::int16_t* v, const Tap* taps, int j, __m256i four, __m256i pick) {
+  const __m256i pair = _mm256_inserti128_si256(
+      _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(v + 4 * taps[j].col))),
+      _mm_loadu_si128(reinterpret_cast<const __m128i*>(v + 4 * taps[j + 1].col)), 1);
+  const __m256i mixed = _mm256_unpacklo_epi16(pair, _mm256_srli_si256(pair, 8));
+  return _mm256_srli_epi32(_mm256_madd_epi16(mixed, _mm256_permutevar8x32_epi32(four, pick)), 2 * kPrecision);
+}
+
+// The horizontal pass eight outputs at a time; returns how many it made.
+WIDE int horizontalWide(const std::int16_t* v, const Tap* taps, int n, u32* out) {
+  static_assert(sizeof(Tap) == 8, "taps are read four to a register");
+  const __m256i first = _mm256_setr_epi32(1, 1, 1, 1, 3, 3, 3, 3), second = _mm256_setr_epi32(5, 5, 5, 5, 7, 7, 7, 7);
+  const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+  int k = 0;
+  for (; k + 8 <= n; k += 8) {
+    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(taps + k));
+    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(taps + k + 4));
+    const __m256i r0 = mixTwo(v, taps, k, a, first), r1 = mixTwo(v, taps, k + 2, a, second);
+    const __m256i r2 = mixTwo(v, taps, k + 4, b, first), r3 = mixTwo(v, taps, k + 6, b, second);
+    // Halves: outputs 0, 2, 4, 6 low and 1, 3, 5, 7 high, then in order.
+    const __m256i bytes = _mm256_packus_epi16(_mm256_packs_epi32(r0, r1), _mm256_packs_epi32(r2, r3));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k), _mm256_permutevar8x32_epi32(bytes, order));
+  }
+  return k;
+}
+#endif
+
 // Columns [from, to] of the vertical mix into v, four channels each.
 void verticalPass(const u32* h0, const u32* h1, int from, int to, int fh0, int fh1, std::int16_t* v) {
   int x = from;
+#if defined(MARROWSTONE_WIDE_KERNELS)
+  if (wideKernels) x = verticalWide(h0, h1, x, to, fh0, fh1, v);
+#endif
 #if defined(__SSE2__)
   const __m128i w0 = _mm_set1_epi16(static_cast<short>(fh1)), w1 = _mm_set1_epi16(static_cast<short>(fh0));
   const __m128i zero = _mm_setzero_si128();
@@ -592,6 +645,9 @@ void verticalPass(const u32* h0, const u32* h1, int from, int to, int fh0, int f
 // n output pixels from the vertical mix v.
 void horizontalPass(const std::int16_t* v, const Tap* taps, int n, u32* out) {
   int k = 0;
+#if defined(MARROWSTONE_WIDE_KERNELS)
+  if (wideKernels) k = horizontalWide(v, taps, n, out);
+#endif
 #if defined(__SSE2__)
   auto one = [&](int j) {
     const __m128i pair = _mm_loadu_si128(reinterpret_cast<const __m128i*>(v + 4 * taps[j].col));
