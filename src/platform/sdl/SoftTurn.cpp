@@ -444,11 +444,114 @@ struct GenericFour {
 };
 #endif
 
+#if defined(MARROWSTONE_WIDE_KERNELS)
+// The per-pixel alpha blitter eight pixels at a time, as blendRow's four
+// at a time; returns how many it did.
+WIDE int alphaBlendWide(const u32* src, u32* dst, int n) {
+  const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi32(255);
+  const __m256i top = _mm256_set1_epi32(static_cast<int>(0xFF000000u)), ones = _mm256_set1_epi16(255);
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+    const __m256i a = _mm256_srli_epi32(sv, 24);
+    const __m256i opaque = _mm256_cmpeq_epi32(a, full), clear = _mm256_cmpeq_epi32(a, zero);
+    if (_mm256_movemask_epi8(clear) == -1) continue;
+    auto* out = reinterpret_cast<__m256i*>(dst + i);
+    if (_mm256_movemask_epi8(opaque) == -1) {
+      _mm256_storeu_si256(out, sv);
+      continue;
+    }
+    const __m256i dv = _mm256_loadu_si256(out);
+    const __m256i s1 = _mm256_or_si256(sv, top);
+    const __m256i ownLo = _mm256_unpacklo_epi8(sv, zero), ownHi = _mm256_unpackhi_epi8(sv, zero);
+    const __m256i alLo = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(ownLo, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const __m256i alHi = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(ownHi, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const __m256i lo = _mm256_add_epi16(
+        _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(s1, zero), alLo), 8),
+        _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(dv, zero), _mm256_sub_epi16(ones, alLo)), 8));
+    const __m256i hi = _mm256_add_epi16(
+        _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(s1, zero), alHi), 8),
+        _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(dv, zero), _mm256_sub_epi16(ones, alHi)), 8));
+    const __m256i mixed = _mm256_packus_epi16(lo, hi);
+    const __m256i keep = _mm256_or_si256(_mm256_and_si256(opaque, sv), _mm256_and_si256(clear, dv));
+    _mm256_storeu_si256(out, _mm256_or_si256(keep, _mm256_andnot_si256(_mm256_or_si256(opaque, clear), mixed)));
+  }
+  return i;
+}
+
+WIDE inline __m256i div255Wide(__m256i x) {
+  return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_set1_epi16(257)), 8)), 8);
+}
+
+// Two pixels per half as 16-bit lanes, modulated and premultiplied as
+// GenericFour does it.
+WIDE inline void premultipliedWide(__m256i s16, const BlendState& st, __m256i tint, __m256i fade, __m256i alphaLanes,
+                                   __m256i colourLanes, __m256i full16, __m256i* p, __m256i* alpha) {
+  if (st.modColour) s16 = div255Wide(_mm256_mullo_epi16(s16, tint));
+  __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+  if (st.modAlpha) a = div255Wide(_mm256_mullo_epi16(a, fade));
+  const __m256i withAlpha = _mm256_or_si256(_mm256_and_si256(s16, colourLanes), _mm256_and_si256(a, alphaLanes));
+  const __m256i by = _mm256_or_si256(_mm256_and_si256(a, colourLanes), _mm256_and_si256(full16, alphaLanes));
+  *p = div255Wide(_mm256_mullo_epi16(withAlpha, by));
+  *alpha = a;
+}
+
+// The generic blitter eight pixels at a time, as blendRow's four at a
+// time; returns how many it did.
+WIDE int genericBlendWide(const u32* src, u32* dst, int n, const BlendState& st) {
+  const bool plain = !st.add && !st.modColour && !st.modAlpha;
+  const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi32(255);
+  const __m256i kept = _mm256_set1_epi32(st.dstAlpha ? -1 : 0x00FFFFFF);
+  const __m256i tint = _mm256_set1_epi64x(static_cast<long long>(0xFFull << 48 | static_cast<unsigned long long>(st.r) << 32 |
+                                                                 static_cast<unsigned long long>(st.g) << 16 | st.b));
+  const __m256i fade = _mm256_set1_epi16(static_cast<short>(st.a));
+  const __m256i alphaLanes = _mm256_set1_epi64x(static_cast<long long>(0xFFFFull << 48));
+  const __m256i colourLanes = _mm256_set1_epi64x(0xFFFFFFFFFFFFll);
+  const __m256i full16 = _mm256_set1_epi16(255);
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+    auto* out = reinterpret_cast<__m256i*>(dst + i);
+    if (plain) {
+      const __m256i a = _mm256_srli_epi32(sv, 24);
+      if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, full)) == -1) {
+        _mm256_storeu_si256(out, _mm256_and_si256(sv, kept));
+        continue;
+      }
+      if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, zero)) == -1) {
+        if (!st.dstAlpha) _mm256_storeu_si256(out, _mm256_and_si256(_mm256_loadu_si256(out), kept));
+        continue;
+      }
+    }
+    const __m256i d = _mm256_loadu_si256(out);
+    __m256i pLo, aLo, pHi, aHi;
+    premultipliedWide(_mm256_unpacklo_epi8(sv, zero), st, tint, fade, alphaLanes, colourLanes, full16, &pLo, &aLo);
+    premultipliedWide(_mm256_unpackhi_epi8(sv, zero), st, tint, fade, alphaLanes, colourLanes, full16, &pHi, &aHi);
+    __m256i mixed;
+    if (st.add) {
+      mixed = _mm256_adds_epu8(
+          _mm256_packus_epi16(_mm256_and_si256(pLo, colourLanes), _mm256_and_si256(pHi, colourLanes)), d);
+    } else {
+      const __m256i lo = _mm256_add_epi16(
+          pLo, div255Wide(_mm256_mullo_epi16(_mm256_sub_epi16(full16, aLo), _mm256_unpacklo_epi8(d, zero))));
+      const __m256i hi = _mm256_add_epi16(
+          pHi, div255Wide(_mm256_mullo_epi16(_mm256_sub_epi16(full16, aHi), _mm256_unpackhi_epi8(d, zero))));
+      mixed = _mm256_packus_epi16(lo, hi);
+    }
+    _mm256_storeu_si256(out, _mm256_and_si256(mixed, kept));
+  }
+  return i;
+}
+#endif
+
 void blendRow(const u32* src, u32* dst, int n, const BlendState& st) {
   if (st.plainAlpha()) {
     // The per-pixel alpha blitter: opaque pixels are copied, the others
     // mixed with 8-bit shifts.
     int i = 0;
+#if defined(MARROWSTONE_WIDE_KERNELS)
+    if (wideKernels) i = alphaBlendWide(src, dst, n);
+#endif
 #if defined(__SSE2__)
     // Four at a time; runs of opaque or clear pixels cost one test.
     const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi32(255), top = _mm_set1_epi32(static_cast<int>(0xFF000000u));
@@ -501,6 +604,9 @@ void blendRow(const u32* src, u32* dst, int n, const BlendState& st) {
     dst[i] = genericBlend(s, d, st);
   };
   int i = 0;
+#if defined(MARROWSTONE_WIDE_KERNELS)
+  if (wideKernels) i = genericBlendWide(src, dst, n, st);
+#endif
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi32(255), mask = _mm_set1_epi32(static_cast<int>(kept));
   const GenericFour four(st);
