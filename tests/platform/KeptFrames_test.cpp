@@ -236,6 +236,45 @@ TEST_P(KeptFramesTest, DimmedSceneUnderAPanel) {
   EXPECT_GT(patched, 0);
 }
 
+// One figure sways over still drawing that the patch draws whole, past
+// the one damaged area: a translucent bar and an unsmoothed turned sprite,
+// which must not be blended twice outside it, beside a scaled smooth
+// picture and a scaled panel, which are drawn only inside it.
+TEST_P(KeptFramesTest, OneSwayingFigureOverStillDrawingDrawnWhole) {
+  auto scene = [this](int t) {
+    both([t](Side& s) {
+      HeadlessGraphics& g = *s.gfx;
+      g.cls();
+      g.setColor(255, 255, 255), g.setAlpha(1), g.setBlend(Blend::Alpha), g.setScale(1, 1), g.setRotation(0);
+      g.drawImage(*s.ground, 0, 0);
+      // Out of the way, so that the frame is patched rather than redrawn.
+      for (int i = 0; i < 16; ++i) g.drawImage(*s.sprite, 30.0f + 60 * i, 40);
+      g.setRotation(35);
+      g.drawImage(*s.sprite, 430, 560);
+      g.setRotation(0);
+      g.setScale(1.7f, 1.3f);
+      g.drawImage(*s.smooth, 620, 700);
+      g.drawImage(*s.sprite, 300, 600);
+      g.setScale(1, 1);
+      g.setRotation(2 * std::sin(t * 0.3f));
+      g.drawImage(*s.smooth, 520, 690);
+      g.setRotation(0);
+      g.setColor(40, 200, 90);
+      g.setAlpha(0.5f);
+      g.drawRect(0, 660, 1024, 50);
+      g.setColor(255, 255, 255);
+      g.setAlpha(1);
+    });
+  };
+  int patched = 0;
+  for (int t = 0; t < 12; ++t) {
+    scene(t);
+    checkShown(t);
+    patched += g().lastFrameWork() == Work::Patched;
+  }
+  EXPECT_GT(patched, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, KeptFramesTest,
                          ::testing::Values(std::pair{1024, 768}, std::pair{1280, 1024}, std::pair{1100, 700}),
                          [](const auto& testCase) {

@@ -585,16 +585,26 @@ void SdlGraphics::run(const FrameOp& op) {
       SDL_SetTextureAlphaMod(op.texture, op.a);
       SDL_SetTextureBlendMode(op.texture, op.blend);
       if (op.kind == FrameOp::Copy) {
-        if (!scaledCopy(op) || !runOwnTurn(op)) SDL_RenderCopyF(r, op.texture, &op.src, &op.dst);
-      } else if (!runOwnTurn(op))
+        if (op.plainCopy) {
+          SDL_RenderCopyF(r, op.texture, &op.src, &op.dst);
+        } else if (!scaledCopy(op) || !runOwnTurn(op)) {
+          keepSpill();
+          SDL_RenderCopyF(r, op.texture, &op.src, &op.dst);
+        }
+      } else if (!runOwnTurn(op)) {
+        keepSpill();
         SDL_RenderCopyExF(r, op.texture, &op.src, &op.dst, op.angle, &op.centre, static_cast<SDL_RendererFlip>(op.flip));
+      }
       break;
     case FrameOp::Fill:
+      // Cut to an area by the clip, it spills nothing.
+      if (!SDL_RenderIsClipEnabled(r)) keepSpill();
       SDL_SetRenderDrawBlendMode(r, op.blend);
       SDL_SetRenderDrawColor(r, op.r, op.g, op.b, op.a);
       SDL_RenderFillRectF(r, &op.dst);
       break;
     case FrameOp::Quad: {
+      keepSpill();
       SDL_SetRenderDrawBlendMode(r, op.blend);
       const SDL_Color colour{op.r, op.g, op.b, op.a};
       SDL_Vertex v[4];
@@ -792,7 +802,7 @@ bool SdlGraphics::patchInFrame(const std::vector<SDL_Rect>& damage, SDL_Surface*
   // The damaged areas are drawn anew right in the frame, every call that
   // touches them whole (cutting a scaled or turned picture shifts its
   // pixels), plain copies cut to the areas. What that drawing may spill
-  // around the areas is put back afterwards from a copy taken first.
+  // around the areas is put back afterwards from a copy taken before.
   const std::size_t n = frame_.size();
   auto touches = [&damage](const SDL_Rect& box) {
     for (const SDL_Rect& d : damage)
@@ -810,25 +820,46 @@ bool SdlGraphics::patchInFrame(const std::vector<SDL_Rect>& damage, SDL_Surface*
 
   SDL_Renderer* r = renderer();
   SDL_RenderFlush(r);
-  auto* base = static_cast<std::uint8_t*>(surface->pixels);
-  auto row = [&](int x, int y) {
-    return reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(y) * surface->pitch) + x;
-  };
-  std::size_t size = 0;
-  for (const SDL_Rect& b : spill) size += static_cast<std::size_t>(b.w) * b.h;
-  saved_.resize(size);
-  std::uint32_t* at = saved_.data();
-  for (const SDL_Rect& b : spill)
-    for (int y = 0; y < b.h; ++y, at += b.w) std::copy_n(row(b.x, b.y + y), b.w, at);
-
+  spill_ = spill;
+  spillSurface_ = surface;
+  spillSaved_ = false;
+  // With one area, our own drawing keeps inside it, and only what SDL
+  // draws whole can spill: the pixels are put aside just before the first
+  // such call, and not at all when there is none. With several areas our
+  // own drawing covers all that lies between them.
+  if (damage.size() > 1) keepSpill();
   SDL_RenderSetScale(r, 1, 1);
   redrawDamage(damage);
   SDL_RenderFlush(r);
 
-  at = saved_.data();
-  for (const SDL_Rect& b : spill)
-    for (int y = 0; y < b.h; ++y, at += b.w) std::copy_n(at, b.w, row(b.x, b.y + y));
+  if (spillSaved_) {
+    auto* base = static_cast<std::uint8_t*>(surface->pixels);
+    const std::uint32_t* at = saved_.data();
+    for (const SDL_Rect& b : spill_)
+      for (int y = 0; y < b.h; ++y, at += b.w)
+        std::copy_n(at, b.w, reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(b.y + y) * surface->pitch) + b.x);
+  }
+  spill_.clear();
+  spillSurface_ = nullptr;
+  spillSaved_ = false;
   return true;
+}
+
+void SdlGraphics::keepSpill() {
+  if (!spillSurface_ || spillSaved_) return;
+  spillSaved_ = true;
+  // Whatever is queued draws inside the areas only.
+  SDL_RenderFlush(renderer());
+  SDL_Surface* surface = spillSurface_;
+  auto* base = static_cast<std::uint8_t*>(surface->pixels);
+  std::size_t size = 0;
+  for (const SDL_Rect& b : spill_) size += static_cast<std::size_t>(b.w) * b.h;
+  saved_.resize(size);
+  std::uint32_t* at = saved_.data();
+  for (const SDL_Rect& b : spill_)
+    for (int y = 0; y < b.h; ++y, at += b.w)
+      std::copy_n(reinterpret_cast<const std::uint32_t*>(base + static_cast<std::ptrdiff_t>(b.y + y) * surface->pitch) + b.x,
+                  b.w, at);
 }
 
 bool SdlGraphics::runOwnTurn(const FrameOp& op) {
@@ -859,6 +890,8 @@ bool SdlGraphics::runOwnTurn(const FrameOp& op) {
   // Whatever SDL still holds queued lands first.
   SDL_RenderFlush(r);
   if (op.kind == FrameOp::Copy) return op.filtered ? drawScaledSmooth(surface, c) : drawScaledNearest(surface, c);
+  // The unsmoothed turn draws the whole picture, whatever the damage.
+  if (!op.filtered) keepSpill();
   if (!(op.filtered ? drawTurned(surface, c) : drawTurnedNearest(surface, c))) return false;
   ++ownTurnsDrawn_;
   return true;

@@ -162,6 +162,12 @@ class SdlGraphics : public Graphics {
   bool software_ = false;  // SDL's software renderer: pictures keep readable pixels
   bool ownTurns_ = true;
   int ownTurnsDrawn_ = 0;
+  // While patching in place: the frame pixels around the damage that
+  // drawing may spill into, and whether they are put aside yet.
+  void keepSpill();
+  std::vector<SDL_Rect> spill_;
+  SDL_Surface* spillSurface_ = nullptr;
+  bool spillSaved_ = false;
   std::vector<std::uint32_t> saved_;  // frame pixels kept aside while patching in place
   SDL_Rect only_{};  // while patching: the damage, all that our own turns need to draw
   bool drawing_ = true;

@@ -790,18 +790,18 @@ Scratch scratch, scaledScratch;
 // straight onto the frame, over the columns that can reach the pixels of
 // the plane's rows, which are zero outside the columns [lo, hi).
 void stretchOnto(SDL_Surface* frame, const u32* plane, int pitch, const int* lo, const int* hi, const SDL_Rect& part,
-                 const SDL_Rect& at, const SDL_Rect& out, const BlendState& st, Scratch& scratch) {
+                 const SDL_Rect& at, const SDL_Rect& out, const BlendState& st, Scratch& work) {
   const Scaler sh(part.h, at.h), sw(part.w, at.w);
   auto* base = static_cast<std::uint8_t*>(frame->pixels);
   auto frameRow = [&](int y) {
     return reinterpret_cast<u32*>(base + static_cast<std::ptrdiff_t>(y) * frame->pitch) + at.x;
   };
   const int k0 = out.x - at.x, k1 = k0 + out.w;
-  std::vector<u32>& line = scratch.line;
+  std::vector<u32>& line = work.line;
   if (line.size() < static_cast<std::size_t>(at.w)) line.resize(at.w);
   const double perStep = 1.0 / sw.step;
   // Where each output column reads, the same on every row.
-  std::vector<Tap>& taps = scratch.taps;
+  std::vector<Tap>& taps = work.taps;
   taps.resize(sw.dstN);
   for (int k = 0; k < sw.dstN; ++k) {
     if (k < sw.leftPad) {
@@ -813,7 +813,7 @@ void stretchOnto(SDL_Surface* frame, const u32* plane, int pitch, const int* lo,
       taps[k] = Tap{srcIndex(sw.sum(k)), (kFracOne - fw) | fw << 16};
     }
   }
-  std::vector<std::int16_t>& vline = scratch.vline;
+  std::vector<std::int16_t>& vline = work.vline;
   if (vline.size() < 4u * part.w + 8) vline.resize(4u * part.w + 8);
   for (int i = out.y - at.y; i < out.y - at.y + out.h; ++i) {
     const bool rowPad = sh.padded(i);
