@@ -1,5 +1,9 @@
 #include "game/Game.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "audio/TGlobalSnd.h"
 #include "board/TBomb.h"
 #include "board/TChip.h"
@@ -258,13 +262,19 @@ void openGame() {
 
 void startGame() {
   openGame();
-  // The splash's frames mostly wait for their time: the loading screen's
-  // picture and the main menu's decode meanwhile, so that the loading starts
-  // without that pause and its first step fits in a frame.
-  std::vector<std::string> ahead{TLoadingScreen::backgroundFile()};
-  for (std::string& file : TMainMenu::pictureFiles()) ahead.push_back(std::move(file));
-  ReadPicturesAhead(ahead);
+  // The splash's frames mostly wait for their time: once its picture has
+  // been seen, the loading screen's picture and the main menu's decode
+  // meanwhile, so that the loading starts without that pause and its first
+  // step fits in a frame.
+  const auto readAhead = [] {
+    std::vector<std::string> ahead{TLoadingScreen::backgroundFile()};
+    for (std::string& file : TMainMenu::pictureFiles()) ahead.push_back(std::move(file));
+    ReadPicturesAhead(ahead);
+  };
+  splashScreen->whenSeen = readAhead;
   splashScreen->mainloop();
+  // Without a splash to show, the loading's own pause is all there is.
+  if (splashScreen->whenSeen) std::exchange(splashScreen->whenSeen, nullptr)();
   splashScreen->release();
   // Writes the settings file of a first start (and reads it back).
   if (platform::fileType(TSettings::settingsPath()) == platform::FileType::None) settings().LoadSettings();

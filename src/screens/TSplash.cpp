@@ -1,5 +1,7 @@
 #include "screens/TSplash.h"
 
+#include <utility>
+
 #include "core/Globals.h"
 #include "core/TDeltaTime.h"
 #include "core/TMouse.h"
@@ -62,6 +64,7 @@ void TSplash::update() {
   _updateFade();
   const int now = platform::sys().millisecs();
   if (now > nextFrame) dFade = 1;
+  if (whenSeen && (fade == 0 || dFade == 1)) std::exchange(whenSeen, nullptr)();
   if (_faded()) {
     ++actN;
     // Normally loaded while the one before was in full view; after a

@@ -2,6 +2,7 @@
 // The studio pictures shown right after the window opens: each fades in
 // from black, stays three seconds and fades out; a click moves on at once.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ class TSplash : public TEkran {
   int actN = 0;                    // the picture on screen
   int timeFrame = 3000;            // ms from a picture's start until it fades out
   int nextFrame = 0;               // clock time the current picture starts fading out
+  // Called once, when the first picture is in full view or clicked away:
+  // work that would slow its fade-in waits until it has been seen.
+  std::function<void()> whenSeen;
 
   // The files of "gfx/branding/splash0" .. "splash4" that exist, a ".png"
   // before a ".jpg".

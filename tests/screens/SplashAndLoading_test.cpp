@@ -124,6 +124,31 @@ TEST_F(SplashAndLoading, AClickDuringTheFadeInEndsTheLastPictureEarly) {
   EXPECT_LT(hsys().millisecs() - start, 1000);
 }
 
+TEST_F(SplashAndLoading, WorkWaitingForThePictureStartsOnceItIsSeenOrClickedAway) {
+  picture("gfx/branding/splash0.png", {200, 40, 40, 255});
+  for (const bool click : {false, true}) {
+    SCOPED_TRACE(click ? "clicked during the fade-in" : "left alone");
+    TSplash splash;
+    splash.setup();
+    if (click) hsys().atPoll(hsys().pollCount() + 105, [&] { hp().clickMouse(1); });
+    int calls = 0;
+    float fadeAtCall = -1;
+    splash.whenSeen = [&] {
+      ++calls;
+      fadeAtCall = splash.fade;
+    };
+    EXPECT_EQ(splash.mainloop(), 0);
+    EXPECT_EQ(calls, 1);
+    if (click) {
+      // Part way into the fade-in, not before the first frame.
+      EXPECT_GT(fadeAtCall, 0.0f);
+      EXPECT_LT(fadeAtCall, 1.0f);
+    } else {
+      EXPECT_EQ(fadeAtCall, 0.0f);
+    }
+  }
+}
+
 TEST_F(SplashAndLoading, NoPictureNoSplash) {
   TSplash splash;
   splash.setup();
