@@ -189,6 +189,7 @@ void TGlobalSnd::playMyMusic(const std::shared_ptr<TMusicData>& md) {
       newMusicCHN->setVolume(musicChannelVolume(newPer));
       newMusicCHN->resume();
     }
+    _dropIdleMusic();
     return;
   }
 
@@ -207,6 +208,15 @@ void TGlobalSnd::playMyMusic(const std::shared_ptr<TMusicData>& md) {
     newMusicCHN->resume();
   }
   newMusicData = md;
+  _dropIdleMusic();
+}
+
+void TGlobalSnd::_dropIdleMusic() {
+  // A track keeps its whole file in memory to stream from; one that is
+  // neither playing nor fading out is read again when next played.
+  if (!musics) return;
+  for (auto& md : musics->items())
+    if (md != newMusicData && md != oldMusicData) md->snd.reset();
 }
 
 void TGlobalSnd::setMusicVol(float v) {

@@ -95,6 +95,8 @@ class TGlobalSnd : public TEkran {
   virtual void setSoundVol(float v);
   virtual void setMusicVol(float v);
   virtual std::shared_ptr<TMusicData> getMusicData(const std::string& musicId);
+  // Lets go of every track but the playing and the fading one.
+  void _dropIdleMusic();
   virtual std::shared_ptr<TSoundData> getSoundData(const std::string& soundId);
   virtual int mustPlayNewMusic();
   virtual void pauseSounds();

@@ -175,13 +175,15 @@ void TMainGame::ShowTutorial(int n) {
 // The loop
 
 int TMainGame::mainLoop() {
+  _offTheClock([] { LoadCaptionImages(); });
   prepare();
   const int result = _runLoop();
-  // The other screens have no use for the board's canvas nor for the
-  // background, which the next level loads anew.
+  // The other screens have no use for the board's canvas, the background
+  // or the captions, which the next level loads anew.
   _offTheClock([this] {
     stillBoard.forget();
     background.reset();
+    ReleaseCaptionImages();
     giveBackMemory();
   });
   return result;

@@ -19,6 +19,8 @@ void LoadCaptionImages() {
   if (captionImages[0]) captionImages[0]->setHandle(256, 144);
 }
 
+void ReleaseCaptionImages() { captionImages.fill(nullptr); }
+
 void TCaption::draw() {
   if (now() < startTime) return;
   if (n < 0 || n >= kCaptionImageSlots || !captionImages[n]) return;

@@ -55,4 +55,7 @@ extern std::array<platform::ImagePtr, kCaptionImageSlots> captionImages;
 std::shared_ptr<TCaption> CreateCaption(int n, float x, float y, int typ, int delay);
 // Updates, then draws, every caption of the global list.
 void UpdateCaptions();
+// The captions' pictures: only a level shows them, so the game screen loads
+// them when a level starts and lets them go when it ends.
 void LoadCaptionImages();
+void ReleaseCaptionImages();

@@ -127,7 +127,8 @@ std::vector<TLoadingScreen::Step> loadingSteps() {
       {"music", music},
       {"map", [] { mapScreen->setup(); }},
       {"level summary", [] { levelSummary->setup(); }},
-      {"captions", [] { LoadCaptionImages(); }},
+      // The captions load with each level; their step keeps the bar's pace.
+      {"", nullptr},
       {"music", music},
       {"continue quest", [] { continueQuest->setup(); }},
       {"champions", [] { championsScreen->setup(); }},

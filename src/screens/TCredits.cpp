@@ -9,7 +9,6 @@
 #include "platform/Platform.h"
 
 void TCredits::setup() {
-  back = LoadImg(gameDir + "gfx/gui/mainMenu/back.jpg", "", platform::kImageDefault);
   font = GetFont(gameDir + "gfx/fonts/font1.ttf", 36);
   auto table = loadTxtFile(gameDir + "txt/#LANG#/credits.txt");
   texts.clear();
@@ -23,8 +22,13 @@ int TCredits::mainloop() {
   dFade = 0;
   alpha = dAlpha = 1;
   wynik = 1;
+  _offTheClock([this] { back.hold(); });
   _prepareDelta();
   _runLoop();
+  _offTheClock([this] {
+    back.release();
+    giveBackMemory();
+  });
   return 1;
 }
 
@@ -44,7 +48,7 @@ void TCredits::_drawMyText(const std::string& text, float x, float y, int r, int
 
 void TCredits::_drawBack() {
   resetDrawState();
-  DrawImg(back, 0, 0);
+  DrawImg(back.img(), 0, 0);
 }
 
 void TCredits::_drawInfo() {

@@ -8,11 +8,14 @@
 #include "core/TEkran.h"
 #include "gui/ImageFont.h"
 #include "gui/TImg.h"
+#include "gui/TPanelPicture.h"
 
 class TCredits : public TEkran {
  public:
   std::vector<std::string> texts;  // the lines, in table order
-  TImgPtr back;
+  // The main menu's picture, held only while the credits run: the menu lets
+  // its own go when it closes, and a copy kept here would keep it for good.
+  TPanelPicture back{"gfx/gui/mainMenu/back.jpg", nullptr, TPanelPicture::Tell::Box};
   FontPtr font;
 
   void setup() override;

@@ -297,6 +297,38 @@ TEST_F(SoundManagerTest, ANewCrossFadeCutsOffTheMusicStillFadingOut) {
   EXPECT_FLOAT_EQ(globalSnd->newPer, 0.0f);
 }
 
+// Only the playing track and the one fading out keep their file in memory;
+// a track let go plays again from its file.
+TEST_F(SoundManagerTest, TracksNeitherPlayingNorFadingAreLetGoAndReadAgain) {
+  setupStandard();
+  auto theme = globalSnd->getMusicData("theme"), other = globalSnd->getMusicData("other");
+  globalSnd->_setupExactMusic(2);  // loaded ahead, as the loading screen does with the first
+  globalSnd->playMyMusic("theme");
+  EXPECT_TRUE(theme->snd);
+  EXPECT_FALSE(other->snd);
+  frame(40);
+  globalSnd->playMyMusic("other");
+  auto fading = globalSnd->oldMusicCHN;
+  EXPECT_TRUE(theme->snd);
+  EXPECT_TRUE(other->snd);
+  frame(10);
+  globalSnd->playMyMusic("win");
+  EXPECT_FALSE(theme->snd);
+  EXPECT_TRUE(other->snd) << "fading out";
+  EXPECT_TRUE(globalSnd->getMusicData("win")->snd);
+  EXPECT_FALSE(fading->playing()) << "cut off by the new cross-fade, as before";
+  frame(5);
+  globalSnd->playMyMusic("theme");
+  ASSERT_TRUE(theme->snd);
+  ASSERT_TRUE(globalSnd->newMusicCHN);
+  EXPECT_TRUE(globalSnd->newMusicCHN->playing());
+  EXPECT_FALSE(other->snd);
+  // The win fanfare fades out as ever.
+  EXPECT_TRUE(globalSnd->getMusicData("win")->snd);
+  ASSERT_TRUE(globalSnd->oldMusicCHN);
+  EXPECT_TRUE(globalSnd->oldMusicCHN->playing());
+}
+
 TEST_F(SoundManagerTest, FadesFollowDelta) {
   setupStandard();
   globalSnd->playMyMusic("theme");

@@ -854,6 +854,12 @@ void SdlGraphics::keepSpill() {
   auto* base = static_cast<std::uint8_t*>(surface->pixels);
   std::size_t size = 0;
   for (const SDL_Rect& b : spill_) size += static_cast<std::size_t>(b.w) * b.h;
+  // Exactly what is needed: grown by doubling, the copy could come to two
+  // windows' worth of pixels.
+  if (size > saved_.capacity()) {
+    saved_ = {};
+    saved_.reserve(size);
+  }
   saved_.resize(size);
   std::uint32_t* at = saved_.data();
   for (const SDL_Rect& b : spill_)
