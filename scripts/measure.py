@@ -199,7 +199,29 @@ def peak_kb(pid):
     return 0
 
 
-def run_once(args, scene, renderer, display, screen, shot_path):
+def take_output(scratch):
+    """The program's own lines, once it is over; its scratch folder goes.
+    (A run that failed keeps the folder, for the log its error names.)"""
+    with open(os.path.join(scratch, "out.txt")) as f:
+        output = f.read()
+    shutil.rmtree(scratch, ignore_errors=True)
+    return output
+
+
+def save_shot(screen, args, path):
+    """Saves what the display shows as a PNG, where PIL is there to do it."""
+    frame = screen.grab(args.width, args.height)
+    try:
+        from PIL import Image
+
+        Image.fromarray(frame[:, :, 2::-1].copy()).save(path)
+    except ImportError:
+        pass
+
+
+def game_env(args, renderer, display, prefix):
+    """The game's environment on our display with the renderer asked for,
+    and a fresh scratch folder for its data and home."""
     env = dict(os.environ)
     env["DISPLAY"] = display
     env.pop("SDL_VIDEODRIVER", None)
@@ -210,9 +232,14 @@ def run_once(args, scene, renderer, display, screen, shot_path):
         env["SDL_RENDER_DRIVER"] = renderer
     if args.audio:
         env["SDL_AUDIODRIVER"] = args.audio
-    scratch = tempfile.mkdtemp(prefix="marrowstone-measure-")
+    scratch = tempfile.mkdtemp(prefix=prefix)
     env["XDG_DATA_HOME"] = scratch
     env["HOME"] = scratch
+    return env, scratch
+
+
+def run_once(args, scene, renderer, display, screen, shot_path):
+    env, scratch = game_env(args, renderer, display, "marrowstone-measure-")
     if scene == "title":
         cmd = [os.path.join(args.bin, "marrowstone")]
     else:
@@ -241,20 +268,12 @@ def run_once(args, scene, renderer, display, screen, shot_path):
         cpu = 100.0 * (c1 - c0) / CLK_TCK / (w1 - w0)
         peak = peak_kb(proc.pid) / 1024.0
         if shot_path:
-            frame = screen.grab(args.width, args.height)
-            try:
-                from PIL import Image
-
-                Image.fromarray(frame[:, :, 2::-1].copy()).save(shot_path)
-            except ImportError:
-                pass
+            save_shot(screen, args, shot_path)
     finally:
         proc.kill()
         proc.wait()
         log.close()
-    with open(os.path.join(scratch, "out.txt")) as f:
-        output = f.read()
-    shutil.rmtree(scratch, ignore_errors=True)
+    output = take_output(scratch)
     return first, cpu, peak, output
 
 
@@ -341,19 +360,7 @@ def reset_peak(pid):
 
 def run_tour(args, renderer, display, screen, shot_dir):
     """Plays the tour once; returns the peak over it and each step's figures."""
-    env = dict(os.environ)
-    env["DISPLAY"] = display
-    env.pop("SDL_VIDEODRIVER", None)
-    env.pop("WAYLAND_DISPLAY", None)
-    if renderer == "default":
-        env.pop("SDL_RENDER_DRIVER", None)
-    else:
-        env["SDL_RENDER_DRIVER"] = renderer
-    if args.audio:
-        env["SDL_AUDIODRIVER"] = args.audio
-    scratch = tempfile.mkdtemp(prefix="marrowstone-tour-")
-    env["XDG_DATA_HOME"] = scratch
-    env["HOME"] = scratch
+    env, scratch = game_env(args, renderer, display, "marrowstone-tour-")
     # The game reads its switches beside its executable: a copy of it, next
     # to the game's own files, with the switch that lets "W" win a level.
     folder = os.path.join(scratch, "bin")
@@ -409,21 +416,12 @@ def run_tour(args, renderer, display, screen, shot_dir):
             parts = memory_parts_kb(proc.pid)
             steps.append((name, rss / 1024.0, peak / 1024.0, parts))
             if shot_dir:
-                frame = screen.grab(args.width, args.height)
-                try:
-                    from PIL import Image
-
-                    Image.fromarray(frame[:, :, 2::-1].copy()).save(
-                        os.path.join(shot_dir, f"tour-{number:02}.png"))
-                except ImportError:
-                    pass
+                save_shot(screen, args, os.path.join(shot_dir, f"tour-{number:02}.png"))
     finally:
         proc.kill()
         proc.wait()
         log.close()
-    with open(os.path.join(scratch, "out.txt")) as f:
-        output = f.read()
-    shutil.rmtree(scratch, ignore_errors=True)
+    output = take_output(scratch)
     return max(step[2] for step in steps), steps, output
 
 
