@@ -11,6 +11,7 @@
 #include "gui/DrawState.h"
 #include "gui/ImageFont.h"
 #include "gui/TGui.h"
+#include "gui/TPanelPicture.h"
 #include "platform/Keys.h"
 #include "platform/Platform.h"
 #include "util/Log.h"
@@ -60,6 +61,13 @@ void TEkran::_offTheClock(const std::function<void()>& work) {
   const int start = platform::sys().millisecs();
   work();
   if (deltaTime) deltaTime->OldTime += platform::sys().millisecs() - start;
+}
+
+void TEkran::_releaseOffTheClock(TPanelPicture& picture) {
+  _offTheClock([&picture] {
+    picture.release();
+    giveBackMemory();
+  });
 }
 
 int TEkran::_runLoop() {

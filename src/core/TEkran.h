@@ -10,6 +10,7 @@
 #include <vector>
 
 class TGui;
+class TPanelPicture;
 
 class TEkran {
  public:
@@ -54,6 +55,9 @@ class TEkran {
   // closes) so that the next frame's delta leaves out the time it took: the
   // player sees the same motion as if it had cost nothing.
   static void _offTheClock(const std::function<void()>& work);
+  // How a panel screen ends: lets go of its picture and gives the memory
+  // back, off the clock like its loading was.
+  static void _releaseOffTheClock(TPanelPicture& picture);
 
   // The overlay is fully black and meant to stay so: the loop ends.
   bool _faded() const { return fade == 1.0f && dFade == 1.0f; }

@@ -57,10 +57,7 @@ int TChampionsScreen::mainLoop() {
   _offTheClock([this] { panel.hold(); });
   prepare();
   _runLoop();
-  _offTheClock([this] {
-    panel.release();
-    giveBackMemory();
-  });
+  _releaseOffTheClock(panel);
   return 0;
 }
 

@@ -46,10 +46,7 @@ int TContinueQuest::mainloop() {
   _offTheClock([this] { panel.hold(); });
   prepare();
   const int answer = _runLoop();
-  _offTheClock([this] {
-    panel.release();
-    giveBackMemory();
-  });
+  _releaseOffTheClock(panel);
   return answer;
 }
 

@@ -53,10 +53,7 @@ std::string TEnterText::mainloop(TEkran* screen, const std::string& text) {
   _offTheClock([] { optionsPanel.hold(); });
   prepare();
   _runLoop();
-  _offTheClock([] {
-    optionsPanel.release();
-    giveBackMemory();
-  });
+  _releaseOffTheClock(optionsPanel);
   platform::input().flushKeys();
   platform::input().flushMouse();
   ekran = nullptr;

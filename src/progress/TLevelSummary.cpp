@@ -170,10 +170,7 @@ int TLevelSummary::mainloop() {
   if (!_canBeLeft({"OK"}, "level summary")) return 0;
   _offTheClock([this] { panel.hold(); });
   _runLoop();
-  _offTheClock([this] {
-    panel.release();
-    giveBackMemory();
-  });
+  _releaseOffTheClock(panel);
   return 0;
 }
 

@@ -49,10 +49,7 @@ int TPopUp::mainloop() {
   _offTheClock([this] { panel.hold(); });
   prepare();
   _runLoop();
-  _offTheClock([this] {
-    panel.release();
-    giveBackMemory();
-  });
+  _releaseOffTheClock(panel);
   ekran = nullptr;
   return odpowiedz;
 }

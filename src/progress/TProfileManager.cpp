@@ -128,10 +128,7 @@ int TProfileManager::mainloop() {
   _offTheClock([this] { panel.hold(); });
   prepare();
   _runLoop();
-  _offTheClock([this] {
-    panel.release();
-    giveBackMemory();
-  });
+  _releaseOffTheClock(panel);
   if (mainMenu) mainMenu->_prepareProfileText();
   return wynik;
 }

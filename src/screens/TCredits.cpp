@@ -25,10 +25,7 @@ int TCredits::mainloop() {
   _offTheClock([this] { back.hold(); });
   _prepareDelta();
   _runLoop();
-  _offTheClock([this] {
-    back.release();
-    giveBackMemory();
-  });
+  _releaseOffTheClock(back);
   return 1;
 }
 

@@ -87,10 +87,7 @@ int TOptions::mainloop(TEkran* caller) {
   }
   saveAll();
   ekran = nullptr;
-  _offTheClock([this] {
-    panel.release();
-    giveBackMemory();
-  });
+  _releaseOffTheClock(panel);
   return wynik;
 }
 

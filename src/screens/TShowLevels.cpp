@@ -53,10 +53,7 @@ int TShowLevels::mainloop(int n) {
     if (showPer == 0 && dShowPer == 0) break;
     if (fade == 1 && dFade == 1) break;
   }
-  _offTheClock([this] {
-    panel.release();
-    giveBackMemory();
-  });
+  _releaseOffTheClock(panel);
   return numerLevelu;
 }
 
