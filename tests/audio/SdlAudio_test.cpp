@@ -1,11 +1,13 @@
 #include "platform/sdl/SdlAudio.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "audio/TestSounds.h"
@@ -164,6 +166,46 @@ TEST(SdlAudioFallbackTest, WithoutADeviceTheGamePlaysSilentlyAfterOneLine) {
   EXPECT_TRUE(dynamic_cast<platform::ClockedAudio*>(audio.get()));
   EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
   EXPECT_NE(out.find("without sound"), std::string::npos) << out;
+}
+
+}  // namespace
+
+namespace {
+
+// A driver that starts but has no device to give: SDL's audio stays up
+// after the failed open (stopping it would wait on SDL's device watch) and
+// goes down completely when closed.
+TEST(SdlAudioFallbackTest, AudioLeftByAFailedOpenGoesWhenClosed) {
+  const auto keep = [](const char* name) {
+    const char* v = std::getenv(name);
+    return std::pair<bool, std::string>(v != nullptr, v ? v : "");
+  };
+  const auto restore = [](const char* name, const std::pair<bool, std::string>& was) {
+    if (was.first)
+      setenv(name, was.second.c_str(), 1);
+    else
+      unsetenv(name);
+  };
+  bool diskDriver = false;
+  for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) diskDriver = diskDriver || std::string(SDL_GetAudioDriver(i)) == "disk";
+  if (!diskDriver) GTEST_SKIP() << "SDL has no disk driver here";
+  const auto driver = keep("SDL_AUDIODRIVER");
+  const auto file = keep("SDL_DISKAUDIOFILE");
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", "/no-such-folder/sound.raw", 1);
+  ASSERT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  std::string error;
+  auto audio = platform::SdlAudio::open(error, false);
+  restore("SDL_AUDIODRIVER", driver);
+  restore("SDL_DISKAUDIOFILE", file);
+  ASSERT_FALSE(audio);
+  EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u) << error;
+
+  platform::closeAudioLeftAfterFailedOpens();
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  // A second call has nothing left to stop.
+  platform::closeAudioLeftAfterFailedOpens();
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }
 
 }  // namespace

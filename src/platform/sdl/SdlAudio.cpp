@@ -169,6 +169,18 @@ struct SdlAudio::Mixer {
   }
 };
 
+namespace {
+
+// How many times SDL's audio was started for a device that then would not
+// open, and left running.
+int audioLeftAfterFailedOpens = 0;
+
+}  // namespace
+
+void closeAudioLeftAfterFailedOpens() {
+  for (; audioLeftAfterFailedOpens > 0; --audioLeftAfterFailedOpens) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
 SdlAudio::SdlAudio() : mixer_(std::make_shared<Mixer>()) {}
 
 std::unique_ptr<SdlAudio> SdlAudio::open(std::string& error, bool start) {
@@ -176,21 +188,28 @@ std::unique_ptr<SdlAudio> SdlAudio::open(std::string& error, bool start) {
     error = SDL_GetError();
     return nullptr;
   }
-  std::unique_ptr<SdlAudio> audio(new SdlAudio);
+  auto mixer = std::make_shared<Mixer>();
   SDL_AudioSpec want{};
   want.freq = kWantedRate;
   want.format = AUDIO_F32SYS;
   want.channels = 2;
   want.samples = kBufferFrames;
   want.callback = &Mixer::callback;
-  want.userdata = audio->mixer_.get();
+  want.userdata = mixer.get();
   SDL_AudioSpec have{};
   SDL_AudioDeviceID dev = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
   if (dev == 0) {
     error = SDL_GetError();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // Stopping SDL's audio waits for its thread that watches for new
+    // devices, which naps a tenth of a second at a time: on a machine
+    // without sound, that held the loading screen still for up to as long.
+    // It stays, idle, until closeAudioLeftAfterFailedOpens.
+    ++audioLeftAfterFailedOpens;
     return nullptr;
   }
+  // Made only now: it stops SDL's audio when it goes.
+  std::unique_ptr<SdlAudio> audio(new SdlAudio);
+  audio->mixer_ = std::move(mixer);
   audio->mixer_->device = dev;
   audio->mixer_->rate = have.freq > 0 ? have.freq : kWantedRate;
   if (start) SDL_PauseAudioDevice(dev, 0);

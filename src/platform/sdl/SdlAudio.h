@@ -37,4 +37,8 @@ class SdlAudio : public Audio {
 // opened, one diagnostic line and the silent backend.
 std::unique_ptr<Audio> createSdlAudio();
 
+// Stops what open left of SDL's audio when no device would open. Waits up
+// to a tenth of a second; the platform calls it once its window is gone.
+void closeAudioLeftAfterFailedOpens();
+
 }  // namespace platform

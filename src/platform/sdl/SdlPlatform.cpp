@@ -103,6 +103,7 @@ SdlPlatform::~SdlPlatform() {
   audio_.reset();
   system_.reset();
   graphics_.reset();
+  closeAudioLeftAfterFailedOpens();
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
 }
 
