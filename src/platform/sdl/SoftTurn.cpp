@@ -79,65 +79,6 @@ void scalerData(int srcN, int dstN, std::int64_t* start, int* step, int* leftPad
   }
 }
 
-#if defined(__SSE2__)
-// Two neighbouring pixels as eight 16-bit channels.
-inline __m128i widePair(const u32* p) {
-  return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), _mm_setzero_si128());
-}
-#endif
-
-inline u32 bilinear(const u32* s0, const u32* s1, int fw0, int fh0, int fh1) {
-  const u32 a = s0[0], b = s0[1], c = s1[0], d = s1[1];
-  if ((a | b | c | d) == 0) return 0;
-#if defined(__SSE2__)
-  // Vertical sums stay below 2^15, so the horizontal step is one
-  // multiply-add of (v0, v1) pairs per channel.
-  const __m128i v = _mm_add_epi16(_mm_mullo_epi16(widePair(s0), _mm_set1_epi16(static_cast<short>(fh1))),
-                                  _mm_mullo_epi16(widePair(s1), _mm_set1_epi16(static_cast<short>(fh0))));
-  const __m128i pairs = _mm_unpacklo_epi16(v, _mm_srli_si128(v, 8));
-  __m128i w = _mm_madd_epi16(pairs, _mm_set1_epi32((kFracOne - fw0) | (fw0 << 16)));
-  w = _mm_srli_epi32(w, 2 * kPrecision);
-  w = _mm_packs_epi32(w, w);
-  return static_cast<u32>(_mm_cvtsi128_si32(_mm_packus_epi16(w, w)));
-#else
-  const u32 fw1 = static_cast<u32>(kFracOne - fw0);
-  u32 out = 0;
-  for (int sh = 0; sh < 32; sh += 8) {
-    const u32 v0 = static_cast<u32>(fh1) * ((a >> sh) & 0xFF) + static_cast<u32>(fh0) * ((c >> sh) & 0xFF);
-    const u32 v1 = static_cast<u32>(fh1) * ((b >> sh) & 0xFF) + static_cast<u32>(fh0) * ((d >> sh) & 0xFF);
-    out |= (((fw1 * v0 + static_cast<u32>(fw0) * v1) >> (2 * kPrecision)) & 0xFF) << sh;
-  }
-  return out;
-#endif
-}
-
-// src: the first pixel of the source rectangle; pitches in pixels.
-void stretchLinear(const u32* src, int srcW, int srcH, int srcPitch, u32* dst, int dstW, int dstH, int dstPitch) {
-  std::int64_t sumH, sumW;
-  int stepH, leftH, rightH, stepW, leftW, rightW;
-  scalerData(srcH, dstH, &sumH, &stepH, &leftH, &rightH);
-  scalerData(srcW, dstW, &sumW, &stepW, &leftW, &rightW);
-  const std::int64_t sumWInit = sumW + static_cast<std::int64_t>(leftW) * stepW;
-  const int middle = dstW - leftW - rightW;
-  for (int i = 0; i < dstH; ++i) {
-    const bool noPad = !(i < leftH || i > dstH - 1 - rightH);
-    const int indexH = noPad ? srcIndex(sumH) : (i < leftH ? 0 : srcH - 1);
-    const int fh0 = noPad ? fracOf(sumH) : 0;
-    const u32* h0 = src + static_cast<std::ptrdiff_t>(indexH) * srcPitch;
-    const u32* h1 = h0 + (noPad ? srcPitch : 0);
-    sumH += stepH;
-    const int fh1 = kFracOne - fh0;
-    u32* out = dst + static_cast<std::ptrdiff_t>(i) * dstPitch;
-    for (int k = 0; k < leftW; ++k) *out++ = bilinear(h0, h1, 0, fh0, fh1);
-    std::int64_t sw = sumWInit;
-    for (int k = 0; k < middle; ++k, sw += stepW) {
-      const int iw = srcIndex(sw);
-      *out++ = bilinear(h0 + iw, h1 + iw, fracOf(sw), fh0, fh1);
-    }
-    for (int k = 0; k < rightW; ++k) *out++ = bilinear(h0 + srcW - 2, h1 + srcW - 2, kFracOne, fh0, fh1);
-  }
-}
-
 // ---- the turn: the bounding box of the turned pixel centres, then 16.16
 // bilinear sampling that leaves out every sample without its four
 // neighbours.
@@ -774,6 +715,21 @@ void horizontalPass(const std::int16_t* v, const Tap* taps, int n, u32* out) {
   }
 }
 
+// Where each output column of a stretch reads, the same on every row.
+void tapsOf(const Scaler& sw, std::vector<Tap>& taps) {
+  taps.resize(sw.dstN);
+  for (int k = 0; k < sw.dstN; ++k) {
+    if (k < sw.leftPad) {
+      taps[k] = Tap{0, kFracOne};
+    } else if (k > sw.dstN - 1 - sw.rightPad) {
+      taps[k] = Tap{sw.srcN - 2, kFracOne << 16};
+    } else {
+      const int fw = fracOf(sw.sum(k));
+      taps[k] = Tap{srcIndex(sw.sum(k)), (kFracOne - fw) | fw << 16};
+    }
+  }
+}
+
 struct Scratch {
   Plane fitted;
   TurnedPlane turned;
@@ -784,6 +740,24 @@ struct Scratch {
 };
 // Kept between calls: one for turned pictures, one for scaled ones.
 Scratch scratch, scaledScratch;
+
+// SDL's linear stretch of a whole picture (src: the first pixel of the
+// source rectangle; pitches in pixels), two passes per row.
+void stretchLinear(const u32* src, int srcW, int srcH, int srcPitch, u32* dst, int dstW, int dstH, int dstPitch,
+                   Scratch& work) {
+  const Scaler sh(srcH, dstH), sw(srcW, dstW);
+  tapsOf(sw, work.taps);
+  if (work.vline.size() < 4u * srcW) work.vline.resize(4u * srcW);
+  for (int i = 0; i < dstH; ++i) {
+    const bool rowPad = sh.padded(i);
+    const int r0 = rowPad ? (i < sh.leftPad ? 0 : srcH - 1) : srcIndex(sh.sum(i));
+    const int r1 = rowPad ? r0 : r0 + 1;
+    const int fh0 = rowPad ? 0 : fracOf(sh.sum(i));
+    verticalPass(src + static_cast<std::ptrdiff_t>(r0) * srcPitch, src + static_cast<std::ptrdiff_t>(r1) * srcPitch, 0,
+                 srcW - 1, fh0, kFracOne - fh0, work.vline.data());
+    horizontalPass(work.vline.data(), work.taps.data(), dstW, dst + static_cast<std::ptrdiff_t>(i) * dstPitch);
+  }
+}
 
 // SDL's linear stretch of the rectangle part of a plane to the frame's
 // rectangle at, blended, drawing only the frame pixels in out; row by row,
@@ -802,17 +776,7 @@ void stretchOnto(SDL_Surface* frame, const u32* plane, int pitch, const int* lo,
   const double perStep = 1.0 / sw.step;
   // Where each output column reads, the same on every row.
   std::vector<Tap>& taps = work.taps;
-  taps.resize(sw.dstN);
-  for (int k = 0; k < sw.dstN; ++k) {
-    if (k < sw.leftPad) {
-      taps[k] = Tap{0, kFracOne};
-    } else if (k > sw.dstN - 1 - sw.rightPad) {
-      taps[k] = Tap{part.w - 2, kFracOne << 16};
-    } else {
-      const int fw = fracOf(sw.sum(k));
-      taps[k] = Tap{srcIndex(sw.sum(k)), (kFracOne - fw) | fw << 16};
-    }
-  }
+  tapsOf(sw, taps);
   std::vector<std::int16_t>& vline = work.vline;
   if (vline.size() < 4u * part.w + 8) vline.resize(4u * part.w + 8);
   for (int i = out.y - at.y; i < out.y - at.y + out.h; ++i) {
@@ -912,7 +876,7 @@ bool drawTurned(SDL_Surface* frame, const TurnedCopy& c) {
         std::memcpy(scratch.fitted.row(y), fitted + static_cast<std::ptrdiff_t>(y) * c.pitch, fin.w * 4u);
     } else {
       if (src.w < 2 || src.h < 2) return false;
-      stretchLinear(fitted, src.w, src.h, c.pitch, scratch.fitted.data.data(), fin.w, fin.h, fin.w);
+      stretchLinear(fitted, src.w, src.h, c.pitch, scratch.fitted.data.data(), fin.w, fin.h, fin.w, scratch);
     }
     fitted = scratch.fitted.data.data();
     fittedPitch = fin.w;
