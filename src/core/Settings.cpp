@@ -1,6 +1,7 @@
 #include "core/Settings.h"
 
 #include <cmath>
+#include <system_error>
 
 #include "core/DataFolder.h"
 #include "formats/TRCMFile.h"
@@ -27,8 +28,10 @@ int settingValue(TRCMFile& file, const char* key, int lo, int hi, int fallback) 
 std::string TSettings::settingsPath() { return dataFilePath("/data/settings.txt"); }
 
 void TSettings::LoadSettings() {
+  // A failed write ahead has been told; trying again would only tell it twice.
+  const bool aheadWritten = _finishSavingAhead();
   const std::string path = settingsPath();
-  if (platform::fileType(path) == platform::FileType::None) SaveSettings();
+  if (aheadWritten && platform::fileType(path) == platform::FileType::None) SaveSettings();
   if (platform::fileType(path) == platform::FileType::None) return;
   auto file = loadRCMFile(path);
   fullscreen = settingValue(*file, "settings::fullscreen", 0, 1, 1);
@@ -37,12 +40,40 @@ void TSettings::LoadSettings() {
   SetVolumes();
 }
 
-void TSettings::SaveSettings() {
+std::string TSettings::_fileText() const {
   auto file = createRCMFile();
   file->setFloat("settings::fullscreen", static_cast<float>(fullscreen), 0);
   file->setFloat("settings::soundVolume", static_cast<float>(soundVol), 0);
   file->setFloat("settings::musicVolume", static_cast<float>(musicVol), 0);
-  if (!file->save(settingsPath())) logs::linef("Cannot save the settings to %s", settingsPath().c_str());
+  return file->saveToText();
+}
+
+void TSettings::SaveSettings() {
+  // Written after any write ahead, so that the newest values are the ones kept.
+  _finishSavingAhead();
+  if (!platform::writeText(settingsPath(), _fileText()))
+    logs::linef("Cannot save the settings to %s", settingsPath().c_str());
+}
+
+void TSettings::SaveSettingsAhead() {
+  _finishSavingAhead();
+  std::string path = settingsPath();
+  std::string text = _fileText();
+  try {
+    savingAhead_ = std::async(std::launch::async, [path = std::move(path), text = std::move(text)] {
+      return platform::writeText(path, text);
+    });
+  } catch (const std::system_error&) {
+    // No thread to be had: written now.
+    SaveSettings();
+  }
+}
+
+bool TSettings::_finishSavingAhead() {
+  if (!savingAhead_.valid()) return true;
+  if (savingAhead_.get()) return true;
+  logs::linef("Cannot save the settings to %s", settingsPath().c_str());
+  return false;
 }
 
 void TSettings::initScreen() { OpenScreen(1024, 768); }

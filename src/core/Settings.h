@@ -5,6 +5,7 @@
 // them here.
 
 #include <functional>
+#include <future>
 #include <string>
 
 class TSettings {
@@ -26,6 +27,10 @@ class TSettings {
   // Reads the settings, writing the current values first when there is no file.
   void LoadSettings();
   void SaveSettings();
+  // Writes the current values on a second thread, so that nothing waits
+  // for the disk meanwhile (the file of a first start). The next load or
+  // save waits for that write first, and says if it failed.
+  void SaveSettingsAhead();
 
   // Opens the 1024 x 768 display in the chosen mode.
   void initScreen();
@@ -44,6 +49,12 @@ class TSettings {
   void SoundVolUp();
   void MusicVolDown();
   void MusicVolUp();
+
+ private:
+  std::future<bool> savingAhead_;
+  // False when a write ahead failed, which has then been said.
+  bool _finishSavingAhead();
+  std::string _fileText() const;
 };
 
 // The game's one settings object. The program body resets it when it

@@ -253,7 +253,8 @@ void openGame() {
   setupPaths();
   platform::rng().seed(static_cast<std::uint32_t>(platform::sys().millisecs()));
   // On a first start the defaults open the display, and the file is written
-  // once the splash has been shown: its safe write waits for the disk.
+  // once the splash's picture is in view, on a second thread: its safe
+  // write waits for the disk.
   if (platform::fileType(TSettings::settingsPath()) != platform::FileType::None) settings().LoadSettings();
   settings().initScreen();
   platform::gfx().setTitle(readWindowTitle());
@@ -263,22 +264,24 @@ void openGame() {
 
 void startGame() {
   openGame();
+  const bool firstStart = platform::fileType(TSettings::settingsPath()) == platform::FileType::None;
   // The splash's frames mostly wait for their time: once its picture has
   // been seen, the loading screen's picture and the main menu's decode
   // meanwhile, so that the loading starts without that pause and its first
-  // step fits in a frame.
-  const auto readAhead = [] {
+  // step fits in a frame; a first start's settings are written meanwhile.
+  const auto readAhead = [firstStart] {
     std::vector<std::string> ahead{TLoadingScreen::backgroundFile()};
     for (std::string& file : TMainMenu::pictureFiles()) ahead.push_back(std::move(file));
     ReadPicturesAhead(ahead);
+    if (firstStart) settings().SaveSettingsAhead();
   };
   splashScreen->whenSeen = readAhead;
   splashScreen->mainloop();
   // Without a splash to show, the loading's own pause is all there is.
   if (splashScreen->whenSeen) std::exchange(splashScreen->whenSeen, nullptr)();
   splashScreen->release();
-  // Writes the settings file of a first start (and reads it back).
-  if (platform::fileType(TSettings::settingsPath()) == platform::FileType::None) settings().LoadSettings();
+  // Reads a first start's settings back once written.
+  if (firstStart) settings().LoadSettings();
   loadingScreen->Setup();
   loadingScreen->steps = loadingSteps();
   loadingScreen->Mainloop();

@@ -85,7 +85,7 @@ TEST_F(ProgramStart, WindowTitleAndDeveloperKeys) {
 TEST_F(ProgramStart, TheGameOpensOnTheSplashThenLoadsIntoTheMainMenu) {
   destroyCoreGlobals();
   std::vector<std::string> screens;
-  bool settingsWrittenBeforeTheSplash = false;
+  bool settingsWrittenBeforeTheSplashWasSeen = false;
   hsys().onPoll([&](int) {
     TEkran* now = TEkran::innermost();
     const std::string name = now == nullptr                            ? "none"
@@ -96,8 +96,10 @@ TEST_F(ProgramStart, TheGameOpensOnTheSplashThenLoadsIntoTheMainMenu) {
     // Between loops (a screen swallowing the time of the one before) no
     // screen is running.
     if (name != "none" && (screens.empty() || screens.back() != name)) screens.push_back(name);
-    if (name == "splash" && platform::fileType(dataPath + "/data/settings.txt") != platform::FileType::None)
-      settingsWrittenBeforeTheSplash = true;
+    // Fading in, not clicked away.
+    const bool notSeenYet = name == "splash" && splashScreen->fade > 0 && splashScreen->dFade == 0;
+    if (notSeenYet && platform::fileType(dataPath + "/data/settings.txt") != platform::FileType::None)
+      settingsWrittenBeforeTheSplashWasSeen = true;
     // Closing the window in the menu ends the program at once.
     if (name == "mainMenu" && mainMenu->alpha == 1) hp().requestTerminate();
   });
@@ -121,9 +123,9 @@ TEST_F(ProgramStart, TheGameOpensOnTheSplashThenLoadsIntoTheMainMenu) {
   EXPECT_TRUE(pauseFont);
   EXPECT_FALSE(pauseText.empty());
   // First run: default settings written, full screen opened; the file is
-  // written once the splash is over, so that the first picture does not
-  // wait for the disk.
-  EXPECT_FALSE(settingsWrittenBeforeTheSplash);
+  // written once the splash's picture is in view, so that the first picture
+  // does not wait for the disk.
+  EXPECT_FALSE(settingsWrittenBeforeTheSplashWasSeen);
   EXPECT_TRUE(platform::gfx().fullscreen());
   EXPECT_EQ(platform::readText(dataPath + "/data/settings.txt").value_or(""),
             "settings {\n\tfullscreen = 1\n\tsoundVolume = 5\n\tmusicVolume = 5\n}\n\n");

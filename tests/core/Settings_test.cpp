@@ -4,6 +4,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "audio/TGlobalSnd.h"
 #include "core/Globals.h"
 #include "platform/Files.h"
@@ -61,6 +63,34 @@ TEST_F(Settings, WithoutAWritableFolderTheDefaultsStay) {
   EXPECT_EQ(o.fullscreen, 1);
   EXPECT_EQ(o.soundVol, 5);
   EXPECT_EQ(o.musicVol, 5);
+  EXPECT_EQ(platform::fileType(TSettings::settingsPath()), platform::FileType::None);
+}
+
+TEST_F(Settings, AWriteAheadComesBeforeTheNextSaveOrLoadAndAFailureIsToldOnce) {
+  const auto stored = [] { return platform::readText(TSettings::settingsPath()).value_or(""); };
+  TSettings o;
+  o.soundVol = 3;
+  o.SaveSettingsAhead();
+  o.soundVol = 7;
+  o.SaveSettings();
+  EXPECT_NE(stored().find("soundVolume = 7\n"), std::string::npos) << stored();
+
+  // Read back, the values are the ones written ahead.
+  o.soundVol = 2;
+  o.SaveSettingsAhead();
+  o.soundVol = 9;
+  o.LoadSettings();
+  EXPECT_EQ(o.soundVol, 2);
+  EXPECT_NE(stored().find("soundVolume = 2\n"), std::string::npos) << stored();
+
+  dataPath = tempDir() + "/missing/deeper";
+  TSettings failing;
+  logs::LogCapture logged;
+  failing.SaveSettingsAhead();
+  failing.LoadSettings();
+  const std::string out = logged.take();
+  EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+  EXPECT_NE(out.find("Cannot save the settings"), std::string::npos) << out;
   EXPECT_EQ(platform::fileType(TSettings::settingsPath()), platform::FileType::None);
 }
 
