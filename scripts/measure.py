@@ -8,6 +8,9 @@ its peak memory. Each figure is the median of --runs runs.
 
 Scenes:
   title   the game itself, idling on its first interactive screen
+  menu    the game itself on a first start, its splash clicked away
+          (xdotool) from the first picture on: the time from the start to
+          the main menu in full view, the end of its fade-in
   level   "marrowstone-tool play" on a quest level (default level 10)
   tour    the game itself, played by the mouse and keyboard (xdotool)
           through every screen: splash, loading, menu, options, credits,
@@ -22,7 +25,7 @@ Renderers:
   opengl    SDL_RENDER_DRIVER=opengl
 
 Needs Xvfb (package xvfb), libX11 and python3-numpy; PIL to save shots;
-xdotool for the tour.
+xdotool for the menu and the tour.
 """
 
 import argparse
@@ -147,6 +150,20 @@ class Screen:
         # The fourth byte of each pixel is padding, whatever its value.
         return int((words & 0x00FFFFFF).view(np.uint8).max()) > threshold
 
+    def area(self, width, height, box):
+        """The pixels of box (left, top, right, bottom) as bytes, for telling
+        whether that part of the screen changed."""
+        if self.shm is None:
+            self.shm = self._attach_shared(width, height) or False
+        left, top, right, bottom = box
+        if not self.shm:
+            frame = self.grab(width, height)
+            return b"" if frame is None else frame[top:bottom, left:right, :3].tobytes()
+        xext, img, _, words = self.shm
+        if not xext.XShmGetImage(self.dpy, self.root, img, 0, 0, 0xFFFFFFFF):
+            return b""
+        return (words[top:bottom, left:right] & 0x00FFFFFF).tobytes()
+
     def grab(self, width, height):
         """The screen as a numpy array height x width x 4 (BGRX), or None."""
         import numpy as np
@@ -238,9 +255,56 @@ def game_env(args, renderer, display, prefix):
     return env, scratch
 
 
+def game_to_screen(args):
+    """Where the game's 1024 x 768 lands on the display: scale and offset."""
+    k = min(args.width / 1024.0, args.height / 768.0)
+    return k, (args.width - 1024 * k) / 2, (args.height - 768 * k) / 2
+
+
+def watch_menu(args, env, screen, proc, t0, first):
+    """Clicks the splash away from the first picture on and returns when the
+    main menu came into full view, in seconds from the start.
+
+    The menu fades in over the loading screen; once in full view, its sky
+    right of the logo's flight stays as it is (the panels, the buttons and
+    the figures are elsewhere). The answer is the first look of the last
+    stretch in which that part of the screen no longer changed, up to the
+    end of the watch: taken after the look, like the first frame, so never
+    early."""
+    k, ox, oy = game_to_screen(args)
+    box = (round(ox + 780 * k), round(oy + 110 * k), round(ox + 900 * k), round(oy + 300 * k))
+    # The corner is in the letterbox, or under the top panel: nothing there
+    # answers a click but the splash.
+    corner = [str(round(ox + 2 * k)), str(round(oy + 2 * k))]
+    # One press, held for a few frames so that the game sees it: each
+    # xdotool is a process, and more of them would slow the game watched.
+    clicks = [subprocess.Popen(["xdotool", "mousemove", *corner, "mousedown", "1"], env=env)]
+    looks = []
+    try:
+        while time.monotonic() - t0 < first + args.settle:
+            if len(clicks) == 1 and time.monotonic() - t0 > first + 0.08:
+                clicks.append(subprocess.Popen(["xdotool", "mouseup", "1"], env=env))
+            pixels = screen.area(args.width, args.height, box)
+            looks.append((time.monotonic() - t0, pixels))
+            if proc.poll() is not None:
+                return None
+            time.sleep(0.001)
+    finally:
+        for click in clicks:
+            click.wait()
+    final = looks[-1][1] if looks else b""
+    ready = None
+    for when, pixels in reversed(looks):
+        if pixels != final or not final:
+            break
+        ready = when
+    # Unchanged from the first watched look on: the menu never faded in.
+    return None if ready == looks[0][0] else ready
+
+
 def run_once(args, scene, renderer, display, screen, shot_path):
     env, scratch = game_env(args, renderer, display, "marrowstone-measure-")
-    if scene == "title":
+    if scene in ("title", "menu"):
         cmd = [os.path.join(args.bin, "marrowstone")]
     else:
         level = os.path.join(args.bin, "game", "data", "levels", f"level-{args.level}.txt")
@@ -249,7 +313,7 @@ def run_once(args, scene, renderer, display, screen, shot_path):
     log = open(os.path.join(scratch, "out.txt"), "w")
     t0 = time.monotonic()
     proc = subprocess.Popen(cmd, env=env, stdout=log, stderr=subprocess.STDOUT, cwd=scratch)
-    first = None
+    first = menu = None
     try:
         while time.monotonic() - t0 < 20:
             if proc.poll() is not None:
@@ -259,13 +323,19 @@ def run_once(args, scene, renderer, display, screen, shot_path):
                 first = time.monotonic() - t0
                 break
             time.sleep(0.002)
-        time.sleep(args.settle)
+        if scene == "menu" and first is not None:
+            menu = watch_menu(args, env, screen, proc, t0, first)
+        else:
+            time.sleep(args.settle)
         if proc.poll() is not None:
             raise RuntimeError(f"{' '.join(cmd)} ended early; see {log.name}")
-        c0, w0 = cpu_ticks(proc.pid), time.monotonic()
-        time.sleep(args.idle)
-        c1, w1 = cpu_ticks(proc.pid), time.monotonic()
-        cpu = 100.0 * (c1 - c0) / CLK_TCK / (w1 - w0)
+        cpu = float("nan")
+        # The menu is timed, not idled in: the title scene does that.
+        if scene != "menu":
+            c0, w0 = cpu_ticks(proc.pid), time.monotonic()
+            time.sleep(args.idle)
+            c1, w1 = cpu_ticks(proc.pid), time.monotonic()
+            cpu = 100.0 * (c1 - c0) / CLK_TCK / (w1 - w0)
         peak = peak_kb(proc.pid) / 1024.0
         if shot_path:
             save_shot(screen, args, shot_path)
@@ -274,7 +344,7 @@ def run_once(args, scene, renderer, display, screen, shot_path):
         proc.wait()
         log.close()
     output = take_output(scratch)
-    return first, cpu, peak, output
+    return first, cpu, peak, menu, output
 
 
 # The tour: what the player does on each screen, in the game's own
@@ -373,8 +443,7 @@ def run_tour(args, renderer, display, screen, shot_dir):
     with open(os.path.join(folder, "cheats.txt"), "w") as f:
         f.write("\n")
 
-    k = min(args.width / 1024.0, args.height / 768.0)
-    ox, oy = (args.width - 1024 * k) / 2, (args.height - 768 * k) / 2
+    k, ox, oy = game_to_screen(args)
 
     def xdo(*words):
         subprocess.run(["xdotool", *[str(w) for w in words]], env=env, check=True)
@@ -434,7 +503,8 @@ def main():
     p.add_argument("--renderers", default="default,software")
     p.add_argument("--runs", type=int, default=3)
     p.add_argument("--idle", type=float, default=20.0, help="seconds of CPU sampling")
-    p.add_argument("--settle", type=float, default=3.0, help="seconds between first frame and sampling")
+    p.add_argument("--settle", type=float, default=3.0,
+                   help="seconds between first frame and sampling (menu: how long it watches)")
     p.add_argument("--level", type=int, default=10)
     p.add_argument("--audio", default="", help="SDL_AUDIODRIVER for the game (default: SDL's choice)")
     p.add_argument("--shots", default="", help="folder for a picture of each scene at the end of a run")
@@ -471,18 +541,24 @@ def main():
                     print(f"{scene:6} {renderer:9} {'':>13} {'':>7} {statistics.median(peaks):8.1f}   "
                           f"(runs: {', '.join(f'{p:.1f} MB' for p in peaks)})", flush=True)
                     continue
-                firsts, cpus, peaks = [], [], []
+                firsts, cpus, peaks, menus = [], [], [], []
                 for k in range(args.runs):
                     shot = ""
                     if args.shots and k == 0:
                         os.makedirs(args.shots, exist_ok=True)
                         shot = os.path.join(args.shots, f"{scene}-{renderer}.png")
-                    first, cpu, peak, output = run_once(args, scene, renderer, display, screen, shot)
+                    first, cpu, peak, menu, output = run_once(args, scene, renderer, display, screen, shot)
                     if args.show_output and k == 0:
                         sys.stdout.write(output)
                     firsts.append(first if first is not None else float("nan"))
                     cpus.append(cpu)
                     peaks.append(peak)
+                    menus.append(menu if menu is not None else float("nan"))
+                if scene == "menu":
+                    print(f"{scene:6} {renderer:9} {statistics.median(firsts):13.3f}   menu in full view "
+                          f"{statistics.median(menus):.3f} s   (runs: {', '.join(f'{m:.3f} s' for m in menus)})",
+                          flush=True)
+                    continue
                 print(f"{scene:6} {renderer:9} {statistics.median(firsts):13.3f} "
                       f"{statistics.median(cpus):7.1f} {statistics.median(peaks):8.1f}   "
                       f"(runs: {', '.join(f'{c:.1f}%' for c in cpus)})", flush=True)
