@@ -275,6 +275,50 @@ TEST_P(KeptFramesTest, OneSwayingFigureOverStillDrawingDrawnWhole) {
   EXPECT_GT(patched, 0);
 }
 
+// Two things change far apart, under a large translucent panel drawn
+// scaled and over an opaque ground that the display scales: everything
+// that touches the two areas is drawn inside them only, so nothing
+// between them needs putting aside; a turned, unsmoothed spark drawn whole
+// past them still has its surroundings put back.
+TEST_P(KeptFramesTest, TwoAreasApartUnderOnePanel) {
+  auto scene = [this](int t, bool spark) {
+    both([t, spark](Side& s) {
+      HeadlessGraphics& g = *s.gfx;
+      g.cls();
+      g.setColor(255, 255, 255), g.setAlpha(1), g.setBlend(Blend::Alpha), g.setScale(1, 1), g.setRotation(0);
+      g.drawImage(*s.ground, 0, 0);
+      for (int i = 0; i < 16; ++i) g.drawImage(*s.sprite, 30.0f + 60 * i, 300);
+      g.setAlpha(0.3f + 0.05f * static_cast<float>(t % 10));
+      g.drawImage(*s.sprite, 40.0f + 3.0f * static_cast<float>(t), 60);
+      g.drawImage(*s.sprite, 880.0f - 2.0f * static_cast<float>(t), 620);
+      g.setAlpha(1);
+      if (spark) {
+        g.setRotation(40);
+        g.drawImage(*s.sprite, 500, 90);
+        g.setRotation(0);
+      }
+      g.setAlpha(0.8f);
+      g.setScale(7.5f, 4.5f);
+      g.drawImage(*s.smooth, 512, 700);
+      g.setScale(1, 1);
+      g.setAlpha(1);
+    });
+  };
+  int patched = 0;
+  for (int t = 0; t < 10; ++t) {
+    scene(t, false);
+    checkShown(t);
+    patched += g().lastFrameWork() == Work::Patched;
+  }
+  EXPECT_GT(patched, 0);
+  EXPECT_EQ(g().pixelsPutAside(), 0u);
+  for (int t = 10; t < 14; ++t) {
+    scene(t, true);
+    checkShown(t);
+  }
+  EXPECT_GT(g().pixelsPutAside(), 0u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, KeptFramesTest,
                          ::testing::Values(std::pair{1024, 768}, std::pair{1280, 1024}, std::pair{1100, 700}),
                          [](const auto& testCase) {

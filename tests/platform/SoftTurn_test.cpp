@@ -164,6 +164,8 @@ TEST_P(SoftTurnTest, ScaledCopiesGiveSdlsBytes) {
       if (i % 7 == 3) k.dst.x = std::floor(k.dst.x), k.dst.y = std::floor(k.dst.y);
       if (i % 4 == 2) k.a = static_cast<Uint8>(1 + rng() % 255), k.r = static_cast<Uint8>(rng() % 256);
       if (i % 6 == 5) k.blend = SDL_BLENDMODE_ADD, k.g = static_cast<Uint8>(rng() % 256);
+      // An opaque picture is copied unblended, alpha bytes and all.
+      if (!smooth && i % 6 == 1) k.blend = SDL_BLENDMODE_NONE;
       const int cx = static_cast<int>(k.dst.x * 1.1f), cy = static_cast<int>(k.dst.y * 1.1f);
       // Smoothed, the picture's row spans are handed over too.
       const Way whole{smooth, {}, false, smooth};

@@ -668,16 +668,18 @@ void SdlGraphics::redrawDamage(const std::vector<SDL_Rect>& damage) {
     SDL_RenderFillRect(r, &local);
   }
   SDL_RenderSetScale(r, g.sx, g.sy);
-  // Our own turns draw only the damage: the rest is put back anyway.
-  only_ = damage.front();
-  for (const SDL_Rect& d : damage) SDL_UnionRect(&only_, &d, &only_);
   for (std::size_t i = 1; i < frame_.size(); ++i) {
     const FrameOp& op = frame_[i];
     for (const SDL_Rect& d : damage) {
       if (!SDL_HasIntersection(&op.box, &d)) continue;
       if (!cutToArea(op)) {
+        // Our own drawing keeps to one area at a time, so it touches
+        // nothing between them; what is drawn whole is drawn once.
+        only_ = d;
+        drewWhole_ = false;
         run(op);
-        break;
+        if (drewWhole_) break;
+        continue;
       }
       const SDL_Rect local{d.x - g.view.x, d.y - g.view.y, d.w, d.h};
       SDL_RenderSetScale(r, 1, 1);
@@ -823,11 +825,9 @@ bool SdlGraphics::patchInFrame(const std::vector<SDL_Rect>& damage, SDL_Surface*
   spill_ = spill;
   spillSurface_ = surface;
   spillSaved_ = false;
-  // With one area, our own drawing keeps inside it, and only what SDL
-  // draws whole can spill: the pixels are put aside just before the first
-  // such call, and not at all when there is none. With several areas our
-  // own drawing covers all that lies between them.
-  if (damage.size() > 1) keepSpill();
+  // Our own drawing keeps inside the areas, and only what is drawn whole
+  // can spill: the pixels are put aside just before the first such call,
+  // and not at all when there is none.
   SDL_RenderSetScale(r, 1, 1);
   redrawDamage(damage);
   SDL_RenderFlush(r);
@@ -846,6 +846,7 @@ bool SdlGraphics::patchInFrame(const std::vector<SDL_Rect>& damage, SDL_Surface*
 }
 
 void SdlGraphics::keepSpill() {
+  drewWhole_ = true;
   if (!spillSurface_ || spillSaved_) return;
   spillSaved_ = true;
   // Whatever is queued draws inside the areas only.

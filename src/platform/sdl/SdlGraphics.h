@@ -51,6 +51,9 @@ class SdlGraphics : public Graphics {
   // How the last shown frame was made, for tests and measurements.
   enum class FrameWork { Unchanged, Patched, Full };
   FrameWork lastFrameWork() const { return lastWork_; }
+  // Frame pixels held aside to be put back after patching (what patches
+  // needed so far, until releaseScratch), for tests and measurements.
+  std::size_t pixelsPutAside() const { return saved_.capacity(); }
   // Turned pictures drawn into the frame by our own copy of the software
   // renderer's turn (the very same pixels, without its per-call surfaces);
   // off: SDL draws every one. For tests that compare the two.
@@ -163,13 +166,15 @@ class SdlGraphics : public Graphics {
   bool ownTurns_ = true;
   int ownTurnsDrawn_ = 0;
   // While patching in place: the frame pixels around the damage that
-  // drawing may spill into, and whether they are put aside yet.
+  // drawing may spill into, and whether they are put aside yet. Called
+  // just before anything is drawn whole, which drewWhole_ tells.
   void keepSpill();
+  bool drewWhole_ = false;
   std::vector<SDL_Rect> spill_;
   SDL_Surface* spillSurface_ = nullptr;
   bool spillSaved_ = false;
   std::vector<std::uint32_t> saved_;  // frame pixels kept aside while patching in place
-  SDL_Rect only_{};  // while patching: the damage, all that our own turns need to draw
+  SDL_Rect only_{};  // while patching: the damaged area our own drawing is cut to
   bool drawing_ = true;
   int drawCalls_ = 0;
 };

@@ -994,7 +994,9 @@ Placed placeScaled(SDL_Surface* frame, const TurnedCopy& c, SDL_Rect* part, SDL_
   if (!frame || !frame->pixels || !c.pixels || c.angle != 0 || c.flip) return Placed::Declined;
   const Uint32 fmt = frame->format->format;
   if (fmt != SDL_PIXELFORMAT_ARGB8888 && fmt != SDL_PIXELFORMAT_RGB888) return Placed::Declined;
-  if (c.blend != SDL_BLENDMODE_BLEND && c.blend != SDL_BLENDMODE_ADD) return Placed::Declined;
+  // An unblended copy only as it comes: tinted or faded, SDL modulates it.
+  const bool copies = c.blend == SDL_BLENDMODE_NONE && !c.filtered && (c.r & c.g & c.b & c.a) == 255;
+  if (c.blend != SDL_BLENDMODE_BLEND && c.blend != SDL_BLENDMODE_ADD && !copies) return Placed::Declined;
   const SDL_Rect whole{0, 0, c.width, c.height};
   SDL_Rect src = c.src;
   if (src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 || !SDL_IntersectRect(&src, &whole, &src) ||
@@ -1037,6 +1039,10 @@ bool drawScaledNearest(SDL_Surface* frame, const TurnedCopy& c) {
   const Placed placed = placeScaled(frame, c, &fs, &fd, &out);
   if (placed != Placed::Go) return placed == Placed::Drawn;
   const Uint32 fmt = frame->format->format;
+  // Unblended, SDL copies each sample: whole into a frame of the picture's
+  // own format, without its alpha into one without.
+  const bool copies = c.blend == SDL_BLENDMODE_NONE;
+  const u32 keep = fmt == SDL_PIXELFORMAT_ARGB8888 ? 0xFFFFFFFFu : 0x00FFFFFFu;
 
   BlendState st = BlendState::of(c, fmt);
   st.generic = true;
@@ -1052,8 +1058,12 @@ bool drawScaledNearest(SDL_Surface* frame, const TurnedCopy& c) {
     const u32 posy = incy / 2 + static_cast<u32>(j) * incy;
     const u32* row = c.pixels + static_cast<std::ptrdiff_t>(fs.y + static_cast<int>(posy >> 16)) * c.pitch + fs.x;
     u32 posx = incx / 2 + static_cast<u32>(k0) * incx;
-    for (int k = 0; k < out.w; ++k, posx += incx) line[k] = row[posx >> 16];
     u32* dst = reinterpret_cast<u32*>(base + static_cast<std::ptrdiff_t>(fd.y + j) * frame->pitch) + out.x;
+    if (copies) {
+      for (int k = 0; k < out.w; ++k, posx += incx) dst[k] = row[posx >> 16] & keep;
+      continue;
+    }
+    for (int k = 0; k < out.w; ++k, posx += incx) line[k] = row[posx >> 16];
     blendRow(line.data(), dst, out.w, st);
   }
   return true;

@@ -56,7 +56,7 @@ bool drawTurned(SDL_Surface* frame, const TurnedCopy& copy);
 void releaseTurnScratch();
 
 // The software renderer's scaled copy of an unsmoothed picture (no turn,
-// no mirroring), blended or added, likewise: SDL's bytes or false.
+// no mirroring), blended, added or copied as it is, likewise: SDL's bytes or false.
 bool drawScaledNearest(SDL_Surface* frame, const TurnedCopy& copy);
 // Its scaled copy of a smoothed picture (glyphs, scaled pictures), likewise.
 bool drawScaledSmooth(SDL_Surface* frame, const TurnedCopy& copy);
