@@ -36,11 +36,13 @@ int main() {
   // cost more than the drawing itself.
   // The folder first: the platform may look for its own files beside us.
   enterExecutableFolder();
-  // Opening the display keeps this thread waiting on the X server and the
-  // libraries for a good while; the first picture decodes meanwhile.
-  readFirstPictureAhead();
   static std::unique_ptr<platform::SdlPlatform> sdl = platform::SdlPlatform::create();
   if (!sdl) return 1;
+  // Showing the window keeps this thread waiting on the X server; the first
+  // picture decodes meanwhile. Not before: while the libraries start, the
+  // X library reads the keyboard's compose table a character at a time, and
+  // from the first thread on, the C library locks every such read.
+  readFirstPictureAhead();
   platform::install(sdl.get());
   runProgram();
 }

@@ -81,7 +81,10 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create() {
   SDL_SetHint(SDL_HINT_RENDER_LOGICAL_SIZE_MODE, "letterbox");
   {
     NoHopelessBusLaunch noLaunch;
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    // No timer subsystem: the game sets no SDL timers, and its thread
+    // would make every character the X library reads from the compose
+    // table, a few moments later, go through a lock.
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
       logs::linef("cannot open the display: %s", SDL_GetError());
       return nullptr;
     }
@@ -90,7 +93,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create() {
   p->graphics_ = std::make_unique<SdlWindowGraphics>();
   if (!p->graphics_->ok()) {
     p.reset();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return nullptr;
   }
   p->system_ = std::make_unique<SdlSystem>(*p->graphics_, p->input_);
@@ -104,7 +107,7 @@ SdlPlatform::~SdlPlatform() {
   system_.reset();
   graphics_.reset();
   closeAudioLeftAfterFailedOpens();
-  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 Audio& SdlPlatform::audio() {
