@@ -30,10 +30,10 @@ int main() {
   // ahead on a second thread are freed by this one, and in a heap of that
   // thread's own their freed pixels would stay mapped for the whole game.
   mallopt(M_ARENA_MAX, 1);
-  // glibc keeps its own adaptive mmap threshold on purpose: the software
-  // renderer makes and frees a turned copy of each swaying figure every frame,
-  // and a fixed low threshold maps and zeroes those afresh each time, which
-  // cost more than the drawing itself.
+  // Pictures and frame-sized buffers get pages of their own, which go back
+  // to the system when they are freed; glibc's adaptive threshold would rise
+  // past them after the first such free and leave their holes in the heap.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
   // The folder first: the platform may look for its own files beside us.
   enterExecutableFolder();
   static std::unique_ptr<platform::SdlPlatform> sdl = platform::SdlPlatform::create();
