@@ -10,7 +10,8 @@ Scenes:
   title   the game itself, idling on its first interactive screen
   menu    the game itself on a first start, its splash clicked away
           (xdotool) from the first picture on: the time from the start to
-          the main menu in full view, the end of its fade-in
+          the main menu's first frame, from which its buttons answer, and
+          to the menu in full view, the end of its fade-in
   level   "marrowstone-tool play" on a quest level (default level 10)
   tour    the game itself, played by the mouse and keyboard (xdotool)
           through every screen: splash, loading, menu, options, credits,
@@ -252,6 +253,9 @@ def game_env(args, renderer, display, prefix):
     scratch = tempfile.mkdtemp(prefix=prefix)
     env["XDG_DATA_HOME"] = scratch
     env["HOME"] = scratch
+    # As on a desktop, the sound server's client keeps its runtime files
+    # there, not in a new folder under /tmp at every run.
+    env["XDG_RUNTIME_DIR"] = scratch
     return env, scratch
 
 
@@ -263,7 +267,8 @@ def game_to_screen(args):
 
 def watch_menu(args, env, screen, proc, t0, first):
     """Clicks the splash away from the first picture on and returns when the
-    main menu came into full view, in seconds from the start.
+    main menu's first frame was seen (its buttons answer from then on, while
+    it fades in) and when it came into full view, in seconds from the start.
 
     The menu fades in over the loading screen; once in full view, its sky
     right of the logo's flight stays as it is (the panels, the buttons and
@@ -294,12 +299,25 @@ def watch_menu(args, env, screen, proc, t0, first):
             click.wait()
     final = looks[-1][1] if looks else b""
     ready = None
-    for when, pixels in reversed(looks):
-        if pixels != final or not final:
+    start = len(looks)
+    for i in range(len(looks) - 1, -1, -1):
+        if looks[i][1] != final or not final:
             break
-        ready = when
+        ready, start = looks[i][0], i
     # Unchanged from the first watched look on: the menu never faded in.
-    return None if ready == looks[0][0] else ready
+    if ready is None or start == 0:
+        return None, None
+    answers = None
+    i = start - 1
+    while i > 0:
+        j = i
+        while j > 0 and looks[j - 1][1] == looks[i][1]:
+            j -= 1
+        if looks[i][0] - looks[j][0] >= 0.1:
+            answers = looks[i + 1][0]
+            break
+        i = j - 1
+    return answers, ready
 
 
 def run_once(args, scene, renderer, display, screen, shot_path):
@@ -313,7 +331,7 @@ def run_once(args, scene, renderer, display, screen, shot_path):
     log = open(os.path.join(scratch, "out.txt"), "w")
     t0 = time.monotonic()
     proc = subprocess.Popen(cmd, env=env, stdout=log, stderr=subprocess.STDOUT, cwd=scratch)
-    first = menu = None
+    first = menu = answers = None
     try:
         while time.monotonic() - t0 < 20:
             if proc.poll() is not None:
@@ -324,7 +342,7 @@ def run_once(args, scene, renderer, display, screen, shot_path):
                 break
             time.sleep(0.002)
         if scene == "menu" and first is not None:
-            menu = watch_menu(args, env, screen, proc, t0, first)
+            answers, menu = watch_menu(args, env, screen, proc, t0, first)
         else:
             time.sleep(args.settle)
         if proc.poll() is not None:
@@ -344,7 +362,7 @@ def run_once(args, scene, renderer, display, screen, shot_path):
         proc.wait()
         log.close()
     output = take_output(scratch)
-    return first, cpu, peak, menu, output
+    return first, cpu, peak, (answers, menu), output
 
 
 # The tour: what the player does on each screen, in the game's own
@@ -541,7 +559,7 @@ def main():
                     print(f"{scene:6} {renderer:9} {'':>13} {'':>7} {statistics.median(peaks):8.1f}   "
                           f"(runs: {', '.join(f'{p:.1f} MB' for p in peaks)})", flush=True)
                     continue
-                firsts, cpus, peaks, menus = [], [], [], []
+                firsts, cpus, peaks, menus, answers = [], [], [], [], []
                 for k in range(args.runs):
                     shot = ""
                     if args.shots and k == 0:
@@ -553,10 +571,15 @@ def main():
                     firsts.append(first if first is not None else float("nan"))
                     cpus.append(cpu)
                     peaks.append(peak)
+                    answer, menu = menu
                     menus.append(menu if menu is not None else float("nan"))
+                    answers.append(answer if answer is not None else float("nan"))
                 if scene == "menu":
-                    print(f"{scene:6} {renderer:9} {statistics.median(firsts):13.3f}   menu in full view "
-                          f"{statistics.median(menus):.3f} s   (runs: {', '.join(f'{m:.3f} s' for m in menus)})",
+                    print(f"{scene:6} {renderer:9} {statistics.median(firsts):13.3f}   "
+                          f"menu answers {statistics.median(answers):.3f} s "
+                          f"(runs: {', '.join(f'{m:.3f}' for m in answers)}), "
+                          f"in full view {statistics.median(menus):.3f} s "
+                          f"(runs: {', '.join(f'{m:.3f}' for m in menus)})",
                           flush=True)
                     continue
                 print(f"{scene:6} {renderer:9} {statistics.median(firsts):13.3f} "
