@@ -200,11 +200,13 @@ WIDE inline __m256 pairsWide(const u32* row, int a, int b, int c, int d) {
   return _mm256_castsi256_ps(_mm256_set_epi64x(p[3], p[2], p[1], p[0]));
 }
 
+WIDE inline __m256i load(const u32* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+
 // Eight turned samples at a time, unmirrored, from x on: the same integer
 // steps as turnedSample, lane by lane. Samples without their four
 // neighbours come out zero, as do those the scalar loop skips. Returns
 // the mask of the non-zero ones.
-WIDE unsigned turnEight(const u32* src, int pitch, int mx, int my, int sdx, int sdy, int icos, int isin, u32* out) {
+WIDE inline unsigned turnEight(const u32* src, int pitch, int mx, int my, int sdx, int sdy, int icos, int isin, u32* out) {
   const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
   const __m256i px = _mm256_add_epi32(_mm256_set1_epi32(sdx), _mm256_mullo_epi32(lane, _mm256_set1_epi32(icos)));
   const __m256i py = _mm256_add_epi32(_mm256_set1_epi32(sdy), _mm256_mullo_epi32(lane, _mm256_set1_epi32(isin)));
@@ -218,21 +220,42 @@ WIDE unsigned turnEight(const u32* src, int pitch, int mx, int my, int sdx, int 
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), zero);
     return 0;
   }
-  // Each sample's two neighbours on a row are read as one 64-bit pair;
-  // lanes 0, 1, 4, 5 go in one register and 2, 3, 6, 7 in the other, so
-  // that splitting the pairs puts them back in order. Samples without
-  // their neighbours read the first pair instead and are cleared after.
-  alignas(32) int at[8];
-  _mm256_store_si256(reinterpret_cast<__m256i*>(at),
-                     _mm256_and_si256(inside, _mm256_add_epi32(_mm256_mullo_epi32(dy, _mm256_set1_epi32(pitch)), dx)));
-  const u32* below = src + pitch;
-  const __m256 topA = pairsWide(src, at[0], at[1], at[4], at[5]), topB = pairsWide(src, at[2], at[3], at[6], at[7]);
-  const __m256 bottomA = pairsWide(below, at[0], at[1], at[4], at[5]);
-  const __m256 bottomB = pairsWide(below, at[2], at[3], at[6], at[7]);
-  const __m256i c00 = _mm256_castps_si256(_mm256_shuffle_ps(topA, topB, _MM_SHUFFLE(2, 0, 2, 0)));
-  const __m256i c01 = _mm256_castps_si256(_mm256_shuffle_ps(topA, topB, _MM_SHUFFLE(3, 1, 3, 1)));
-  const __m256i c10 = _mm256_castps_si256(_mm256_shuffle_ps(bottomA, bottomB, _MM_SHUFFLE(2, 0, 2, 0)));
-  const __m256i c11 = _mm256_castps_si256(_mm256_shuffle_ps(bottomA, bottomB, _MM_SHUFFLE(3, 1, 3, 1)));
+  __m256i c00, c01, c10, c11;
+  const int dx0 = _mm256_cvtsi256_si32(dx), dy0 = _mm256_cvtsi256_si32(dy);
+  const int dx7 = _mm256_extract_epi32(dx, 7), dy7 = _mm256_extract_epi32(dy, 7);
+  if (_mm256_movemask_ps(_mm256_castsi256_ps(inside)) == 0xFF && dx7 - dx0 == 7 && icos > 0 &&
+      (dy7 - dy0 == 0 || dy7 - dy0 == 1 || dy7 - dy0 == -1)) {
+    // A nearly level turn: the eight samples read eight neighbouring
+    // columns, on one row or, past a step, on the next one, so whole runs
+    // of pixels are read at once.
+    const int top = std::min(dy0, dy7);
+    const u32* r0 = src + static_cast<std::ptrdiff_t>(top) * pitch + dx0;
+    const __m256i a0 = load(r0), b0 = load(r0 + 1), a1 = load(r0 + pitch), b1 = load(r0 + pitch + 1);
+    if (dy0 == dy7) {
+      c00 = a0, c01 = b0, c10 = a1, c11 = b1;
+    } else {
+      const __m256i a2 = load(r0 + 2 * pitch), b2 = load(r0 + 2 * pitch + 1);
+      const __m256i lower = _mm256_cmpgt_epi32(dy, _mm256_set1_epi32(top));
+      c00 = _mm256_blendv_epi8(a0, a1, lower), c01 = _mm256_blendv_epi8(b0, b1, lower);
+      c10 = _mm256_blendv_epi8(a1, a2, lower), c11 = _mm256_blendv_epi8(b1, b2, lower);
+    }
+  } else {
+    // Each sample's two neighbours on a row are read as one 64-bit pair;
+    // lanes 0, 1, 4, 5 go in one register and 2, 3, 6, 7 in the other, so
+    // that splitting the pairs puts them back in order. Samples without
+    // their neighbours read the first pair instead and are cleared after.
+    alignas(32) int at[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(at),
+                       _mm256_and_si256(inside, _mm256_add_epi32(_mm256_mullo_epi32(dy, _mm256_set1_epi32(pitch)), dx)));
+    const u32* below = src + pitch;
+    const __m256 topA = pairsWide(src, at[0], at[1], at[4], at[5]), topB = pairsWide(src, at[2], at[3], at[6], at[7]);
+    const __m256 bottomA = pairsWide(below, at[0], at[1], at[4], at[5]);
+    const __m256 bottomB = pairsWide(below, at[2], at[3], at[6], at[7]);
+    c00 = _mm256_castps_si256(_mm256_shuffle_ps(topA, topB, _MM_SHUFFLE(2, 0, 2, 0)));
+    c01 = _mm256_castps_si256(_mm256_shuffle_ps(topA, topB, _MM_SHUFFLE(3, 1, 3, 1)));
+    c10 = _mm256_castps_si256(_mm256_shuffle_ps(bottomA, bottomB, _MM_SHUFFLE(2, 0, 2, 0)));
+    c11 = _mm256_castps_si256(_mm256_shuffle_ps(bottomA, bottomB, _MM_SHUFFLE(3, 1, 3, 1)));
+  }
   const __m256i any = _mm256_and_si256(inside, _mm256_or_si256(_mm256_or_si256(c00, c01), _mm256_or_si256(c10, c11)));
   if (_mm256_testz_si256(any, any)) {
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), zero);
@@ -252,6 +275,20 @@ WIDE unsigned turnEight(const u32* src, int pitch, int mx, int my, int sdx, int 
   const __m256i v = _mm256_and_si256(inside, _mm256_packus_epi16(lo, hi));
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), v);
   return ~static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(v, zero)))) & 0xFFu;
+}
+
+// Eight samples at a time over [x, xb), in one call so that the kernel is
+// inlined; sdx, sdy and the drawn columns move along. Returns where it
+// stopped.
+WIDE int turnRunWide(const u32* src, int pitch, int mx, int my, int& sdx, int& sdy, int icos, int isin, u32* pc, int x,
+                     int xb, int& first, int& last) {
+  for (; x + 8 <= xb; x += 8, sdx += 8 * icos, sdy += 8 * isin) {
+    const unsigned drawn = turnEight(src, pitch, mx, my, sdx, sdy, icos, isin, pc + x);
+    if (!drawn) continue;
+    first = std::min(first, x + __builtin_ctz(drawn));
+    last = x + 31 - __builtin_clz(drawn);
+  }
+  return x;
 }
 #endif
 
@@ -303,14 +340,7 @@ void turn(const u32* src, int sw, int sh, int pitch, const std::vector<int>& pai
     int sdx = sdx0 + xa * icos, sdy = sdy0 + xa * isin;
     int x = xa;
 #if defined(MARROWSTONE_WIDE_KERNELS)
-    if (wideKernels && !flipX && !flipY) {
-      for (; x + 8 <= xb; x += 8, sdx += 8 * icos, sdy += 8 * isin) {
-        const unsigned drawn = turnEight(src, pitch, mx, my, sdx, sdy, icos, isin, pc + x);
-        if (!drawn) continue;
-        first = std::min(first, x + __builtin_ctz(drawn));
-        last = x + 31 - __builtin_clz(drawn);
-      }
-    }
+    if (wideKernels && !flipX && !flipY) x = turnRunWide(src, pitch, mx, my, sdx, sdy, icos, isin, pc, x, xb, first, last);
 #endif
     for (; x < xb; ++x, sdx += icos, sdy += isin) {
       int dx = sdx >> 16, dy = sdy >> 16;
