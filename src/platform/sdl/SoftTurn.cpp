@@ -1063,6 +1063,30 @@ Placed placeScaled(SDL_Surface* frame, const TurnedCopy& c, SDL_Rect* part, SDL_
 
 }  // namespace
 
+namespace {
+
+#if defined(MARROWSTONE_WIDE_KERNELS)
+// Nearest samples of a row at the columns cols, eight at a time wherever
+// the eight lie within eight neighbouring pixels (a picture drawn larger
+// or little smaller), picked out of one load; returns how many it made.
+// Reads only the first `readable` pixels of the row.
+WIDE int sampleWide(const u32* row, const int* cols, int n, int readable, u32* out) {
+  int k = 0;
+  for (; k + 8 <= n; k += 8) {
+    const int first = cols[k];
+    if (cols[k + 7] - first >= 8 || first + 8 > readable) {
+      for (int i = k; i < k + 8; ++i) out[i] = row[cols[i]];
+      continue;
+    }
+    const __m256i at = _mm256_sub_epi32(load(reinterpret_cast<const u32*>(cols + k)), _mm256_set1_epi32(first));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k), _mm256_permutevar8x32_epi32(load(row + first), at));
+  }
+  return k;
+}
+#endif
+
+}  // namespace
+
 bool drawScaledNearest(SDL_Surface* frame, const TurnedCopy& c) {
   if (c.filtered) return false;
   SDL_Rect fs, fd, out;
@@ -1077,23 +1101,33 @@ bool drawScaledNearest(SDL_Surface* frame, const TurnedCopy& c) {
   BlendState st = BlendState::of(c, fmt);
   st.generic = true;
 
-  // Nearest sampling from the middle of each pixel, 16.16 steps.
+  // Nearest sampling from the middle of each pixel, 16.16 steps; the
+  // columns read are the same on every row.
   const u32 incx = (static_cast<u32>(fs.w) << 16) / static_cast<u32>(fd.w);
   const u32 incy = (static_cast<u32>(fs.h) << 16) / static_cast<u32>(fd.h);
   static std::vector<u32> line;
+  static std::vector<int> cols;
   if (line.size() < static_cast<std::size_t>(out.w)) line.resize(out.w);
-  auto* base = static_cast<std::uint8_t*>(frame->pixels);
+  cols.resize(out.w);
   const int k0 = out.x - fd.x;
+  u32 posx = incx / 2 + static_cast<u32>(k0) * incx;
+  for (int k = 0; k < out.w; ++k, posx += incx) cols[k] = static_cast<int>(posx >> 16);
+  // Pixels a row can be read at from the part's left edge.
+  const int readable = c.width - fs.x;
+  auto* base = static_cast<std::uint8_t*>(frame->pixels);
   for (int j = out.y - fd.y; j < out.y - fd.y + out.h; ++j) {
     const u32 posy = incy / 2 + static_cast<u32>(j) * incy;
     const u32* row = c.pixels + static_cast<std::ptrdiff_t>(fs.y + static_cast<int>(posy >> 16)) * c.pitch + fs.x;
-    u32 posx = incx / 2 + static_cast<u32>(k0) * incx;
+    int k = 0;
+#if defined(MARROWSTONE_WIDE_KERNELS)
+    if (wideKernels) k = sampleWide(row, cols.data(), out.w, readable, line.data());
+#endif
+    for (; k < out.w; ++k) line[k] = row[cols[k]];
     u32* dst = reinterpret_cast<u32*>(base + static_cast<std::ptrdiff_t>(fd.y + j) * frame->pitch) + out.x;
     if (copies) {
-      for (int k = 0; k < out.w; ++k, posx += incx) dst[k] = row[posx >> 16] & keep;
+      for (k = 0; k < out.w; ++k) dst[k] = line[k] & keep;
       continue;
     }
-    for (int k = 0; k < out.w; ++k, posx += incx) line[k] = row[posx >> 16];
     blendRow(line.data(), dst, out.w, st);
   }
   return true;
