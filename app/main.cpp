@@ -30,10 +30,11 @@ int main() {
   // ahead on a second thread are freed by this one, and in a heap of that
   // thread's own their freed pixels would stay mapped for the whole game.
   mallopt(M_ARENA_MAX, 1);
-  // Pictures and frame-sized buffers get pages of their own, which go back
-  // to the system when they are freed; glibc's adaptive threshold would rise
-  // past them after the first such free and leave their holes in the heap.
-  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  // glibc keeps its adaptive mmap threshold on purpose. A fixed one of a
+  // megabyte gave pictures and frame-sized buffers pages of their own and
+  // took 2-3 MB off the peak, but the idle title's drawing then cost a
+  // quarter more CPU (10 -> 13 % of a core, measured in turns on one
+  // machine), with no system calls or page faults per frame to explain it.
   // The folder first: the platform may look for its own files beside us.
   enterExecutableFolder();
   static std::unique_ptr<platform::SdlPlatform> sdl = platform::SdlPlatform::create();
