@@ -23,6 +23,9 @@ int settingValue(TRCMFile& file, const char* key, int lo, int hi, int fallback) 
   return fallback;
 }
 
+// Told once per failed write, whether it was written now or ahead.
+void tellNotSaved() { logs::linef("Cannot save the settings to %s", TSettings::settingsPath().c_str()); }
+
 }  // namespace
 
 std::string TSettings::settingsPath() { return dataFilePath("/data/settings.txt"); }
@@ -51,8 +54,7 @@ std::string TSettings::_fileText() const {
 void TSettings::SaveSettings() {
   // Written after any write ahead, so that the newest values are the ones kept.
   _finishSavingAhead();
-  if (!platform::writeText(settingsPath(), _fileText()))
-    logs::linef("Cannot save the settings to %s", settingsPath().c_str());
+  if (!platform::writeText(settingsPath(), _fileText())) tellNotSaved();
 }
 
 void TSettings::SaveSettingsAhead() {
@@ -72,7 +74,7 @@ void TSettings::SaveSettingsAhead() {
 bool TSettings::_finishSavingAhead() {
   if (!savingAhead_.valid()) return true;
   if (savingAhead_.get()) return true;
-  logs::linef("Cannot save the settings to %s", settingsPath().c_str());
+  tellNotSaved();
   return false;
 }
 
