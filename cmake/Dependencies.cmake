@@ -3,18 +3,44 @@
 # (sounds).
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
-pkg_check_modules(LUA51 REQUIRED IMPORTED_TARGET lua5.1)
-pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile)
-pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+pkg_check_modules(LUA51 REQUIRED lua5.1)
+pkg_check_modules(VORBISFILE REQUIRED vorbisfile)
+pkg_check_modules(FREETYPE REQUIRED freetype2)
 find_package(PNG REQUIRED)
 find_package(JPEG REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(Threads REQUIRED)
 
+option(MARROWSTONE_STATIC_LIBS
+  "Link Lua, the Vorbis libraries, FreeType, libpng, libjpeg and zlib from their archives where installed" ON)
+
+# Every shared library is a file the dynamic loader opens, maps and
+# relocates before main runs, a few dozen pages touched for the first time
+# apiece: with SDL's, 62 libraries took a quarter of the time to the first
+# picture. Lua and the picture, font and sound libraries are ours alone and
+# come from their archives (the Debian -dev packages ship them), in the
+# order they need each other. SDL stays shared: its archive would still
+# need all forty of the libraries it loads.
+set(MARROWSTONE_OWN_LIBS lua5.1 vorbisfile vorbis ogg freetype brotlidec brotlicommon png16 jpeg z)
+set(MARROWSTONE_OWN_LINK "")
+foreach(name IN LISTS MARROWSTONE_OWN_LIBS)
+  if(MARROWSTONE_STATIC_LIBS)
+    find_library(MARROWSTONE_LIB_${name} NAMES lib${name}.a ${name})
+  else()
+    find_library(MARROWSTONE_LIB_${name} NAMES ${name})
+  endif()
+  if(NOT MARROWSTONE_LIB_${name})
+    message(FATAL_ERROR "library ${name} not found (see scripts/install-deps.sh)")
+  endif()
+  list(APPEND MARROWSTONE_OWN_LINK "${MARROWSTONE_LIB_${name}}")
+endforeach()
+
 add_library(marrowstone_deps INTERFACE)
+target_include_directories(marrowstone_deps INTERFACE
+  ${LUA51_INCLUDE_DIRS} ${VORBISFILE_INCLUDE_DIRS} ${FREETYPE_INCLUDE_DIRS}
+  ${PNG_INCLUDE_DIRS} ${JPEG_INCLUDE_DIRS} ${ZLIB_INCLUDE_DIRS})
 target_link_libraries(marrowstone_deps INTERFACE
-  PkgConfig::SDL2 PkgConfig::LUA51 PkgConfig::VORBISFILE PkgConfig::FREETYPE
-  PNG::PNG JPEG::JPEG ZLIB::ZLIB Threads::Threads)
+  PkgConfig::SDL2 ${MARROWSTONE_OWN_LINK} m ${CMAKE_DL_LIBS} Threads::Threads)
 
 # Xlib, where SDL draws through X11: only to ask whether a window manager
 # runs (see SdlWindowGraphics.cpp); SDL itself already loads the library.

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config git ccache clang-format
   libsdl2-dev libx11-dev liblua5.1-0-dev libpng-dev libjpeg-dev zlib1g-dev
-  libfreetype-dev libvorbis-dev libogg-dev
+  libfreetype-dev libbrotli-dev libvorbis-dev libogg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   librsvg2-bin python3 python3-pil python3-numpy python3-fonttools python3-scipy
   sox libsox-fmt-all vorbis-tools
