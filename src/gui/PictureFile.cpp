@@ -20,6 +20,7 @@
 #include <sys/stat.h>
 
 #include "platform/Files.h"
+#include "util/Memory.h"
 
 namespace {
 
@@ -183,7 +184,9 @@ std::optional<PictureAhead> takeAhead(const std::string& path) {
 
 }  // namespace
 
-void ReadPicturesAhead(const std::vector<std::string>& paths) {
+namespace {
+
+void readAheadOnThread(const std::vector<std::string>& paths, bool prepareMemory) {
   auto& ahead = readAhead();
   if (!ahead.pictures.empty()) return;
   // The last group's thread has handed over all it read and is ending.
@@ -201,14 +204,21 @@ void ReadPicturesAhead(const std::vector<std::string>& paths) {
   }
   if (reads.empty()) return;
   try {
-    ahead.thread = std::async(std::launch::async, [reads = std::move(reads)]() mutable {
+    ahead.thread = std::async(std::launch::async, [reads = std::move(reads), prepareMemory]() mutable {
       for (auto& [path, pixels] : reads) {
+        std::size_t bytes = 0;
         try {
-          auto bytes = platform::readBytes(path);
-          pixels.set_value(bytes ? DecodePicture(*bytes) : std::nullopt);
+          auto file = platform::readBytes(path);
+          auto decoded = file ? DecodePicture(*file) : std::nullopt;
+          if (decoded) bytes = decoded->rgba.size();
+          pixels.set_value(std::move(decoded));
         } catch (...) {
           pixels.set_exception(std::current_exception());
         }
+        // The picture's pixels are copied next into memory of the same
+        // size; on a virtual machine setting up those pages costs more than
+        // the copy, and this thread has the time.
+        if (prepareMemory && bytes > 0) prepareBlock(bytes);
       }
     });
   } catch (const std::system_error&) {
@@ -218,7 +228,11 @@ void ReadPicturesAhead(const std::vector<std::string>& paths) {
   ahead.pictures = std::move(pictures);
 }
 
-void ReadPictureAhead(const std::string& path) { ReadPicturesAhead({path}); }
+}  // namespace
+
+void ReadPicturesAhead(const std::vector<std::string>& paths) { readAheadOnThread(paths, false); }
+
+void ReadPictureAhead(const std::string& path) { readAheadOnThread({path}, true); }
 
 std::optional<platform::PixelBuffer> ReadPicture(const std::string& path) {
   if (auto ahead = takeAhead(path)) {

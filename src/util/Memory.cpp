@@ -1,6 +1,10 @@
 #include "util/Memory.h"
 
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <utility>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -10,7 +14,60 @@
 #include <unistd.h>
 #endif
 
+namespace {
+
+// A request may ask for up to this much more than the block was made for
+// (SDL pads its pixels for alignment).
+constexpr std::size_t kPreparedSlack = 4096;
+
+struct PreparedBlock {
+  std::mutex lock;
+  void* block = nullptr;
+  std::size_t size = 0;
+};
+
+PreparedBlock& prepared() {
+  static PreparedBlock p;
+  return p;
+}
+
+}  // namespace
+
+void prepareBlock(std::size_t size) {
+  auto& p = prepared();
+  {
+    const std::lock_guard<std::mutex> hold(p.lock);
+    if (p.block) return;
+  }
+  const std::size_t bytes = size + kPreparedSlack;
+  void* block = std::malloc(bytes);
+  if (!block) return;
+  mapPagesAtOnce(block, bytes);
+  // Mapped is not yet set up: on a virtual machine the first write to each
+  // page is what costs, so it is made here, on this thread's time.
+  std::memset(block, 0, bytes);
+  const std::lock_guard<std::mutex> hold(p.lock);
+  if (p.block) {
+    std::free(block);
+    return;
+  }
+  p.block = block;
+  p.size = size;
+}
+
+void* takePreparedBlock(std::size_t size) {
+  auto& p = prepared();
+  const std::lock_guard<std::mutex> hold(p.lock);
+  if (!p.block || size < p.size || size > p.size + kPreparedSlack) return nullptr;
+  return std::exchange(p.block, nullptr);
+}
+
 void returnFreedMemory() {
+  {
+    auto& p = prepared();
+    const std::lock_guard<std::mutex> hold(p.lock);
+    std::free(std::exchange(p.block, nullptr));
+  }
 #if defined(__GLIBC__)
   malloc_trim(0);
 #endif

@@ -6,8 +6,19 @@
 // Hands the heap's free pages back to the system. Called when a screen lets
 // a large set of pictures go (the splash, the loading screen, a story, a
 // panel that closed), so that the memory a later screen does not reuse stops
-// counting against the game; never per frame.
+// counting against the game; never per frame. A prepared block nobody took
+// goes with them.
 void returnFreedMemory();
+
+// Makes ready, on a thread with time to spare, the block a large request of
+// size bytes (or up to a page more) is about to make on another thread: taken
+// from malloc, mapped and written once in full, so that the pages are set up
+// when the other thread fills them. One block at a time; any thread.
+void prepareBlock(std::size_t size);
+
+// The prepared block when it was made for a request of this size, zeroed and
+// to be freed with free(); otherwise nullptr, and the request takes its own.
+void* takePreparedBlock(std::size_t size);
 
 // Has the kernel map, in one request, the whole pages inside [start,
 // start + size) that are not mapped yet, ready to be written. Memory fresh

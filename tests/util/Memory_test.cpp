@@ -7,7 +7,10 @@
 #include <unistd.h>
 #endif
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -58,5 +61,41 @@ TEST(MapPagesAtOnce, MapsTheWholePagesInsideTheBlockAndNothingAround) {
 }
 
 #endif
+
+TEST(PreparedBlock, GoesOnlyToARequestOfItsSizeZeroedAndOnce) {
+  returnFreedMemory();
+  constexpr std::size_t kSize = 300 * 1024;
+  struct Case {
+    std::size_t asked;
+    bool taken;
+  };
+  // SDL pads a picture's pixels by a few bytes; a request a page larger, or
+  // smaller than the picture, is another block's.
+  for (const Case c : {Case{kSize, true}, Case{kSize + 72, true}, Case{kSize + 4096, true}, Case{kSize + 4097, false},
+                       Case{kSize - 1, false}, Case{1024, false}}) {
+    prepareBlock(kSize);
+    void* block = takePreparedBlock(c.asked);
+    EXPECT_EQ(block != nullptr, c.taken) << c.asked << " bytes";
+    if (block) {
+      const auto* bytes = static_cast<const unsigned char*>(block);
+      EXPECT_EQ(std::count(bytes, bytes + c.asked, 0), static_cast<std::ptrdiff_t>(c.asked));
+      // Taken once: the next request of the same size makes its own.
+      EXPECT_EQ(takePreparedBlock(c.asked), nullptr);
+      std::free(block);
+    }
+    returnFreedMemory();
+  }
+}
+
+TEST(PreparedBlock, OneAtATimeAndGoneWithTheFreedMemory) {
+  returnFreedMemory();
+  prepareBlock(256 * 1024);
+  // A second one is not made while the first waits.
+  prepareBlock(512 * 1024);
+  EXPECT_EQ(takePreparedBlock(512 * 1024), nullptr);
+  // Nobody took it: handed back with the heap's free pages.
+  returnFreedMemory();
+  EXPECT_EQ(takePreparedBlock(256 * 1024), nullptr);
+}
 
 }  // namespace

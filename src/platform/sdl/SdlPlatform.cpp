@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -54,17 +55,25 @@ class NoHopelessBusLaunch {
 };
 
 // SDL's large blocks are the pixels of pictures and of surfaces, which it
-// clears the moment it has them: their pages are mapped in one request
-// rather than one at a time under the clearing.
+// clears or fills the moment it has them: their pages are mapped in one
+// request rather than one at a time under the clearing, or come ready from
+// the thread that read the picture ahead (prepareBlock).
 constexpr std::size_t kMappedAtOnceBytes = 256 * 1024;
 
 void* sdlMalloc(std::size_t size) {
+  if (size >= kMappedAtOnceBytes)
+    if (void* ready = takePreparedBlock(size)) return ready;
   void* block = std::malloc(size);
   if (block && size >= kMappedAtOnceBytes) mapPagesAtOnce(block, size);
   return block;
 }
 
-void* sdlCalloc(std::size_t count, std::size_t size) { return std::calloc(count, size); }
+void* sdlCalloc(std::size_t count, std::size_t size) {
+  if (size != 0 && count <= SIZE_MAX / size && count * size >= kMappedAtOnceBytes)
+    if (void* ready = takePreparedBlock(count * size)) return ready;
+  return std::calloc(count, size);
+}
+
 void* sdlRealloc(void* block, std::size_t size) { return std::realloc(block, size); }
 void sdlFree(void* block) { std::free(block); }
 
