@@ -145,15 +145,15 @@ TEST_P(SoftTurnTest, DeclinesWhatItDoesNotReproduce) {
 }
 
 // Panels, buttons and letters drawn scaled to the display, unsmoothed and
-// smoothed: whole, cut at the frame's right and bottom edges, faded,
-// tinted, added.
+// smoothed: whole, cut at the frame's right and bottom edges, reaching past
+// the frame's edges (a panel sliding in), faded, tinted, added.
 TEST_P(SoftTurnTest, ScaledCopiesGiveSdlsBytes) {
   const auto panel = figure(300, 92, 5, false);
   const auto glyph = figure(17, 23, 6, true);
   for (const bool smooth : {false, true}) {
     std::mt19937 rng(321);
     auto in = [&rng](double lo, double hi) { return static_cast<float>(lo + (hi - lo) * (rng() / 4294967296.0)); };
-    int drawn = 0;
+    int drawn = 0, drawnPastEdge = 0;
     for (int i = 0; i < 40; ++i) {
       const bool big = i % 2 == 0;
       Case k{big ? &panel : &glyph, big ? 300 : 17, big ? 92 : 23, {0, 0, big ? 300 : 17, big ? 92 : 23}, {}, 0, {},
@@ -162,6 +162,11 @@ TEST_P(SoftTurnTest, ScaledCopiesGiveSdlsBytes) {
       const float w = static_cast<float>(k.src.w) * in(0.6, 1.6), h = static_cast<float>(k.src.h) * in(0.6, 1.6);
       k.dst = {in(0, 1024 - w / 2), in(0, 768 - h / 2), w, h};
       if (i % 7 == 3) k.dst.x = std::floor(k.dst.x), k.dst.y = std::floor(k.dst.y);
+      // Past the bottom, the left or the top of the frame.
+      const bool pastEdge = big && i % 8 != 0;
+      if (big && i % 8 == 2) k.dst.y = in(768 - h * 0.9, 768 - h * 0.1);
+      if (big && i % 8 == 4) k.dst.x = in(-w * 0.9, -1);
+      if (big && i % 8 == 6) k.dst.y = in(-h * 0.9, -1), k.dst.x = in(-w * 0.3, 1024 - w * 0.7);
       if (i % 4 == 2) k.a = static_cast<Uint8>(1 + rng() % 255), k.r = static_cast<Uint8>(rng() % 256);
       if (i % 6 == 5) k.blend = SDL_BLENDMODE_ADD, k.g = static_cast<Uint8>(rng() % 256);
       // An opaque picture is copied unblended, alpha bytes and all.
@@ -176,6 +181,7 @@ TEST_P(SoftTurnTest, ScaledCopiesGiveSdlsBytes) {
       const int differing = compare(k, whole);
       if (differing < 0) continue;
       ++drawn;
+      if (pastEdge) ++drawnPastEdge;
       EXPECT_EQ(differing, 0) << (smooth ? "smooth" : "unsmoothed") << " #" << i << " at " << k.dst.x << ","
                               << k.dst.y << " size " << k.dst.w << "x" << k.dst.h;
       EXPECT_EQ(compare(k, part), 0) << (smooth ? "smooth" : "unsmoothed") << " #" << i << " only " << part.only.x
@@ -184,6 +190,11 @@ TEST_P(SoftTurnTest, ScaledCopiesGiveSdlsBytes) {
     // Scaled displays draw nearly all of them; at 1:1 most come out
     // unscaled or scaled, depending on their size.
     EXPECT_GT(drawn, 20) << (smooth ? "smooth" : "unsmoothed");
+    // SDL scales an unsmoothed one reaching past the edge aside first; ours
+    // draws it in place, with the same bytes.
+    if (!smooth) {
+      EXPECT_GT(drawnPastEdge, 6);
+    }
   }
 }
 

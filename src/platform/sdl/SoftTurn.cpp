@@ -1020,7 +1020,11 @@ namespace {
 // what the caller needs), with the clip's re-rounding. Drawn: nothing to
 // draw; Declined: left to SDL.
 enum class Placed { Go, Drawn, Declined };
-Placed placeScaled(SDL_Surface* frame, const TurnedCopy& c, SDL_Rect* part, SDL_Rect* at, SDL_Rect* out) {
+// With `aside`, a copy reaching past the frame's edge is placed as SDL
+// draws it: the whole picture scaled aside, then blitted one to one, cut by
+// the clip; *aside tells which way was taken.
+Placed placeScaled(SDL_Surface* frame, const TurnedCopy& c, SDL_Rect* part, SDL_Rect* at, SDL_Rect* out,
+                   bool* aside = nullptr) {
   if (!frame || !frame->pixels || !c.pixels || c.angle != 0 || c.flip) return Placed::Declined;
   const Uint32 fmt = frame->format->format;
   if (fmt != SDL_PIXELFORMAT_ARGB8888 && fmt != SDL_PIXELFORMAT_RGB888) return Placed::Declined;
@@ -1039,7 +1043,19 @@ Placed placeScaled(SDL_Surface* frame, const TurnedCopy& c, SDL_Rect* part, SDL_
   // Unscaled copies are plain blits; copies reaching past the frame's edge
   // are scaled aside first.
   if (d.w == src.w && d.h == src.h) return Placed::Declined;
-  if (d.x < 0 || d.y < 0 || d.x + d.w > frame->w || d.y + d.h > frame->h) return Placed::Declined;
+  if (aside) *aside = false;
+  if (d.x < 0 || d.y < 0 || d.x + d.w > frame->w || d.y + d.h > frame->h) {
+    // Unblended, the copy aside would reach the frame through another of
+    // SDL's blitters; left to SDL.
+    if (!aside || copies) return Placed::Declined;
+    const SDL_Rect frameRect{0, 0, frame->w, frame->h};
+    SDL_Rect shown;
+    if (!SDL_IntersectRect(&d, &c.clip, &shown) || !SDL_IntersectRect(&shown, &frameRect, &shown)) return Placed::Drawn;
+    if (c.only.w > 0 && c.only.h > 0 && !SDL_IntersectRect(&shown, &c.only, &shown)) return Placed::Drawn;
+    *part = src, *at = d, *out = shown;
+    *aside = true;
+    return Placed::Go;
+  }
   // Cut by the clip on the right or the bottom, the source is cut as SDL
   // rounds it; on the left or the top, left to SDL.
   if (d.x < c.clip.x || d.y < c.clip.y) return Placed::Declined;
@@ -1090,7 +1106,8 @@ WIDE int sampleWide(const u32* row, const int* cols, int n, int readable, u32* o
 bool drawScaledNearest(SDL_Surface* frame, const TurnedCopy& c) {
   if (c.filtered) return false;
   SDL_Rect fs, fd, out;
-  const Placed placed = placeScaled(frame, c, &fs, &fd, &out);
+  bool aside = false;
+  const Placed placed = placeScaled(frame, c, &fs, &fd, &out, &aside);
   if (placed != Placed::Go) return placed == Placed::Drawn;
   const Uint32 fmt = frame->format->format;
   // Unblended, SDL copies each sample: whole into a frame of the picture's
@@ -1099,7 +1116,9 @@ bool drawScaledNearest(SDL_Surface* frame, const TurnedCopy& c) {
   const u32 keep = fmt == SDL_PIXELFORMAT_ARGB8888 ? 0xFFFFFFFFu : 0x00FFFFFFu;
 
   BlendState st = BlendState::of(c, fmt);
-  st.generic = true;
+  // Scaled straight into the frame, SDL blends through its generic
+  // blitter; scaled aside, the blit that follows is a plain one.
+  st.generic = !aside;
 
   // Nearest sampling from the middle of each pixel, 16.16 steps; the
   // columns read are the same on every row.
