@@ -294,7 +294,7 @@ TEST_P(KeptFramesTest, TwoAreasApartUnderOnePanel) {
       g.setAlpha(1);
       if (spark) {
         g.setRotation(40);
-        g.drawImage(*s.sprite, 500, 90);
+        g.drawImage(*s.sprite, 30, 40);
         g.setRotation(0);
       }
       g.setAlpha(0.8f);
@@ -317,6 +317,29 @@ TEST_P(KeptFramesTest, TwoAreasApartUnderOnePanel) {
     checkShown(t);
   }
   EXPECT_GT(g().pixelsPutAside(), 0u);
+}
+
+// A small change under a large turned picture that is drawn whole: rather
+// than put most of the frame aside, the frame is drawn whole, to the same
+// pixels.
+TEST_P(KeptFramesTest, LargePictureDrawnWholeOverASmallChange) {
+  for (int t = 0; t < 6; ++t) {
+    both([t](Side& s) {
+      HeadlessGraphics& g = *s.gfx;
+      g.cls();
+      g.setColor(255, 255, 255), g.setAlpha(1), g.setBlend(Blend::Alpha), g.setScale(1, 1), g.setRotation(0);
+      g.drawImage(*s.ground, 0, 0);
+      g.drawImage(*s.sprite, 400.0f + 2.0f * static_cast<float>(t), 300);
+      g.setRotation(3);
+      g.setScale(9, 9);
+      g.drawImage(*s.sprite, 120, 40);
+      g.setRotation(0);
+      g.setScale(1, 1);
+    });
+    checkShown(t);
+    EXPECT_EQ(g().lastFrameWork(), Work::Full) << t;
+  }
+  EXPECT_EQ(g().pixelsPutAside(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, KeptFramesTest,

@@ -588,23 +588,23 @@ void SdlGraphics::run(const FrameOp& op) {
         if (op.plainCopy) {
           SDL_RenderCopyF(r, op.texture, &op.src, &op.dst);
         } else if (!scaledCopy(op) || !runOwnTurn(op)) {
-          keepSpill();
+          if (!keepSpill(op.box)) break;
           SDL_RenderCopyF(r, op.texture, &op.src, &op.dst);
         }
       } else if (!runOwnTurn(op)) {
-        keepSpill();
+        if (!keepSpill(op.box)) break;
         SDL_RenderCopyExF(r, op.texture, &op.src, &op.dst, op.angle, &op.centre, static_cast<SDL_RendererFlip>(op.flip));
       }
       break;
     case FrameOp::Fill:
       // Cut to an area by the clip, it spills nothing.
-      if (!SDL_RenderIsClipEnabled(r)) keepSpill();
+      if (!SDL_RenderIsClipEnabled(r) && !keepSpill(op.box)) break;
       SDL_SetRenderDrawBlendMode(r, op.blend);
       SDL_SetRenderDrawColor(r, op.r, op.g, op.b, op.a);
       SDL_RenderFillRectF(r, &op.dst);
       break;
     case FrameOp::Quad: {
-      keepSpill();
+      if (!keepSpill(op.box)) break;
       SDL_SetRenderDrawBlendMode(r, op.blend);
       const SDL_Color colour{op.r, op.g, op.b, op.a};
       SDL_Vertex v[4];
@@ -688,6 +688,7 @@ void SdlGraphics::redrawDamage(const std::vector<SDL_Rect>& damage) {
       run(op);
       SDL_RenderSetClipRect(r, nullptr);
     }
+    if (spillGivenUp_) break;
   }
   only_ = SDL_Rect{};
 }
@@ -743,6 +744,11 @@ bool SdlGraphics::patch() {
     lastWork_ = FrameWork::Patched;
     return true;
   }
+  // The frame is drawn whole instead, over what the patch drew so far.
+  if (spillGivenUp_) {
+    spillGivenUp_ = false;
+    return false;
+  }
 
   SDL_Renderer* r = renderer();
   if (!scratch_ || scratchW_ != g.w || scratchH_ != g.h) {
@@ -784,6 +790,7 @@ bool SdlGraphics::patch() {
 
 void SdlGraphics::releaseScratch() {
   saved_ = {};
+  savedAreas_ = {};
   if (scratch_) SDL_DestroyTexture(scratch_);
   scratch_ = nullptr;
   scratchW_ = scratchH_ = 0;
@@ -824,49 +831,82 @@ bool SdlGraphics::patchInFrame(const std::vector<SDL_Rect>& damage, SDL_Surface*
   SDL_RenderFlush(r);
   spill_ = spill;
   spillSurface_ = surface;
-  spillSaved_ = false;
+  spillGivenUp_ = false;
+  saved_.clear();
+  savedAreas_.clear();
   // Our own drawing keeps inside the areas, and only what is drawn whole
-  // can spill: the pixels are put aside just before the first such call,
-  // and not at all when there is none.
+  // can spill: the pixels a call may touch are put aside just before it,
+  // and none at all when there is no such call.
   SDL_RenderSetScale(r, 1, 1);
   redrawDamage(damage);
   SDL_RenderFlush(r);
-
-  if (spillSaved_) {
-    auto* base = static_cast<std::uint8_t*>(surface->pixels);
-    const std::uint32_t* at = saved_.data();
-    for (const SDL_Rect& b : spill_)
-      for (int y = 0; y < b.h; ++y, at += b.w)
-        std::copy_n(at, b.w, reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(b.y + y) * surface->pitch) + b.x);
+  if (spillGivenUp_) {
+    spill_.clear();
+    spillSurface_ = nullptr;
+    return false;
   }
+
+  auto* base = static_cast<std::uint8_t*>(surface->pixels);
+  const std::uint32_t* at = saved_.data();
+  for (const SDL_Rect& b : savedAreas_)
+    for (int y = 0; y < b.h; ++y, at += b.w)
+      std::copy_n(at, b.w, reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(b.y + y) * surface->pitch) + b.x);
   spill_.clear();
   spillSurface_ = nullptr;
-  spillSaved_ = false;
   return true;
 }
 
-void SdlGraphics::keepSpill() {
+bool SdlGraphics::keepSpill(const SDL_Rect& box) {
   drewWhole_ = true;
-  if (!spillSurface_ || spillSaved_) return;
-  spillSaved_ = true;
-  // Whatever is queued draws inside the areas only.
-  SDL_RenderFlush(renderer());
+  if (spillGivenUp_) return false;
+  if (!spillSurface_) return true;
   SDL_Surface* surface = spillSurface_;
-  auto* base = static_cast<std::uint8_t*>(surface->pixels);
-  std::size_t size = 0;
-  for (const SDL_Rect& b : spill_) size += static_cast<std::size_t>(b.w) * b.h;
-  // Exactly what is needed: grown by doubling, the copy could come to two
-  // windows' worth of pixels.
-  if (size > saved_.capacity()) {
-    saved_ = {};
-    saved_.reserve(size);
+  std::size_t size = saved_.size();
+  for (const SDL_Rect& b : spill_) {
+    SDL_Rect in;
+    if (SDL_IntersectRect(&b, &box, &in)) size += static_cast<std::size_t>(in.w) * in.h;
   }
-  saved_.resize(size);
-  std::uint32_t* at = saved_.data();
-  for (const SDL_Rect& b : spill_)
-    for (int y = 0; y < b.h; ++y, at += b.w)
-      std::copy_n(reinterpret_cast<const std::uint32_t*>(base + static_cast<std::ptrdiff_t>(b.y + y) * surface->pitch) + b.x,
-                  b.w, at);
+  if (size == saved_.size()) return true;
+  // Putting most of the frame aside (a large picture drawn whole by SDL)
+  // would hold megabytes more than drawing the frame whole costs time: the
+  // patch is given up, and the frame drawn whole over what it drew so far.
+  if (size * 4 > static_cast<std::size_t>(surface->w) * surface->h) {
+    spillGivenUp_ = true;
+    return false;
+  }
+  // Exactly what is needed: grown by doubling, the copy could come to
+  // twice the pixels put aside.
+  if (size > saved_.capacity()) {
+    std::vector<std::uint32_t> larger;
+    larger.reserve(size);
+    larger.assign(saved_.begin(), saved_.end());
+    saved_.swap(larger);
+  }
+  // Whatever is queued draws inside the areas or the parts put aside.
+  SDL_RenderFlush(renderer());
+  const auto* base = static_cast<const std::uint8_t*>(surface->pixels);
+  std::vector<SDL_Rect> left;
+  for (const SDL_Rect& b : spill_) {
+    SDL_Rect in;
+    if (!SDL_IntersectRect(&b, &box, &in)) {
+      left.push_back(b);
+      continue;
+    }
+    const std::size_t from = saved_.size();
+    saved_.resize(from + static_cast<std::size_t>(in.w) * in.h);
+    std::uint32_t* at = saved_.data() + from;
+    for (int y = 0; y < in.h; ++y, at += in.w)
+      std::copy_n(reinterpret_cast<const std::uint32_t*>(base + static_cast<std::ptrdiff_t>(in.y + y) * surface->pitch) + in.x,
+                  in.w, at);
+    savedAreas_.push_back(in);
+    // What is left of the part: the bands above and below, and beside.
+    if (in.y > b.y) left.push_back(SDL_Rect{b.x, b.y, b.w, in.y - b.y});
+    if (in.y + in.h < b.y + b.h) left.push_back(SDL_Rect{b.x, in.y + in.h, b.w, b.y + b.h - in.y - in.h});
+    if (in.x > b.x) left.push_back(SDL_Rect{b.x, in.y, in.x - b.x, in.h});
+    if (in.x + in.w < b.x + b.w) left.push_back(SDL_Rect{in.x + in.w, in.y, b.x + b.w - in.x - in.w, in.h});
+  }
+  spill_.swap(left);
+  return true;
 }
 
 bool SdlGraphics::runOwnTurn(const FrameOp& op) {
@@ -898,7 +938,7 @@ bool SdlGraphics::runOwnTurn(const FrameOp& op) {
   SDL_RenderFlush(r);
   if (op.kind == FrameOp::Copy) return op.filtered ? drawScaledSmooth(surface, c) : drawScaledNearest(surface, c);
   // The unsmoothed turn draws the whole picture, whatever the damage.
-  if (!op.filtered) keepSpill();
+  if (!op.filtered && !keepSpill(op.box)) return true;
   if (!(op.filtered ? drawTurned(surface, c) : drawTurnedNearest(surface, c))) return false;
   ++ownTurnsDrawn_;
   return true;

@@ -166,14 +166,18 @@ class SdlGraphics : public Graphics {
   bool ownTurns_ = true;
   int ownTurnsDrawn_ = 0;
   // While patching in place: the frame pixels around the damage that
-  // drawing may spill into, and whether they are put aside yet. Called
-  // just before anything is drawn whole, which drewWhole_ tells.
-  void keepSpill();
+  // drawing may spill into and that are not put aside yet. Called just
+  // before anything is drawn whole (which drewWhole_ tells) with the
+  // pixels it may touch, it puts aside those of them. False when the patch
+  // is given up instead: the caller draws nothing, and the frame is then
+  // drawn whole.
+  bool keepSpill(const SDL_Rect& box);
   bool drewWhole_ = false;
+  bool spillGivenUp_ = false;
   std::vector<SDL_Rect> spill_;
   SDL_Surface* spillSurface_ = nullptr;
-  bool spillSaved_ = false;
   std::vector<std::uint32_t> saved_;  // frame pixels kept aside while patching in place
+  std::vector<SDL_Rect> savedAreas_;  // where they came from, in order
   SDL_Rect only_{};  // while patching: the damaged area our own drawing is cut to
   bool drawing_ = true;
   int drawCalls_ = 0;
