@@ -33,6 +33,7 @@
 #include "screens/TTutorial.h"
 #include "util/Log.h"
 #include "util/Math.h"
+#include "util/Memory.h"
 
 namespace {
 
@@ -363,6 +364,13 @@ void TMainGame::_updateBlask() {
 
 void TMainGame::Win() {
   state = kStateWin;
+  // From here to the end of the level the phantoms spin the tiles out and
+  // the board is drawn part by part under them, so the board's canvas, a
+  // whole window of pixels, is let go before the summary comes over it.
+  _offTheClock([this] {
+    stillBoard.forget();
+    returnFreedMemory();
+  });
   for (int r = 0; r < rows(); ++r)
     for (int c = 0; c < cols(); ++c) CreateFantomEnd(tileAt(r, c), (r + c) * 50);
   if (globalSnd) globalSnd->playMyMusic("win");
