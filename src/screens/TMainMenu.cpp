@@ -18,6 +18,7 @@
 #include "screens/TOptions.h"
 #include "screens/TPerson.h"
 #include "util/Math.h"
+#include "util/Memory.h"
 
 #include <algorithm>
 #include <cmath>
@@ -94,11 +95,14 @@ void TMainMenu::_holdPictures() {
 void TMainMenu::_releasePictures() {
   if (!picturesHeld_) return;
   back.reset();
+  // A backdrop let go was released then.
+  if (!backLetGo_) backPicture_.release();
+  backLetGo_ = false;
+  backLetGoThisVisit_ = false;
   hero.reset();
   panelUp.reset();
   panelDown.reset();
   for (const auto& person : persons) person->img.reset();
-  backPicture_.release();
   heroPicture_.release();
   panelUpPicture_.release();
   panelDownPicture_.release();
@@ -220,9 +224,33 @@ float personTop(const TPerson& person) {
 
 }  // namespace
 
+void TMainMenu::_letGoOfBack() {
+  backLetGoThisVisit_ = true;
+  if (!picturesHeld_ || !back) return;
+  backLetGo_ = true;
+  _offTheClock([this] {
+    back.reset();
+    backPicture_.release();
+    returnFreedMemory();
+  });
+}
+
+void TMainMenu::_takeBackAgain() {
+  if (!backLetGo_) return;
+  backLetGo_ = false;
+  _offTheClock([this] {
+    backPicture_.hold();
+    back = backPicture_.img();
+  });
+}
+
 bool TMainMenu::_drawStill() {
   drewStill_ = false;
-  if (!stillEnabled || alpha != 1 || !back || back->w < 1024 || back->h < 768) return false;
+  // Let go, the backdrop was whole-screen when it went into the canvas.
+  if (!stillEnabled || alpha != 1 || (!backLetGo_ && (!back || back->w < 1024 || back->h < 768))) {
+    _takeBackAgain();
+    return false;
+  }
   const float s = sinDeg(90.0 * showPer);
   const float hu = ImgHeight(panelUp);
   const float hd = ImgHeight(panelDown);
@@ -231,7 +259,10 @@ bool TMainMenu::_drawStill() {
   // not overlap.
   float figuresTop = 1e9f;
   for (const auto& person : persons) figuresTop = std::min(figuresTop, personTop(*person));
-  if (figuresTop <= hu * s + 2) return false;
+  if (figuresTop <= hu * s + 2) {
+    _takeBackAgain();
+    return false;
+  }
 
   auto& g = platform::gfx();
   // The menu has faded in over the loading screen, whose pictures go before
@@ -241,11 +272,19 @@ bool TMainMenu::_drawStill() {
   if (!still_ || !still_->usable()) {
     still_ = g.createCanvas();
     stillLook_ = StillLook();
-    if (!still_) return false;
+    if (!still_) {
+      _takeBackAgain();
+      return false;
+    }
   }
-  const StillLook look{{back.get(), pictureOf(back), hero.get(), pictureOf(hero), panelUp.get(), pictureOf(panelUp)},
-                       s};
+  StillLook look{{back.get(), pictureOf(back), hero.get(), pictureOf(hero), panelUp.get(), pictureOf(panelUp)}, s};
+  // The backdrop let go is the one in the canvas.
+  if (backLetGo_) look.pictures[0] = stillLook_.pictures[0], look.pictures[1] = stillLook_.pictures[1];
   if (!stillHeld_ || !(look == stillLook_)) {
+    if (backLetGo_) {
+      _takeBackAgain();
+      look.pictures[0] = back.get(), look.pictures[1] = pictureOf(back);
+    }
     g.drawInto(still_.get());
     g.cls();
     resetDrawState();
@@ -257,6 +296,8 @@ bool TMainMenu::_drawStill() {
     stillLook_ = look;
     stillHeld_ = true;
   }
+  // The panels have slid in: nothing changes the canvas from here on.
+  if (!backLetGoThisVisit_ && showPer == 1) _letGoOfBack();
   resetDrawState();
   g.drawImage(*still_, 0, 0);
   _drawPersons();

@@ -99,4 +99,13 @@ class TMainMenu : public TEkran {
   bool picturesHeld_ = false;
   void _holdPictures();
   void _releasePictures();
+  // Once the menu is in full view its canvas holds the backdrop for good,
+  // and the backdrop itself goes for the rest of the visit (a whole screen
+  // of pixels beside the canvas's own). Should the canvas have to be drawn
+  // anew, or the parts drawn one by one, it is loaded again, off the clock,
+  // and kept.
+  bool backLetGo_ = false;
+  bool backLetGoThisVisit_ = false;
+  void _letGoOfBack();
+  void _takeBackAgain();
 };

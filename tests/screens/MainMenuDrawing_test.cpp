@@ -127,6 +127,31 @@ TEST_F(MainMenuDrawingTest, ChangedLineOrPicturesAndAForgottenCanvasDrawAnew) {
   EXPECT_FALSE(menu_->drewStill());
 }
 
+// In full view the canvas holds the sky for good and the backdrop goes;
+// a canvas drawn anew (a new display) loads it again, to the same picture.
+TEST_F(MainMenuDrawingTest, TheBackdropGoesOnceInTheCanvasAndComesBackWhenNeeded) {
+  auto frame = [this] {
+    menu_->update();
+    platform::gfx().cls();
+    menu_->draw();
+    flipScreen();
+  };
+  for (int i = 0; i < 300 && menu_->showPer != 1.0f; ++i) frame();
+  frame();
+  ASSERT_TRUE(menu_->drewStill());
+  EXPECT_FALSE(menu_->back) << "the canvas holds the sky";
+  frame();
+  EXPECT_FALSE(menu_->back);
+
+  menu_->forgetStill();
+  EXPECT_EQ(differingPixels(), 0);
+  EXPECT_TRUE(menu_->drewStill());
+  ASSERT_TRUE(menu_->back);
+  // Taken again, it stays for the rest of the visit.
+  frame();
+  EXPECT_TRUE(menu_->back);
+}
+
 TEST_F(MainMenuDrawingTest, LeavingLetsThePicturesGoAndTheNextVisitDrawsTheSame) {
   // Runs the menu until `frames` frames have been shown, then fades it out;
   // `act` sees every frame.
@@ -139,8 +164,9 @@ TEST_F(MainMenuDrawingTest, LeavingLetsThePicturesGoAndTheNextVisitDrawsTheSame)
     menu_->mainLoop();
     hsys().clearPollHooks();
   };
+  // The backdrop, or the canvas that holds it once the menu is in view.
   const auto allHeld = [&] {
-    bool held = menu_->back && menu_->hero && menu_->panelUp && menu_->panelDown;
+    bool held = (menu_->back || menu_->drewStill()) && menu_->hero && menu_->panelUp && menu_->panelDown;
     for (const auto& person : menu_->persons) held = held && person->img;
     return held;
   };
