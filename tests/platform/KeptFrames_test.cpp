@@ -33,12 +33,29 @@ PixelBuffer patterned(int w, int h, int seed, bool softEdge) {
   return px;
 }
 
+// A figure: clear around an upright oval, soft at its rim, so that each
+// row's pixels lie well inside the picture's width.
+PixelBuffer oval(int w, int h, int seed) {
+  PixelBuffer px(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const double dx = (x - w / 2.0) / (w / 3.0), dy = (y - h / 2.0) / (h / 2.0);
+      const double d = dx * dx + dy * dy;
+      auto* p = px.at(x, y);
+      const int a = d > 1.0 ? 0 : d > 0.8 ? static_cast<int>((1.0 - d) * 1270) : 255;
+      p[0] = static_cast<std::uint8_t>(x * 7 + seed), p[1] = static_cast<std::uint8_t>(y * 5 + seed);
+      p[2] = static_cast<std::uint8_t>((x ^ y) * 3), p[3] = static_cast<std::uint8_t>(a);
+      if (a == 0) p[0] = p[1] = p[2] = 0;
+    }
+  return px;
+}
+
 // A frame that draws every call at once, beside the kept one, with the same
 // pictures: the truth the kept frame must match. It leaves every turned
 // picture to SDL, so the kept side's own turns are held to SDL's pixels too.
 struct Side {
   std::unique_ptr<HeadlessGraphics> gfx;
-  ImagePtr ground, sprite, smooth, canvas;
+  ImagePtr ground, sprite, smooth, canvas, figure;
   Side(int w, int h, bool kept) : gfx(std::make_unique<HeadlessGraphics>(w, h)) {
     gfx->setKeptFrames(kept);
     gfx->setOwnTurns(kept);
@@ -47,6 +64,8 @@ struct Side {
     sprite = gfx->createImage(patterned(90, 70, 2, true), platform::kImageDefault);
     smooth = gfx->createImage(patterned(120, 150, 3, true), platform::kImageFiltered);
     smooth->setHandle(60, 140);
+    figure = gfx->createImage(oval(150, 190, 4), platform::kImageFiltered);
+    figure->setHandle(75, 185);
   }
 };
 
@@ -340,6 +359,44 @@ TEST_P(KeptFramesTest, LargePictureDrawnWholeOverASmallChange) {
     EXPECT_EQ(g().lastFrameWork(), Work::Full) << t;
   }
   EXPECT_EQ(g().pixelsPutAside(), 0u);
+}
+
+// Figures sway from their feet side by side, as on the title: what
+// changes is the rows of their own pixels, not their whole boxes, and the
+// backdrop, a panel drawn scaled across their feet and a picture drawn
+// smoothed and scaled between them are drawn again only there.
+TEST_P(KeptFramesTest, SwayingFiguresDamageOnlyTheRowsOfTheirPixels) {
+  both([](Side& s) {
+    s.canvas = s.gfx->createCanvas();
+    s.gfx->drawInto(s.canvas.get());
+    s.gfx->cls();
+    s.gfx->drawImage(*s.ground, 0, 0);
+    s.gfx->drawInto(nullptr);
+  });
+  int patched = 0;
+  for (int t = 0; t < 24; ++t) {
+    both([t](Side& s) {
+      HeadlessGraphics& g = *s.gfx;
+      g.cls();
+      g.setColor(255, 255, 255), g.setAlpha(1), g.setBlend(Blend::Alpha), g.setScale(1, 1), g.setRotation(0);
+      g.drawImage(*s.canvas, 0, 0);
+      // Out of the way, so that the frame is patched rather than redrawn.
+      for (int i = 0; i < 16; ++i) g.drawImage(*s.sprite, 30.0f + 60 * i, 40);
+      for (int i = 0; i < 3; ++i) {
+        g.setRotation(2 * std::sin(0.4 * t + 1.7 * i));
+        g.drawImage(*s.figure, 560.0f + 95.0f * i + (t < 3 ? 30.0f - 10.0f * t : 0.0f), 700.0f + 25.0f * (i % 2));
+      }
+      g.setRotation(0);
+      g.setScale(2.5f, 1.25f);
+      g.drawImage(*s.sprite, 700, 690);
+      g.setScale(0.8f, 0.8f);
+      g.drawImage(*s.smooth, 690, 600);
+      g.setScale(1, 1);
+    });
+    checkShown(t);
+    patched += g().lastFrameWork() == Work::Patched;
+  }
+  EXPECT_GT(patched, 12);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, KeptFramesTest,

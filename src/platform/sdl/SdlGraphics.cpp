@@ -72,6 +72,13 @@ Uint8 toByte(float v, float scale) {
 
 float snapEdge(float v) { return std::floor(v + 0.5f); }
 
+// Whether two rectangles share a pixel, as SDL_HasIntersection, inline:
+// it is asked for every call and every damaged area of a frame.
+inline bool overlap(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.w > 0 && a.h > 0 && b.w > 0 && b.h > 0 && a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h &&
+         b.y < a.y + a.h;
+}
+
 bool sameRect(const SDL_FRect& a, const SDL_FRect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 
 // Overlapping areas become one, so that no pixel is drawn twice.
@@ -671,7 +678,7 @@ void SdlGraphics::redrawDamage(const std::vector<SDL_Rect>& damage) {
   for (std::size_t i = 1; i < frame_.size(); ++i) {
     const FrameOp& op = frame_[i];
     for (const SDL_Rect& d : damage) {
-      if (!SDL_HasIntersection(&op.box, &d)) continue;
+      if (!overlap(op.box, d)) continue;
       if (!cutToArea(op)) {
         // Our own drawing keeps to one area at a time, so it touches
         // nothing between them; what is drawn whole is drawn once.
@@ -733,7 +740,7 @@ bool SdlGraphics::patch() {
   for (std::size_t i = 1; i < n; ++i) {
     if (cutToArea(frame_[i])) continue;
     for (const SDL_Rect& d : damage)
-      if (SDL_HasIntersection(&frame_[i].box, &d)) {
+      if (overlap(frame_[i].box, d)) {
         ++touching;
         break;
       }
@@ -815,7 +822,7 @@ bool SdlGraphics::patchInFrame(const std::vector<SDL_Rect>& damage, SDL_Surface*
   const std::size_t n = frame_.size();
   auto touches = [&damage](const SDL_Rect& box) {
     for (const SDL_Rect& d : damage)
-      if (SDL_HasIntersection(&box, &d)) return true;
+      if (overlap(box, d)) return true;
     return false;
   };
   const SDL_Rect whole{0, 0, surface->w, surface->h};
@@ -825,11 +832,13 @@ bool SdlGraphics::patchInFrame(const std::vector<SDL_Rect>& damage, SDL_Surface*
     if (!cutToArea(frame_[i]) && touches(frame_[i].box) && SDL_IntersectRect(&frame_[i].box, &whole, &box))
       drawn.push_back(box);
   }
-  const std::vector<SDL_Rect> spill = outside(drawn, damage);
-
   SDL_Renderer* r = renderer();
   SDL_RenderFlush(r);
-  spill_ = spill;
+  // Worked out only when something is drawn whole.
+  spill_.clear();
+  spillDrawn_ = std::move(drawn);
+  spillDamage_ = &damage;
+  spillWorkedOut_ = false;
   spillSurface_ = surface;
   spillGivenUp_ = false;
   saved_.clear();
@@ -840,26 +849,30 @@ bool SdlGraphics::patchInFrame(const std::vector<SDL_Rect>& damage, SDL_Surface*
   SDL_RenderSetScale(r, 1, 1);
   redrawDamage(damage);
   SDL_RenderFlush(r);
-  if (spillGivenUp_) {
-    spill_.clear();
-    spillSurface_ = nullptr;
-    return false;
+  const bool patched = !spillGivenUp_;
+  if (patched) {
+    auto* base = static_cast<std::uint8_t*>(surface->pixels);
+    const std::uint32_t* at = saved_.data();
+    for (const SDL_Rect& b : savedAreas_)
+      for (int y = 0; y < b.h; ++y, at += b.w)
+        std::copy_n(at, b.w,
+                    reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(b.y + y) * surface->pitch) + b.x);
   }
-
-  auto* base = static_cast<std::uint8_t*>(surface->pixels);
-  const std::uint32_t* at = saved_.data();
-  for (const SDL_Rect& b : savedAreas_)
-    for (int y = 0; y < b.h; ++y, at += b.w)
-      std::copy_n(at, b.w, reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(b.y + y) * surface->pitch) + b.x);
   spill_.clear();
+  spillDrawn_.clear();
+  spillDamage_ = nullptr;
   spillSurface_ = nullptr;
-  return true;
+  return patched;
 }
 
 bool SdlGraphics::keepSpill(const SDL_Rect& box) {
   drewWhole_ = true;
   if (spillGivenUp_) return false;
   if (!spillSurface_) return true;
+  if (!spillWorkedOut_) {
+    spill_ = outside(spillDrawn_, *spillDamage_);
+    spillWorkedOut_ = true;
+  }
   SDL_Surface* surface = spillSurface_;
   std::size_t size = saved_.size();
   for (const SDL_Rect& b : spill_) {

@@ -175,6 +175,9 @@ class SdlGraphics : public Graphics {
   bool drewWhole_ = false;
   bool spillGivenUp_ = false;
   std::vector<SDL_Rect> spill_;
+  std::vector<SDL_Rect> spillDrawn_;  // what is drawn whole may reach these
+  const std::vector<SDL_Rect>* spillDamage_ = nullptr;
+  bool spillWorkedOut_ = false;  // spill_ holds what spillDrawn_ may reach
   SDL_Surface* spillSurface_ = nullptr;
   std::vector<std::uint32_t> saved_;  // frame pixels kept aside while patching in place
   std::vector<SDL_Rect> savedAreas_;  // where they came from, in order
