@@ -69,6 +69,15 @@ struct Side {
   }
 };
 
+// A fresh frame in the plain drawing state, over a whole-screen backdrop.
+HeadlessGraphics& startFrame(Side& s, const platform::Image& backdrop) {
+  HeadlessGraphics& g = *s.gfx;
+  g.cls();
+  g.setColor(255, 255, 255), g.setAlpha(1), g.setBlend(Blend::Alpha), g.setScale(1, 1), g.setRotation(0);
+  g.drawImage(backdrop, 0, 0);
+  return g;
+}
+
 class KeptFramesTest : public ::testing::TestWithParam<std::pair<int, int>> {
  protected:
   void SetUp() override {
@@ -262,10 +271,7 @@ TEST_P(KeptFramesTest, DimmedSceneUnderAPanel) {
 TEST_P(KeptFramesTest, OneSwayingFigureOverStillDrawingDrawnWhole) {
   auto scene = [this](int t) {
     both([t](Side& s) {
-      HeadlessGraphics& g = *s.gfx;
-      g.cls();
-      g.setColor(255, 255, 255), g.setAlpha(1), g.setBlend(Blend::Alpha), g.setScale(1, 1), g.setRotation(0);
-      g.drawImage(*s.ground, 0, 0);
+      HeadlessGraphics& g = startFrame(s, *s.ground);
       // Out of the way, so that the frame is patched rather than redrawn.
       for (int i = 0; i < 16; ++i) g.drawImage(*s.sprite, 30.0f + 60 * i, 40);
       g.setRotation(35);
@@ -302,10 +308,7 @@ TEST_P(KeptFramesTest, OneSwayingFigureOverStillDrawingDrawnWhole) {
 TEST_P(KeptFramesTest, TwoAreasApartUnderOnePanel) {
   auto scene = [this](int t, bool spark) {
     both([t, spark](Side& s) {
-      HeadlessGraphics& g = *s.gfx;
-      g.cls();
-      g.setColor(255, 255, 255), g.setAlpha(1), g.setBlend(Blend::Alpha), g.setScale(1, 1), g.setRotation(0);
-      g.drawImage(*s.ground, 0, 0);
+      HeadlessGraphics& g = startFrame(s, *s.ground);
       for (int i = 0; i < 16; ++i) g.drawImage(*s.sprite, 30.0f + 60 * i, 300);
       g.setAlpha(0.3f + 0.05f * static_cast<float>(t % 10));
       g.drawImage(*s.sprite, 40.0f + 3.0f * static_cast<float>(t), 60);
@@ -344,10 +347,7 @@ TEST_P(KeptFramesTest, TwoAreasApartUnderOnePanel) {
 TEST_P(KeptFramesTest, LargePictureDrawnWholeOverASmallChange) {
   for (int t = 0; t < 6; ++t) {
     both([t](Side& s) {
-      HeadlessGraphics& g = *s.gfx;
-      g.cls();
-      g.setColor(255, 255, 255), g.setAlpha(1), g.setBlend(Blend::Alpha), g.setScale(1, 1), g.setRotation(0);
-      g.drawImage(*s.ground, 0, 0);
+      HeadlessGraphics& g = startFrame(s, *s.ground);
       g.drawImage(*s.sprite, 400.0f + 2.0f * static_cast<float>(t), 300);
       g.setRotation(3);
       g.setScale(9, 9);
@@ -376,10 +376,7 @@ TEST_P(KeptFramesTest, SwayingFiguresDamageOnlyTheRowsOfTheirPixels) {
   int patched = 0;
   for (int t = 0; t < 24; ++t) {
     both([t](Side& s) {
-      HeadlessGraphics& g = *s.gfx;
-      g.cls();
-      g.setColor(255, 255, 255), g.setAlpha(1), g.setBlend(Blend::Alpha), g.setScale(1, 1), g.setRotation(0);
-      g.drawImage(*s.canvas, 0, 0);
+      HeadlessGraphics& g = startFrame(s, *s.canvas);
       // Out of the way, so that the frame is patched rather than redrawn.
       for (int i = 0; i < 16; ++i) g.drawImage(*s.sprite, 30.0f + 60 * i, 40);
       for (int i = 0; i < 3; ++i) {

@@ -889,12 +889,7 @@ bool SdlGraphics::keepSpill(const SDL_Rect& box) {
   }
   // Exactly what is needed: grown by doubling, the copy could come to
   // twice the pixels put aside.
-  if (size > saved_.capacity()) {
-    std::vector<std::uint32_t> larger;
-    larger.reserve(size);
-    larger.assign(saved_.begin(), saved_.end());
-    saved_.swap(larger);
-  }
+  if (size > saved_.capacity()) saved_.reserve(size);
   // Whatever is queued draws inside the areas or the parts put aside.
   SDL_RenderFlush(renderer());
   const auto* base = static_cast<const std::uint8_t*>(surface->pixels);
