@@ -34,27 +34,37 @@ bool sensibleSize(unsigned w, unsigned h) {
   return w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide && static_cast<unsigned long long>(w) * h <= kMaxPixels;
 }
 
-std::optional<platform::PixelBuffer> decodePng(const std::vector<unsigned char>& bytes) {
-  png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return std::nullopt;
-  image.format = PNG_FORMAT_RGBA;
-  // Deflate packs at most about 1032 bytes into one, and every row holds at
-  // least a filter byte and one bit per pixel: a file too small to hold
-  // the declared picture is refused before its pixels are allocated.
-  const unsigned long long leastRaw = static_cast<unsigned long long>(image.height) * (1 + (image.width + 7) / 8);
-  if (!sensibleSize(image.width, image.height) || bytes.size() * 1100ull < leastRaw) {
-    png_image_free(&image);
-    return std::nullopt;
+// A PNG file's header read by libpng's simple reader, its rows written
+// when asked.
+class PngSource final : public platform::PixelSource {
+ public:
+  PngSource() {
+    std::memset(&image_, 0, sizeof image_);
+    image_.version = PNG_IMAGE_VERSION;
   }
-  platform::PixelBuffer px(static_cast<int>(image.width), static_cast<int>(image.height));
-  if (!png_image_finish_read(&image, nullptr, px.rgba.data(), 0, nullptr)) {
-    png_image_free(&image);
-    return std::nullopt;
+  ~PngSource() override { png_image_free(&image_); }
+  PngSource(const PngSource&) = delete;
+  PngSource& operator=(const PngSource&) = delete;
+
+  bool open(const std::vector<unsigned char>& bytes) {
+    if (!png_image_begin_read_from_memory(&image_, bytes.data(), bytes.size())) return false;
+    // Deflate packs at most about 1032 bytes into one, and every row holds
+    // at least a filter byte and one bit per pixel: a file too small to hold
+    // the declared picture is refused before its pixels are allocated.
+    const unsigned long long leastRaw = static_cast<unsigned long long>(image_.height) * (1 + (image_.width + 7) / 8);
+    return sensibleSize(image_.width, image_.height) && bytes.size() * 1100ull >= leastRaw;
   }
-  return px;
-}
+  int width() const override { return static_cast<int>(image_.width); }
+  int height() const override { return static_cast<int>(image_.height); }
+  bool write(std::uint8_t* rows, std::size_t pitch, platform::PixelOrder order) override {
+    image_.format = order == platform::PixelOrder::Bgra ? PNG_FORMAT_BGRA : PNG_FORMAT_RGBA;
+    // Rows are counted in components, one byte each here.
+    return png_image_finish_read(&image_, nullptr, rows, static_cast<png_int_32>(pitch), nullptr) != 0;
+  }
+
+ private:
+  png_image image_;
+};
 
 struct JpegError {
   jpeg_error_mgr mgr;
@@ -64,78 +74,96 @@ struct JpegError {
 void jpegFail(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1); }
 void jpegQuiet(j_common_ptr, int) {}
 
-std::optional<platform::PixelBuffer> decodeJpeg(const std::vector<unsigned char>& bytes) {
-  jpeg_decompress_struct info;
-  JpegError err;
-  info.err = jpeg_std_error(&err.mgr);
-  err.mgr.error_exit = jpegFail;
-  err.mgr.emit_message = jpegQuiet;
-  // Everything that must survive the long jump lives outside this frame's
-  // registers: the buffer is created only after setjmp returned 0.
-  static thread_local platform::PixelBuffer* result = nullptr;
-  if (setjmp(err.jump)) {
-    jpeg_destroy_decompress(&info);
-    delete result;
-    result = nullptr;
-    return std::nullopt;
+// A JPEG file's header read by libjpeg, its rows decoded when asked. The
+// library reports errors by long-jumping into the member function that
+// called it, which then answers false; the decoder's state lives here, not
+// in that function's frame.
+class JpegSource final : public platform::PixelSource {
+ public:
+  JpegSource() {
+    std::memset(&info_, 0, sizeof info_);
+    info_.err = jpeg_std_error(&err_.mgr);
+    err_.mgr.error_exit = jpegFail;
+    err_.mgr.emit_message = jpegQuiet;
   }
-  jpeg_create_decompress(&info);
-  jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
-  jpeg_read_header(&info, TRUE);
-  // Progressive pictures get whole-picture buffers at the start.
-  if (!sensibleSize(info.image_width, info.image_height)) {
-    jpeg_destroy_decompress(&info);
-    return std::nullopt;
+  // Safe on a decoder the library never set up: it then has no memory.
+  ~JpegSource() override { jpeg_destroy_decompress(&info_); }
+  JpegSource(const JpegSource&) = delete;
+  JpegSource& operator=(const JpegSource&) = delete;
+
+  bool open(const std::vector<unsigned char>& bytes) {
+    if (setjmp(err_.jump)) return false;
+    jpeg_create_decompress(&info_);
+    jpeg_mem_src(&info_, bytes.data(), static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&info_, TRUE);
+    // Progressive pictures get whole-picture buffers at the start.
+    return sensibleSize(info_.image_width, info_.image_height);
   }
+  int width() const override { return static_cast<int>(info_.image_width); }
+  int height() const override { return static_cast<int>(info_.image_height); }
+  bool write(std::uint8_t* rows, std::size_t pitch, platform::PixelOrder order) override {
+    if (setjmp(err_.jump)) return false;
+    const bool bgra = order == platform::PixelOrder::Bgra;
 #ifdef JCS_EXTENSIONS
-  // libjpeg-turbo writes the pixels, opaque, straight into the buffer.
-  info.out_color_space = JCS_EXT_RGBA;
+    // libjpeg-turbo writes the pixels, opaque, straight into the rows.
+    info_.out_color_space = bgra ? JCS_EXT_BGRA : JCS_EXT_RGBA;
 #else
-  info.out_color_space = JCS_RGB;
+    info_.out_color_space = JCS_RGB;
 #endif
-  jpeg_start_decompress(&info);
-  if (!sensibleSize(info.output_width, info.output_height)) {
-    jpeg_destroy_decompress(&info);
-    return std::nullopt;
-  }
-  result = new platform::PixelBuffer(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
+    jpeg_start_decompress(&info_);
+    if (info_.output_width != info_.image_width || info_.output_height != info_.image_height) return false;
 #ifdef JCS_EXTENSIONS
-  while (info.output_scanline < info.output_height) {
-    JSAMPROW row = result->at(0, static_cast<int>(info.output_scanline));
-    jpeg_read_scanlines(&info, &row, 1);
-  }
-#else
-  // The row lives in the decoder's own pool, which a failed decode frees.
-  JSAMPARRAY rows =
-      (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, info.output_width * 3, 1);
-  const JSAMPLE* row = rows[0];
-  while (info.output_scanline < info.output_height) {
-    int y = static_cast<int>(info.output_scanline);
-    jpeg_read_scanlines(&info, rows, 1);
-    for (unsigned x = 0; x < info.output_width; ++x) {
-      std::uint8_t* p = result->at(static_cast<int>(x), y);
-      p[0] = row[x * 3];
-      p[1] = row[x * 3 + 1];
-      p[2] = row[x * 3 + 2];
-      p[3] = 255;
+    while (info_.output_scanline < info_.output_height) {
+      JSAMPROW row = rows + info_.output_scanline * pitch;
+      jpeg_read_scanlines(&info_, &row, 1);
     }
-  }
+#else
+    // The row lives in the decoder's own pool, which a failed decode frees.
+    JSAMPARRAY decoded =
+        (*info_.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info_), JPOOL_IMAGE, info_.output_width * 3, 1);
+    const int r = bgra ? 2 : 0, b = bgra ? 0 : 2;
+    while (info_.output_scanline < info_.output_height) {
+      std::uint8_t* out = rows + info_.output_scanline * pitch;
+      jpeg_read_scanlines(&info_, decoded, 1);
+      const JSAMPLE* in = decoded[0];
+      for (unsigned x = 0; x < info_.output_width; ++x) {
+        out[x * 4 + r] = in[x * 3];
+        out[x * 4 + 1] = in[x * 3 + 1];
+        out[x * 4 + b] = in[x * 3 + 2];
+        out[x * 4 + 3] = 255;
+      }
+    }
 #endif
-  jpeg_finish_decompress(&info);
-  jpeg_destroy_decompress(&info);
-  platform::PixelBuffer out = std::move(*result);
-  delete result;
-  result = nullptr;
-  return out;
-}
+    jpeg_finish_decompress(&info_);
+    return true;
+  }
+
+ private:
+  jpeg_decompress_struct info_;
+  JpegError err_;
+};
 
 }  // namespace
 
-std::optional<platform::PixelBuffer> DecodePicture(const std::vector<unsigned char>& bytes) {
+std::unique_ptr<platform::PixelSource> OpenPicture(const std::vector<unsigned char>& bytes) {
   static const unsigned char pngSig[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-  if (bytes.size() >= 8 && std::memcmp(bytes.data(), pngSig, 8) == 0) return decodePng(bytes);
-  if (bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF) return decodeJpeg(bytes);
-  return std::nullopt;
+  if (bytes.size() >= 8 && std::memcmp(bytes.data(), pngSig, 8) == 0) {
+    auto png = std::make_unique<PngSource>();
+    if (png->open(bytes)) return png;
+  } else if (bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF) {
+    auto jpeg = std::make_unique<JpegSource>();
+    if (jpeg->open(bytes)) return jpeg;
+  }
+  return nullptr;
+}
+
+std::optional<platform::PixelBuffer> DecodePicture(const std::vector<unsigned char>& bytes) {
+  auto source = OpenPicture(bytes);
+  if (!source) return std::nullopt;
+  platform::PixelBuffer px(source->width(), source->height());
+  if (!source->write(px.rgba.data(), static_cast<std::size_t>(px.width) * 4, platform::PixelOrder::Rgba))
+    return std::nullopt;
+  return px;
 }
 
 namespace {
@@ -234,12 +262,25 @@ void ReadPicturesAhead(const std::vector<std::string>& paths) { readAheadOnThrea
 
 void ReadPictureAhead(const std::string& path) { readAheadOnThread({path}, true); }
 
+namespace {
+
+// Whether the path was read ahead and the file is still as it was read:
+// then `pixels` is what that read gave (nothing for a damaged file).
+bool takePixelsReadAhead(const std::string& path, std::optional<platform::PixelBuffer>& pixels) {
+  auto ahead = takeAhead(path);
+  if (!ahead) return false;
+  pixels = ahead->pixels.get();
+  // A file rewritten since the thread began reading it is read again.
+  if (plainFileStamp(path) == ahead->stamp) return true;
+  pixels.reset();
+  return false;
+}
+
+}  // namespace
+
 std::optional<platform::PixelBuffer> ReadPicture(const std::string& path) {
-  if (auto ahead = takeAhead(path)) {
-    auto pixels = ahead->pixels.get();
-    // A file rewritten since the thread began reading it is read again.
-    if (plainFileStamp(path) == ahead->stamp) return pixels;
-  }
+  std::optional<platform::PixelBuffer> ahead;
+  if (takePixelsReadAhead(path, ahead)) return ahead;
   auto bytes = platform::readBytes(path);
   if (!bytes) return std::nullopt;
   return DecodePicture(*bytes);
@@ -296,9 +337,20 @@ platform::ImagePtr LoadPicture(const std::string& path, int flags) {
           return shared;
         }
   }
-  auto px = ReadPicture(path);
-  if (!px) return nullptr;
-  auto img = gfx.createImage(*px, flags);
+  platform::ImagePtr img;
+  std::optional<platform::PixelBuffer> ahead;
+  if (takePixelsReadAhead(path, ahead)) {
+    if (!ahead) return nullptr;
+    img = gfx.createImage(*ahead, flags);
+  } else {
+    // Decoded row by row into the picture's own memory: no second copy of
+    // its pixels while it loads.
+    const auto bytes = platform::readBytes(path);
+    if (!bytes) return nullptr;
+    const auto source = OpenPicture(*bytes);
+    if (!source) return nullptr;
+    img = gfx.createImageFrom(*source, flags);
+  }
   if (img && keyed) {
     auto& pictures = picturesInUse();
     if (pictures.size() >= 256) forgetPicturesNoLongerUsed();

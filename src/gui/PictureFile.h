@@ -2,14 +2,20 @@
 // Decoding the game's PNG and JPEG pictures into pixels and pictures of
 // the drawing layer.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/Platform.h"
 
-// PNG or JPEG, told apart by their first bytes; nullopt when the bytes are
-// neither or are damaged.
+// PNG or JPEG, told apart by their first bytes, with the header read: the
+// picture's size is known, its pixels are decoded when written. Null when
+// the bytes are neither, or the header is damaged or declares a size no
+// picture of the game has. It reads from the bytes, which must outlive it.
+std::unique_ptr<platform::PixelSource> OpenPicture(const std::vector<unsigned char>& bytes);
+// The whole picture decoded; nullopt when the bytes are neither PNG nor
+// JPEG, or are damaged.
 std::optional<platform::PixelBuffer> DecodePicture(const std::vector<unsigned char>& bytes);
 std::optional<platform::PixelBuffer> ReadPicture(const std::string& path);
 // Starts decoding pictures that will be wanted soon, one after another on a

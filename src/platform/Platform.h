@@ -8,6 +8,7 @@
 // Random numbers and files do not depend on the backend and live in
 // Random.h and Files.h.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -27,6 +28,24 @@ struct PixelBuffer {
   PixelBuffer(int w, int h) : width(w), height(h), rgba(static_cast<size_t>(w) * h * 4, 0) {}
   std::uint8_t* at(int x, int y) { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
   const std::uint8_t* at(int x, int y) const { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
+};
+
+// The byte order of a pixel's four bytes.
+enum class PixelOrder { Rgba, Bgra };
+
+// A picture whose size is known and whose pixels are yet to be made, such as
+// a file whose header has been read: it writes them straight into the
+// memory where the drawing layer keeps them, without a copy beside it.
+class PixelSource {
+ public:
+  virtual ~PixelSource() = default;
+  virtual int width() const = 0;
+  virtual int height() const = 0;
+  // Writes every row, top to bottom, `pitch` bytes apart, each pixel as
+  // four bytes of straight colour in the given order. False when the pixels
+  // cannot be had (a damaged file); the rows are then unspecified. Called
+  // once.
+  virtual bool write(std::uint8_t* rows, std::size_t pitch, PixelOrder order) = 0;
 };
 
 // Picture flags for Graphics::createImage.
@@ -94,6 +113,14 @@ class Graphics {
 
   // Pictures.
   virtual ImagePtr createImage(const PixelBuffer& pixels, int flags) = 0;
+  // The same picture as createImage of the pixels the source writes; null
+  // when it writes none. Here they go through a buffer of their own.
+  virtual ImagePtr createImageFrom(PixelSource& source, int flags) {
+    if (source.width() <= 0 || source.height() <= 0) return nullptr;
+    PixelBuffer pixels(source.width(), source.height());
+    if (!source.write(pixels.rgba.data(), static_cast<std::size_t>(pixels.width) * 4, PixelOrder::Rgba)) return nullptr;
+    return createImage(pixels, flags);
+  }
   // A second picture showing the same pixels as img, without a copy of
   // them, with a handle of its own (at 0, 0). Null when img cannot be
   // shared (a canvas, or a picture of another drawing layer).

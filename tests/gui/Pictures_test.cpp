@@ -2,10 +2,15 @@
 // cache, and the two messages for missing files.
 
 #include <gtest/gtest.h>
+#include <png.h>
 #include <zlib.h>
-#include <jpeglib.h>
 
+#include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+// jpeglib.h needs size_t and FILE declared before it.
+#include <jpeglib.h>
 
 #include "GuiTestSupport.h"
 #include "gui/PictureFile.h"
@@ -48,6 +53,203 @@ std::vector<unsigned char> encodeJpeg(int w, int h, Rgba c) {
   return bytes;
 }
 
+// A JPEG of one channel (grey) or three, its colour changing across the
+// picture so that every block is decoded in full; optionally progressive.
+std::vector<unsigned char> encodeJpegPattern(int w, int h, int channels, bool progressive) {
+  jpeg_compress_struct info;
+  jpeg_error_mgr err;
+  info.err = jpeg_std_error(&err);
+  jpeg_create_compress(&info);
+  unsigned char* out = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &out, &size);
+  info.image_width = static_cast<JDIMENSION>(w);
+  info.image_height = static_cast<JDIMENSION>(h);
+  info.input_components = channels;
+  info.in_color_space = channels == 1 ? JCS_GRAYSCALE : JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 80, TRUE);
+  if (progressive) jpeg_simple_progression(&info);
+  jpeg_start_compress(&info, TRUE);
+  std::vector<unsigned char> row(static_cast<size_t>(w) * channels);
+  while (info.next_scanline < info.image_height) {
+    const int y = static_cast<int>(info.next_scanline);
+    for (int i = 0; i < w * channels; ++i) row[i] = static_cast<unsigned char>((i * 7 + y * 13 + (i % 3) * 50) & 255);
+    JSAMPROW r = row.data();
+    jpeg_write_scanlines(&info, &r, 1);
+  }
+  jpeg_finish_compress(&info);
+  std::vector<unsigned char> bytes(out, out + size);
+  jpeg_destroy_compress(&info);
+  std::free(out);
+  return bytes;
+}
+
+// The PNG kinds the game's pictures may come in.
+struct PngKind {
+  const char* name;
+  int colourType;  // PNG_COLOR_TYPE_...
+  int depth;
+  bool interlaced;
+  bool transparentEntries;  // palette: some entries see-through
+};
+
+void pngWriteToVector(png_structp png, png_bytep data, png_size_t length) {
+  auto* out = static_cast<std::vector<unsigned char>*>(png_get_io_ptr(png));
+  out->insert(out->end(), data, data + length);
+}
+void pngNoFlush(png_structp) {}
+
+// A w x h PNG of that kind whose samples change from pixel to pixel; alpha
+// runs through 0 and 255 and what lies between.
+std::vector<unsigned char> encodePngKind(const PngKind& kind, int w, int h) {
+  std::vector<unsigned char> bytes;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return {};
+  }
+  png_set_write_fn(png, &bytes, pngWriteToVector, pngNoFlush);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), kind.depth, kind.colourType,
+               kind.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  if (kind.colourType == PNG_COLOR_TYPE_PALETTE) {
+    png_color palette[16];
+    png_byte alpha[16];
+    for (int i = 0; i < 16; ++i) {
+      palette[i] = png_color{static_cast<png_byte>(i * 16), static_cast<png_byte>(255 - i * 9),
+                             static_cast<png_byte>(i * 5 + 3)};
+      alpha[i] = static_cast<png_byte>(i % 4 == 0 ? 0 : i * 17);
+    }
+    png_set_PLTE(png, info, palette, 16);
+    if (kind.transparentEntries) png_set_tRNS(png, info, alpha, 16, nullptr);
+  }
+  png_write_info(png, info);
+  const int channels = png_get_channels(png, info);
+  const int sampleBytes = kind.depth / 8;
+  std::vector<unsigned char> row(static_cast<size_t>(w) * channels * sampleBytes);
+  const int passes = kind.interlaced ? png_set_interlace_handling(png) : 1;
+  for (int pass = 0; pass < passes; ++pass)
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x)
+        for (int c = 0; c < channels; ++c) {
+          const bool alphaSample = (channels == 2 || channels == 4) && c == channels - 1;
+          int v = alphaSample ? (x * 37 + y * 11) % 300 : (x * 5 + y * 3 + c * 70);
+          v = alphaSample ? (v > 255 ? (v > 277 ? 0 : 255) : v) : v & 255;
+          if (kind.colourType == PNG_COLOR_TYPE_PALETTE) v = (x + y * 3) & 15;
+          for (int b = 0; b < sampleBytes; ++b)
+            row[(static_cast<size_t>(x) * channels + c) * sampleBytes + b] = static_cast<unsigned char>(v);
+        }
+      png_write_row(png, row.data());
+    }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return bytes;
+}
+
+const PngKind kPngKinds[] = {
+    {"colour with alpha", PNG_COLOR_TYPE_RGB_ALPHA, 8, false, false},
+    {"colour", PNG_COLOR_TYPE_RGB, 8, false, false},
+    {"grey", PNG_COLOR_TYPE_GRAY, 8, false, false},
+    {"grey with alpha", PNG_COLOR_TYPE_GRAY_ALPHA, 8, false, false},
+    {"palette", PNG_COLOR_TYPE_PALETTE, 8, false, false},
+    {"palette with see-through entries", PNG_COLOR_TYPE_PALETTE, 8, false, true},
+    {"16 bits with alpha", PNG_COLOR_TYPE_RGB_ALPHA, 16, false, false},
+    {"interlaced with alpha", PNG_COLOR_TYPE_RGB_ALPHA, 8, true, false},
+};
+
+// Every kind of file, as (name, bytes), of an odd size.
+std::vector<std::pair<std::string, std::vector<unsigned char>>> pictureKinds() {
+  std::vector<std::pair<std::string, std::vector<unsigned char>>> kinds;
+  for (const PngKind& kind : kPngKinds)
+    kinds.emplace_back(std::string("png, ") + kind.name, encodePngKind(kind, 37, 23));
+  kinds.emplace_back("jpeg, colour", encodeJpegPattern(37, 23, 3, false));
+  kinds.emplace_back("jpeg, grey", encodeJpegPattern(37, 23, 1, false));
+  kinds.emplace_back("jpeg, progressive", encodeJpegPattern(37, 23, 3, true));
+  return kinds;
+}
+
+TEST(PictureSource, WritesTheDecodedPixelsInEitherOrderIntoRowsOfAnyPitch) {
+  for (const auto& [name, bytes] : pictureKinds()) {
+    SCOPED_TRACE(name);
+    ASSERT_FALSE(bytes.empty());
+    const auto whole = DecodePicture(bytes);
+    ASSERT_TRUE(whole);
+    ASSERT_EQ(whole->width, 37);
+    ASSERT_EQ(whole->height, 23);
+    for (const auto order : {platform::PixelOrder::Rgba, platform::PixelOrder::Bgra}) {
+      auto source = OpenPicture(bytes);
+      ASSERT_TRUE(source);
+      EXPECT_EQ(source->width(), 37);
+      EXPECT_EQ(source->height(), 23);
+      // Rows wider than the picture: what lies past each row stays as it was.
+      const std::size_t pitch = 37 * 4 + 12;
+      std::vector<std::uint8_t> rows(pitch * 23, 0xCD);
+      ASSERT_TRUE(source->write(rows.data(), pitch, order));
+      int wrong = 0, touched = 0;
+      for (int y = 0; y < 23; ++y) {
+        const std::uint8_t* row = rows.data() + y * pitch;
+        for (int x = 0; x < 37; ++x) {
+          const std::uint8_t* want = whole->at(x, y);
+          const std::uint8_t* got = row + x * 4;
+          const bool bgra = order == platform::PixelOrder::Bgra;
+          wrong += (got[bgra ? 2 : 0] != want[0]) + (got[1] != want[1]) + (got[bgra ? 0 : 2] != want[2]) +
+                   (got[3] != want[3]);
+        }
+        for (std::size_t i = 37 * 4; i < pitch; ++i) touched += row[i] != 0xCD;
+      }
+      EXPECT_EQ(wrong, 0);
+      EXPECT_EQ(touched, 0);
+    }
+  }
+}
+
+TEST(PictureSource, LosslessKindsGiveTheirOwnSamples) {
+  // Grey v is (v, v, v, 255); a palette entry is its colour with its alpha;
+  // 16-bit samples of equal bytes are that byte.
+  const auto grey = DecodePicture(encodePngKind(kPngKinds[2], 37, 23));
+  ASSERT_TRUE(grey);
+  const int g = (10 * 5 + 4 * 3) & 255;
+  EXPECT_EQ(testing_support::pixelAt(*grey, 10, 4), (Rgba{g, g, g, 255}));
+  const auto palette = DecodePicture(encodePngKind(kPngKinds[5], 37, 23));
+  ASSERT_TRUE(palette);
+  for (auto [x, y] : {std::pair{0, 0}, {1, 0}, {5, 2}, {3, 4}}) {
+    const int i = (x + y * 3) & 15;
+    EXPECT_EQ(testing_support::pixelAt(*palette, x, y), (Rgba{i * 16, 255 - i * 9, i * 5 + 3, i % 4 == 0 ? 0 : i * 17}))
+        << x << ", " << y;
+  }
+  const auto deep = DecodePicture(encodePngKind(kPngKinds[6], 37, 23));
+  ASSERT_TRUE(deep);
+  EXPECT_EQ(testing_support::pixelAt(*deep, 6, 2).a, (6 * 37 + 2 * 11) % 300 > 255 ? 0 : (6 * 37 + 2 * 11) % 300);
+}
+
+// Writes nothing and fails, or hands over fixed pixels.
+class FixedSource : public platform::PixelSource {
+ public:
+  explicit FixedSource(const platform::PixelBuffer* pixels, int w = 0, int h = 0)
+      : pixels_(pixels), w_(pixels ? pixels->width : w), h_(pixels ? pixels->height : h) {}
+  int width() const override { return w_; }
+  int height() const override { return h_; }
+  bool write(std::uint8_t* rows, std::size_t pitch, platform::PixelOrder order) override {
+    ++writes;
+    if (!pixels_) return false;
+    for (int y = 0; y < h_; ++y)
+      for (int x = 0; x < w_; ++x) {
+        const std::uint8_t* p = pixels_->at(x, y);
+        std::uint8_t* q = rows + y * pitch + x * 4;
+        const bool bgra = order == platform::PixelOrder::Bgra;
+        q[0] = p[bgra ? 2 : 0], q[1] = p[1], q[2] = p[bgra ? 0 : 2], q[3] = p[3];
+      }
+    return true;
+  }
+  int writes = 0;
+
+ private:
+  const platform::PixelBuffer* pixels_;
+  int w_, h_;
+};
+
 class Pictures : public gui_test::GuiFixture {
  protected:
   // A 32 x 16 atlas: left half red, right half blue.
@@ -83,6 +285,96 @@ TEST_F(Pictures, DecodesPngAndJpeg) {
   EXPECT_EQ(jpg->width, 16);
   EXPECT_EQ(jpg->height, 8);
   EXPECT_TRUE(testing_support::near(testing_support::pixelAt(*jpg, 5, 5), {200, 100, 50, 255}, 4));
+}
+
+// What a picture shows: drawn as it is and turned, scaled and smoothed
+// over grounds of both extremes (alpha and the colour of see-through
+// pixels show in the mix), with its mask of solid pixels.
+struct Shown {
+  platform::PixelBuffer frame;
+  std::vector<bool> solid;
+};
+
+TEST_F(Pictures, APictureWrittenIntoItsTextureShowsAsOneMadeFromDecodedPixels) {
+  auto& g = platform::gfx();
+  const auto show = [&](const platform::ImagePtr& picture) {
+    Shown shown;
+    g.cls();
+    platform::PixelBuffer white = testing_support::solidPixels(300, 200, {255, 255, 255, 255});
+    auto ground = g.createImage(white, platform::kImageDefault);
+    g.drawImage(*ground, 500, 0);
+    for (int x : {10, 510}) {
+      g.drawImage(*picture, static_cast<float>(x), 10);
+      g.setScale(2.7f, 1.9f);
+      g.setRotation(17);
+      g.drawImage(*picture, static_cast<float>(x + 60), 60);
+      g.setScale(1, 1);
+      g.setRotation(0);
+    }
+    shown.frame = frame();
+    for (int y = -1; y <= picture->height(); ++y)
+      for (int x = -1; x <= picture->width(); ++x) shown.solid.push_back(picture->solidAt(x, y));
+    return shown;
+  };
+  for (const auto& [name, bytes] : pictureKinds()) {
+    SCOPED_TRACE(name);
+    const std::string path = tempDir() + "/kind" + (name.rfind("png", 0) == 0 ? ".png" : ".jpg");
+    ASSERT_TRUE(platform::writeBytes(path, bytes));
+    for (int flags : {platform::kImageDefault, platform::kImageFiltered}) {
+      auto loaded = LoadPicture(path, flags);
+      auto made = g.createImage(*DecodePicture(bytes), flags);
+      ASSERT_TRUE(loaded && made);
+      const Shown a = show(loaded), b = show(made);
+      EXPECT_EQ(a.frame.rgba, b.frame.rgba) << flags;
+      EXPECT_EQ(a.solid, b.solid) << flags;
+    }
+  }
+  // A source that fails leaves no picture; one that writes gives the one
+  // its pixels make.
+  FixedSource failing(nullptr, 20, 10);
+  EXPECT_FALSE(g.createImageFrom(failing, platform::kImageDefault));
+  EXPECT_EQ(failing.writes, 1);
+  FixedSource empty(nullptr, 0, 10);
+  EXPECT_FALSE(g.createImageFrom(empty, platform::kImageDefault));
+  EXPECT_EQ(empty.writes, 0);
+  platform::PixelBuffer px = *DecodePicture(encodePngKind(kPngKinds[0], 37, 23));
+  FixedSource fixed(&px);
+  auto written = g.createImageFrom(fixed, platform::kImageFiltered);
+  ASSERT_TRUE(written);
+  EXPECT_EQ(show(written).frame.rgba, show(g.createImage(px, platform::kImageFiltered)).frame.rgba);
+  // The plain way, through a buffer of its own, is the same picture too.
+  FixedSource plain(&px);
+  auto buffered = g.platform::Graphics::createImageFrom(plain, platform::kImageFiltered);
+  ASSERT_TRUE(buffered);
+  EXPECT_EQ(show(buffered).frame.rgba, show(written).frame.rgba);
+}
+
+TEST_F(Pictures, FilesDamagedPastTheirHeaderAreRefusedWithTheUsualMessage) {
+  const auto png = encodePngKind(kPngKinds[0], 64, 64);
+  const auto jpeg = encodeJpegPattern(64, 64, 3, false);
+  // The header and the start of the pixels, then the pixels' bytes spoiled
+  // or missing.
+  std::vector<unsigned char> shortPng(png.begin(), png.begin() + static_cast<std::ptrdiff_t>(png.size() / 2));
+  std::vector<unsigned char> spoiledPng = png;
+  for (std::size_t i = 60; i < spoiledPng.size() - 20; i += 7) spoiledPng[i] ^= 0x5A;
+  std::vector<unsigned char> spoiledJpeg = jpeg;
+  // A second start-of-image marker inside the scan is an error to libjpeg.
+  const std::size_t scan = jpeg.size() / 2;
+  spoiledJpeg[scan] = 0xFF, spoiledJpeg[scan + 1] = 0xD8;
+  for (const auto& [name, bytes] :
+       {std::pair{"short png", shortPng}, {"spoiled png", spoiledPng}, {"spoiled jpeg", spoiledJpeg}}) {
+    SCOPED_TRACE(name);
+    const std::string path = tempDir() + "/" + name;
+    ASSERT_TRUE(platform::writeBytes(path, bytes));
+    ASSERT_TRUE(OpenPicture(bytes)) << "the header is whole";
+    EXPECT_FALSE(DecodePicture(bytes));
+    EXPECT_FALSE(LoadPicture(path, platform::kImageDefault));
+    EXPECT_FALSE(LoadPicture(path, platform::kImageFiltered));
+    EXPECT_EQ(LoadImgSpec(path, 0)->w, 0);
+  }
+  EXPECT_EQ(hsys().messageBoxes().size(), 3u);
+  for (const std::string& box : hsys().messageBoxes())
+    EXPECT_EQ(box.rfind("NO KURWA NIE MA TAKIEGO PLIKU: ", 0), 0u) << box;
 }
 
 TEST_F(Pictures, AFileInUseIsHeldOnceWithAHandleForEachCaller) {

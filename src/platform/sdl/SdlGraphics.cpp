@@ -210,18 +210,58 @@ ImagePtr SdlGraphics::createImage(const PixelBuffer& pixels, int flags) {
     const SDL_Rect rect{0, y, pixels.width, rows};
     SDL_UpdateTexture(tex, &rect, band.data(), pitch);
   }
+  return pictureOf(tex, pixels.width, pixels.height, flags, pixels.rgba.data() + 3, static_cast<size_t>(pitch));
+}
+
+ImagePtr SdlGraphics::createImageFrom(PixelSource& source, int flags) {
+  SDL_Renderer* r = renderer();
+  const int w = source.width(), h = source.height();
+  // Only the software renderer's streaming texture lets the pixels be
+  // written where they stay; its ARGB8888 words lie in memory as B, G, R, A
+  // on a little-endian machine.
+  if (!r || !software_ || SDL_BYTEORDER != SDL_LIL_ENDIAN || w <= 0 || h <= 0)
+    return Graphics::createImageFrom(source, flags);
+  SDL_Texture* tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+  if (!tex) {
+    logs::linef("cannot create a %dx%d picture: %s", w, h, SDL_GetError());
+    return nullptr;
+  }
+  void* texels = nullptr;
+  int texelPitch = 0;
+  bool written = false;
+  if (SDL_LockTexture(tex, nullptr, &texels, &texelPitch) == 0) {
+    written = texelPitch >= w * 4 &&
+              source.write(static_cast<std::uint8_t*>(texels), static_cast<std::size_t>(texelPitch), PixelOrder::Bgra);
+    SDL_UnlockTexture(tex);
+  }
+  if (!written) {
+    SDL_DestroyTexture(tex);
+    return nullptr;
+  }
+  return pictureOf(tex, w, h, flags, static_cast<const std::uint8_t*>(texels) + 3, static_cast<size_t>(texelPitch));
+}
+
+ImagePtr SdlGraphics::pictureOf(SDL_Texture* tex, int width, int height, int flags, const std::uint8_t* alpha,
+                                size_t alphaPitch) {
   SDL_SetTextureScaleMode(tex, (flags & kImageFiltered) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
 
-  const size_t count = pixels.rgba.size() / 4;
+  const size_t count = static_cast<size_t>(width) * height;
   bool opaque = true;
-  for (size_t i = 0; i < count && opaque; ++i) opaque = pixels.rgba[i * 4 + 3] == 255;
+  for (int y = 0; y < height && opaque; ++y) {
+    const std::uint8_t* row = alpha + static_cast<size_t>(y) * alphaPitch;
+    for (int x = 0; x < width && opaque; ++x) opaque = row[static_cast<size_t>(x) * 4] == 255;
+  }
   std::shared_ptr<SdlImage> image;
   if (opaque) {
-    image = std::make_shared<SdlImage>(pixels.width, pixels.height, ctx_, tex, true, Image::SolidMask());
+    image = std::make_shared<SdlImage>(width, height, ctx_, tex, true, Image::SolidMask());
   } else {
     auto solid = std::make_shared<std::vector<bool>>(count);
-    for (size_t i = 0; i < count; ++i) (*solid)[i] = pixels.rgba[i * 4 + 3] != 0;
-    image = std::make_shared<SdlImage>(pixels.width, pixels.height, ctx_, tex, false, Image::SolidMask(std::move(solid)));
+    for (int y = 0; y < height; ++y) {
+      const std::uint8_t* row = alpha + static_cast<size_t>(y) * alphaPitch;
+      for (int x = 0; x < width; ++x)
+        (*solid)[static_cast<size_t>(y) * width + x] = row[static_cast<size_t>(x) * 4] != 0;
+    }
+    image = std::make_shared<SdlImage>(width, height, ctx_, tex, false, Image::SolidMask(std::move(solid)));
   }
   image->filtered = (flags & kImageFiltered) != 0;
   void* texels = nullptr;
@@ -234,7 +274,7 @@ ImagePtr SdlGraphics::createImage(const PixelBuffer& pixels, int flags) {
       image->pixels = static_cast<const std::uint32_t*>(texels);
       image->pitch = texelPitch / 4;
       if (image->filtered) {
-        auto spans = rowSpansOf(image->pixels, pixels.width, pixels.height, image->pitch);
+        auto spans = rowSpansOf(image->pixels, width, height, image->pitch);
         if (!spans.empty()) image->rowSpans = std::make_shared<const std::vector<std::uint32_t>>(std::move(spans));
       }
     }

@@ -25,6 +25,8 @@ class SdlGraphics : public Graphics {
   // Null for an empty or malformed buffer, or when the renderer refuses the
   // texture. Pictures made by another (or a closed) renderer draw nothing.
   ImagePtr createImage(const PixelBuffer& pixels, int flags) override;
+  // On the software renderer the source writes straight into the texture.
+  ImagePtr createImageFrom(PixelSource& source, int flags) override;
   ImagePtr shareImage(const ImagePtr& img) override;
   void cls() override;
   void drawImageRect(const Image& img, float x, float y, float sx, float sy, float sw, float sh, float hx,
@@ -99,6 +101,10 @@ class SdlGraphics : public Graphics {
   virtual SDL_Surface* frameSurface() const { return nullptr; }
 
  private:
+  // The picture of a texture filled with its pixels; alpha points at the
+  // first pixel's alpha byte, rows alphaPitch bytes apart, 4 bytes a pixel.
+  ImagePtr pictureOf(SDL_Texture* tex, int width, int height, int flags, const std::uint8_t* alpha,
+                     std::size_t alphaPitch);
   void applyBlend(SDL_BlendMode* mode, bool opaqueSource, Uint8 alpha) const;
 
   // One drawing call sent to the frame. Calls compare equal when they put
