@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <set>
 
+#include "board/GameHost.h"
+#include "board/Player.h"
 #include "board/TBomb.h"
 #include "board/TChip.h"
 #include "board/TFantom.h"
@@ -14,8 +16,6 @@
 #include "core/Globals.h"
 #include "gui/TGui.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "progress/TLevelSummary.h"
-#include "progress/TProfile.h"
 
 namespace {
 
@@ -282,7 +282,8 @@ void AutoPlayer::_queueSwap(const Move& m) {
 }
 
 bool AutoPlayer::_tryPowerUp() {
-  if (!currentProfile || !game_.level) return false;
+  const TPlayer* player = gameHost().player();
+  if (!player || !game_.level) return false;
   // A few uses rescue a stuck level; more would spend several levels' earnings on one.
   constexpr int kUsesPerLevel = 3;
   if (powerUpsUsed >= kUsesPerLevel) return false;
@@ -323,9 +324,9 @@ bool AutoPlayer::_tryPowerUp() {
     TPowerUp* button = game_.powerUp[ch.button].get();
     if (!button || !button->visible) continue;
     int i = ch.button;
-    bool unlocked = currentProfile->unlockedPowerUp[i] != 0;
+    bool unlocked = player->unlockedPowerUp[i] != 0;
     int needed = useCost[i] + (unlocked ? 0 : unlockingCost[i]);
-    if (currentProfile->cash < needed) continue;
+    if (player->cash < needed) continue;
     float bx = static_cast<float>(button->x + button->width() / 2);
     float by = static_cast<float>(button->y + button->height() / 2);
     if (!unlocked) _queuePress(bx, by);
@@ -355,10 +356,11 @@ bool AutoPlayer::_tryPowerUp() {
 
 void AutoPlayer::pressPowerUp(int i) {
   TPowerUp* button = game_.powerUp[i].get();
-  if (!button || !currentProfile) return;
+  const TPlayer* player = gameHost().player();
+  if (!button || !player) return;
   float bx = static_cast<float>(button->x + button->width() / 2);
   float by = static_cast<float>(button->y + button->height() / 2);
-  if (!currentProfile->unlockedPowerUp[i]) _queuePress(bx, by);
+  if (!player->unlockedPowerUp[i]) _queuePress(bx, by);
   _queuePress(bx, by);
   ++powerUpsUsed;
   ++moves;
@@ -384,11 +386,11 @@ void AutoPlayer::step(int pollCount) {
 
   if (game_.state == TMainGame::kStateWin) {
     // Once the board has vanished the summary runs; close it after a look.
-    if (!FantomsFinished() || !levelSummary || !levelSummary->gui) return;
+    TGui* summary = gameHost().summaryGui();
+    if (!FantomsFinished() || !summary) return;
     inSummary = true;
     if (++summaryFrames_ == 150) {
-      if (TGuiObject* ok = levelSummary->gui->GetObject("OK"))
-        _queuePress(ok->dim.x + ok->dim.w / 2, ok->dim.y + ok->dim.h / 2);
+      if (TGuiObject* ok = summary->GetObject("OK")) _queuePress(ok->dim.x + ok->dim.w / 2, ok->dim.y + ok->dim.h / 2);
     }
     return;
   }

@@ -6,6 +6,8 @@
 
 #include "audio/TGlobalSnd.h"
 #include "board/BoardDrawing.h"
+#include "board/GameHost.h"
+#include "board/Player.h"
 #include "board/TBomb.h"
 #include "board/TChip.h"
 #include "board/TFantom.h"
@@ -25,12 +27,6 @@
 #include "gui/OutlinedText.h"
 #include "gui/PictureFile.h"
 #include "gui/TGui.h"
-#include "progress/TLevelSummary.h"
-#include "progress/TProfile.h"
-#include "progress/TProfileManager.h"
-#include "screens/TOptions.h"
-#include "screens/TStoryScreen.h"
-#include "screens/TTutorial.h"
 #include "util/Log.h"
 #include "util/Math.h"
 #include "util/Memory.h"
@@ -101,7 +97,7 @@ void TMainGame::prepare() {
   _prepareBackGround();
   if (globalSnd) globalSnd->playLevelMusic();
   _prepareDelta();
-  if (currentProfile) currentProfile->actScreen = 2;
+  if (TPlayer* player = gameHost().player()) player->actScreen = 2;
   saveAll();
   ResetHint();
 }
@@ -153,24 +149,24 @@ int TMainGame::backgroundIndexFor(int q) {
 }
 
 void TMainGame::_prepareBackGround() {
-  int index = backgroundIndexFor(currentProfile ? currentProfile->questLevelId : 0);
+  const TPlayer* player = gameHost().player();
+  int index = backgroundIndexFor(player ? player->questLevelId : 0);
   background = LoadPicture(backUrls[index], platform::kImageDefault);
   if (!background) logs::linef("Missing picture: %s", backUrls[index].c_str());
   _drawBack();
 }
 
 int TMainGame::isTutorialAwaiting() {
-  if (!currentProfile) return 0;
-  int q = currentProfile->questLevelId;
+  const TPlayer* player = gameHost().player();
+  if (!player) return 0;
+  int q = player->questLevelId;
   if (q == 1 || q == 2 || q == 3) return 1;
   for (int on : PowerUpOn)
     if (q == on) return 1;
   return 0;
 }
 
-void TMainGame::ShowTutorial(int n) {
-  if (tutorialScreen) tutorialScreen->mainloop(this, n, 0);
-}
+void TMainGame::ShowTutorial(int n) { gameHost().showTip(*this, n); }
 
 // ---------------------------------------------------------------------------
 // The loop
@@ -196,21 +192,18 @@ void TMainGame::_handleClicks() {
   if (cheats != 0) {
     auto& in = platform::input();
     if (in.keyHit('W')) Win();
-    if (in.keyHit('C') && currentProfile) currentProfile->cash += 10000;
+    TPlayer* player = gameHost().player();
+    if (in.keyHit('C') && player) player->cash += 10000;
     if (in.keyHit('S')) Shuffle();
   }
 }
 
 void TMainGame::goMenu() {
-  if (optionsScreen) {
-    optionsScreen->fade = 0;
-    optionsScreen->dFade = 0;
-    int result = optionsScreen->mainloop(this);
-    if (result == 1 || result == 4) {
-      fade = 1;
-      dFade = 1;
-      wynik = result;
-    }
+  int result = gameHost().openOptions(*this);
+  if (result == 1 || result == 4) {
+    fade = 1;
+    dFade = 1;
+    wynik = result;
   }
   if (level) level->ResetBlask();
 }
@@ -258,7 +251,8 @@ void TMainGame::_update_STATE_Begin() {
   if (perCash != 1 || perTile != 1 || perTime != 1 || perCounter != 1 || !fantoms.empty()) return;
 
   state = kStateNormal;
-  int q = currentProfile ? currentProfile->questLevelId : 0;
+  const TPlayer* player = gameHost().player();
+  int q = player ? player->questLevelId : 0;
   if (q == 1) ShowTutorial(1);
   if (q == 2) ShowTutorial(2);
   if (q == 3) ShowTutorial(3);
@@ -381,16 +375,13 @@ void TMainGame::Win() {
 
 void TMainGame::_update_STATE_Win() {
   if (!FantomsFinished()) return;
-  if (levelSummary) {
-    levelSummary->actCaption = actCaption;
-    actCaption = nullptr;
-    levelSummary->mainloop();
-  }
+  gameHost().showSummary(actCaption);
   fade = 1;
   dFade = 1;
-  if (currentProfile && currentProfile->questLevelId == 100) {
-    if (storyScreen) storyScreen->LoadStory(12);
-    currentProfile->actScreen = 0;
+  TPlayer* player = gameHost().player();
+  if (player && player->questLevelId == 100) {
+    gameHost().loadStory(12);
+    player->actScreen = 0;
     wynik = 3;
   } else {
     wynik = 102;
@@ -399,7 +390,7 @@ void TMainGame::_update_STATE_Win() {
 
 void TMainGame::AddScore(int n) {
   if (level) level->score += n;
-  if (currentProfile) currentProfile->cash += n;
+  if (TPlayer* player = gameHost().player()) player->cash += n;
 }
 
 void TMainGame::CountTiles() {
@@ -535,9 +526,9 @@ void TMainGame::_drawPanel() {
 
   s = sinDeg(90.0f * perCash);
   if (cashImg) g.drawImage(*cashImg, 670 + CountVX(150, s), 10 - CountVY(100, s));
-  if (!currentProfile && profileManager) currentProfile = profileManager->CreateStartProfile().get();
+  const TPlayer* player = gameHost().ensurePlayer();
   SetImageFont(font2);
-  std::string cash = std::to_string(currentProfile ? currentProfile->cash : 0);
+  std::string cash = std::to_string(player ? player->cash : 0);
   _drawMyText(cash, 850 + CountVX(150, s) - TextWidth(cash), 26 - CountVY(100, s), 255, 255, 0);
   ResetBoardDrawing();
 }

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "audio/TGlobalSnd.h"
+#include "board/GameHost.h"
+#include "board/Player.h"
 #include "board/TBomb.h"
 #include "board/TChip.h"
 #include "board/TLevel.h"
@@ -17,7 +19,6 @@
 #include "effects/TParticle.h"
 #include "formats/TRCMFile.h"
 #include "formats/TTxtFile.h"
-#include "progress/TProfile.h"
 #include "util/Log.h"
 
 namespace {
@@ -71,7 +72,8 @@ void TMainGame::_preparePowerUps() {
     powerUp[i]->visible = 0;
     powerUp[i]->n = i;
   }
-  int quest = currentProfile ? currentProfile->questLevelId : 0;
+  const TPlayer* player = gameHost().player();
+  int quest = player ? player->questLevelId : 0;
   // Nothing is shown below the first button's level, even when later ones start lower.
   if (quest < PowerUpOn[0]) return;
   powerUp[0]->visible = 1;
@@ -87,23 +89,24 @@ void TMainGame::_updatePowerUp() {
     button->update();
     button->showPopUp = 0;
     if (button->isOver) hovered = i;
-    if (!button->isOver || !mouse->leftPressed || !currentProfile) continue;
+    TPlayer* player = gameHost().player();
+    if (!button->isOver || !mouse->leftPressed || !player) continue;
 
     if (globalSnd) globalSnd->click();
-    bool unlocked = currentProfile->unlockedPowerUp[i] != 0;
+    bool unlocked = player->unlockedPowerUp[i] != 0;
     int cost = unlocked ? useCost[i] : unlockingCost[i];
-    if (cost > currentProfile->cash) {
+    if (cost > player->cash) {
       ShowInfo_NotEnoughCash(button->x + button->width() / 2);
       if (globalSnd) globalSnd->playMySound("no");
       continue;
     }
     if (unlocked) {
       usePowerUp(i);
-      currentProfile->cash -= useCost[i];
+      player->cash -= useCost[i];
     } else {
       button->unlockMe();
       if (globalSnd) globalSnd->playMySound("unlockPowerUp");
-      currentProfile->cash -= unlockingCost[i];
+      player->cash -= unlockingCost[i];
     }
   }
   int now = platform::sys().millisecs();

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "board/GameHost.h"
+#include "board/Player.h"
 #include "board/TMainGame.h"
 #include "core/Globals.h"
 #include "core/TMouse.h"
 #include "gui/DrawState.h"
 #include "gui/ImageFont.h"
 #include "gui/OutlinedText.h"
-#include "progress/TProfile.h"
 
 platform::ImagePtr lockImg;
 
@@ -20,10 +21,16 @@ void resetDrawing() {
   g.setBlend(platform::Blend::Alpha);
 }
 
+// Whether the player in play has bought power-up n.
+bool unlockedByPlayer(int n) {
+  const TPlayer* player = gameHost().player();
+  return player && player->unlockedPowerUp[n] != 0;
+}
+
 }  // namespace
 
 void TPowerUp::unlockMe() {
-  if (currentProfile) currentProfile->unlockedPowerUp[n] = 1;
+  if (TPlayer* player = gameHost().player()) player->unlockedPowerUp[n] = 1;
 }
 
 void TPowerUp::update() {
@@ -41,7 +48,7 @@ void TPowerUp::draw() {
   if (!visible || !img) return;
   auto& g = platform::gfx();
   g.drawImage(*img, static_cast<float>(x), static_cast<float>(y));
-  bool unlocked = currentProfile && currentProfile->unlockedPowerUp[n] != 0;
+  bool unlocked = unlockedByPlayer(n);
   if (unlocked) {
     if (overA != 0) {
       g.setBlend(platform::Blend::Light);
@@ -83,7 +90,7 @@ void TPowerUp::drawPopUp() {
   int py = y - 60;
   g.drawImage(*game_.miniPopUp, static_cast<float>(px), static_cast<float>(py));
   SetImageFont(game_.font1);
-  bool unlocked = currentProfile && currentProfile->unlockedPowerUp[n] != 0;
+  bool unlocked = unlockedByPlayer(n);
   const std::string& text = unlocked ? txtUse : txtUnlock;
   const float textX = static_cast<float>(px + w / 2 - TextWidth(text) / 2);
   DrawOutlinedText(text, textX, static_cast<float>(py + 15), 255, 255, 255);

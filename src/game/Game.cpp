@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "audio/TGlobalSnd.h"
+#include "board/GameHost.h"
 #include "board/TBomb.h"
 #include "board/TChip.h"
 #include "board/TFantom.h"
@@ -22,6 +23,7 @@
 #include "effects/TFlyingChip.h"
 #include "effects/TParticle.h"
 #include "gui/PictureFile.h"
+#include "gui/TGui.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
@@ -53,6 +55,37 @@ void setWindowIcon() {
   if (platform::fileType(path) != platform::FileType::File) return;
   if (auto pixels = ReadPicture(path)) platform::gfx().setIcon(*pixels);
 }
+
+// The game screen's host: the current profile is the player, and the
+// screens are the game's own, each when it exists.
+class ScreensHost final : public TGameHost {
+ public:
+  TPlayer* player() override { return currentProfile; }
+  TPlayer* ensurePlayer() override {
+    if (!currentProfile && profileManager) currentProfile = profileManager->CreateStartProfile().get();
+    return currentProfile;
+  }
+  int openOptions(TEkran& over) override {
+    if (!optionsScreen) return 0;
+    optionsScreen->fade = 0;
+    optionsScreen->dFade = 0;
+    return optionsScreen->mainloop(&over);
+  }
+  void showTip(TEkran& over, int tip) override {
+    if (tutorialScreen) tutorialScreen->mainloop(&over, tip, 0);
+  }
+  void showSummary(std::shared_ptr<TCaption>& caption) override {
+    if (!levelSummary) return;
+    levelSummary->actCaption = std::exchange(caption, nullptr);
+    levelSummary->mainloop();
+  }
+  TGui* summaryGui() override { return levelSummary ? levelSummary->gui.get() : nullptr; }
+  void loadStory(int story) override {
+    if (storyScreen) storyScreen->LoadStory(story);
+  }
+};
+
+ScreensHost screensHost;
 
 }  // namespace
 
@@ -153,6 +186,7 @@ void createCoreObjects() {
   addSaver([] {
     if (profileManager) profileManager->saveProfiles();
   });
+  setGameHost(&screensHost);
 }
 
 void createScreens() {
@@ -225,6 +259,7 @@ void destroyGlobals() {
   destroy(mouse);
   destroy(deltaTime);
   clearSavers();
+  setGameHost(nullptr);
   settings() = TSettings();
 
   delta = 0.0f;

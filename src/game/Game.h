@@ -10,8 +10,9 @@
 
 // Creates what every screen's loop needs: the frame timer, the mouse, the
 // sound manager and the options panel, which keeps the settings
-// (constructors only: nothing is loaded), and tells the data folder who
-// saves what.
+// (constructors only: nothing is loaded), tells the data folder who saves
+// what, and gives the game screen its host (the player in play, the screens
+// it opens).
 void createCoreObjects();
 // Creates one object of each other screen class (constructors only: the
 // loading screen sets them up).

@@ -1,28 +1,27 @@
 #pragma once
 // One player's saved progress: name, place in the quest, the level being
-// played, cash and unlocked power-ups. Kept in a folder of its own under the
-// per-machine data folder as "profile.dat" plus "level.txt".
+// played, and what the game screen keeps of its player (board/Player.h:
+// quest level, cash, unlocked power-ups, the screen to resume with). Kept in
+// a folder of its own under the per-machine data folder as "profile.dat"
+// plus "level.txt".
 
-#include <array>
 #include <memory>
 #include <string>
+
+#include "board/Player.h"
 
 class TLevel;
 class TRCMFile;
 
-class TProfile {
+class TProfile : public TPlayer {
  public:
   TProfile() = default;
   virtual ~TProfile() = default;
 
   std::string name;
   int questStageId = 0;
-  int questLevelId = 0;                // level files are numbered from 1
   std::shared_ptr<TLevel> questLevel;  // null until a level is loaded
-  int cash = 0;
   int highestLevel = 0;
-  int actScreen = 0;  // screen code to resume with; 0 = nothing to continue
-  std::array<int, 4> unlockedPowerUp{};
 
   // Raises highestLevel to questLevelId; returns highestLevel.
   virtual int CountMaxLevelNumber();
