@@ -186,6 +186,15 @@ TEST_P(SoftTurnTest, ScaledCopiesGiveSdlsBytes) {
                               << k.dst.y << " size " << k.dst.w << "x" << k.dst.h;
       EXPECT_EQ(compare(k, part), 0) << (smooth ? "smooth" : "unsmoothed") << " #" << i << " only " << part.only.x
                                      << "," << part.only.y;
+      if (!smooth) continue;
+      // Named, a smoothed copy is stretched whole and kept, then drawn
+      // again, over another part, from what was kept; earlier cases left
+      // copies of the same picture at other sizes and parts.
+      Way named = whole, namedPart = part;
+      named.picture = namedPart.picture = big ? 1 : 2;
+      named.afresh = i % 3 == 0;
+      EXPECT_EQ(compare(k, named), 0) << "named #" << i;
+      EXPECT_EQ(compare(k, namedPart), 0) << "named #" << i << " only " << part.only.x << "," << part.only.y;
     }
     // Scaled displays draw nearly all of them; at 1:1 most come out
     // unscaled or scaled, depending on their size.
@@ -196,6 +205,46 @@ TEST_P(SoftTurnTest, ScaledCopiesGiveSdlsBytes) {
       EXPECT_GT(drawnPastEdge, 6);
     }
   }
+}
+
+// Letters drawn frame after frame are stretched once and kept: each kept
+// copy belongs to its picture, part and size alone, and the oldest make
+// room for new ones without disturbing the others.
+TEST_P(SoftTurnTest, KeptScaledCopiesGiveSdlsBytes) {
+  const auto glyph = testing_support::blob(24, 30, 7, true, 0.5, 5);
+  const auto other = testing_support::blob(24, 30, 8, false, 0.5, 5);
+  struct Look {
+    const std::vector<std::uint32_t>* pixels;
+    std::uint64_t name;
+    SDL_Rect src;
+    float w, h;
+  };
+  std::vector<Look> looks = {{&glyph, 11, {0, 0, 24, 30}, 30, 37}, {&other, 12, {0, 0, 24, 30}, 30, 37},
+                             {&glyph, 11, {1, 2, 20, 25}, 30, 37}, {&glyph, 11, {0, 0, 24, 30}, 31, 37},
+                             {&glyph, 11, {0, 0, 24, 30}, 30, 38}, {&glyph, 11, {0, 0, 24, 30}, 17, 21}};
+  // Many sizes, to fill what is kept and make the oldest go.
+  for (int n = 0; n < 40; ++n)
+    looks.push_back({n % 2 ? &glyph : &other, n % 2 ? 11u : 12u, {0, 0, 24, 30}, 40.0f + n * 2, 50.0f + n * 2});
+  std::mt19937 rng(99);
+  auto in = [&rng](double lo, double hi) { return static_cast<float>(lo + (hi - lo) * (rng() / 4294967296.0)); };
+  platform::releaseTurnScratch();
+  for (int round = 0; round < 2; ++round)
+    for (std::size_t i = 0; i < looks.size(); ++i) {
+      const Look& l = looks[i];
+      const SDL_FRect dst{in(0, 900), in(0, 650), l.w, l.h};
+      Case k{l.pixels, 24, 30, l.src, dst, 0, {}, 0, 255, 255, 255, 255, SDL_BLENDMODE_BLEND};
+      if (i % 4 == 1) k.a = static_cast<Uint8>(1 + rng() % 255), k.b = static_cast<Uint8>(rng() % 256);
+      if (i % 5 == 2) k.blend = SDL_BLENDMODE_ADD;
+      Way way{true, {}, false, true, l.name, false};
+      if (i % 3 == 2) {
+        const int cx = static_cast<int>(k.dst.x * 1.1f), cy = static_cast<int>(k.dst.y * 1.1f);
+        way.only = SDL_Rect{cx + static_cast<int>(rng() % 20), cy + static_cast<int>(rng() % 20),
+                            static_cast<int>(1 + rng() % 60), static_cast<int>(1 + rng() % 60)};
+      }
+      const int differing = compare(k, way);
+      if (differing < 0) continue;
+      EXPECT_EQ(differing, 0) << "round " << round << " look " << i;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, SoftTurnTest, ::testing::ValuesIn(testing_support::comparisonDisplays()),

@@ -86,6 +86,7 @@ int SdlComparisonFixture::compare(const Case& k, const Way& way, OurDrawing ours
   if (way.spans) c.rowSpans = spans.data();
   c.only = way.only;
   c.filtered = way.smooth;
+  c.picture = way.picture;
   const bool whole = way.only.w <= 0 || way.only.h <= 0;
 
   // Ours is drawn by each set of kernels the processor can run (the wide
@@ -96,6 +97,7 @@ int SdlComparisonFixture::compare(const Case& k, const Way& way, OurDrawing ours
     if (!platform::setWideKernels(wide)) continue;
     ++runs;
     mine = before;
+    if (way.afresh) platform::releaseTurnScratch();
     SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormatFrom(mine.data(), frame_->w, frame_->h, 32, frame_->pitch,
                                                            frame_->format->format);
     const bool drawn = ours(copy, c);

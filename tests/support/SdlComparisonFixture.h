@@ -47,11 +47,15 @@ struct Case {
 // How the case is drawn: turned or a plain scaled copy, smoothed or not,
 // and how our side is asked: with the picture's row spans handed over or
 // found by itself, and the whole frame or only a part of it.
+// With a name for the picture, our side may keep what it works out for the
+// next calls; afresh, each set of kernels starts from nothing kept.
 struct Way {
   bool spans = false;
   SDL_Rect only{};
   bool turned = true;
   bool smooth = true;
+  std::uint64_t picture = 0;
+  bool afresh = false;
 };
 
 using OurDrawing = bool (*)(SDL_Surface* frame, const platform::TurnedCopy& copy);

@@ -981,6 +981,7 @@ bool SdlGraphics::runOwnTurn(const FrameOp& op) {
   c.viewX = g.view.x, c.viewY = g.view.y;
   c.clip = g.view;
   c.rowSpans = op.rowSpans;
+  c.picture = op.picture;
   c.only = only_;
   // Whatever SDL still holds queued lands first.
   SDL_RenderFlush(r);

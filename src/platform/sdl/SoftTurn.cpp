@@ -483,16 +483,15 @@ WIDE int genericBlendWide(const u32* src, u32* dst, int n, const BlendState& st)
   for (; i + 8 <= n; i += 8) {
     const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
     auto* out = reinterpret_cast<__m256i*>(dst + i);
-    if (plain) {
-      const __m256i a = _mm256_srli_epi32(sv, 24);
-      if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, full)) == -1) {
-        _mm256_storeu_si256(out, _mm256_and_si256(sv, kept));
-        continue;
-      }
-      if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, zero)) == -1) {
-        if (!st.dstAlpha) _mm256_storeu_si256(out, _mm256_and_si256(_mm256_loadu_si256(out), kept));
-        continue;
-      }
+    const __m256i a = _mm256_srli_epi32(sv, 24);
+    if (plain && _mm256_movemask_epi8(_mm256_cmpeq_epi32(a, full)) == -1) {
+      _mm256_storeu_si256(out, _mm256_and_si256(sv, kept));
+      continue;
+    }
+    // Clear pixels leave the frame's colours, tinted, faded or added alike.
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, zero)) == -1) {
+      if (!st.dstAlpha) _mm256_storeu_si256(out, _mm256_and_si256(_mm256_loadu_si256(out), kept));
+      continue;
     }
     const __m256i d = _mm256_loadu_si256(out);
     __m256i pLo, aLo, pHi, aHi;
@@ -567,9 +566,12 @@ void blendRow(const u32* src, u32* dst, int n, const BlendState& st) {
   auto one = [&](int i) {
     const u32 s = src[i], d = dst[i];
     const u32 sA = s >> 24;
-    if (sA == 0 && st.dstAlpha) return;
-    if (plain && (sA == 0 || sA == 255)) {
-      dst[i] = (sA ? s : d) & kept;
+    if (sA == 0) {
+      dst[i] = d & kept;
+      return;
+    }
+    if (plain && sA == 255) {
+      dst[i] = s & kept;
       return;
     }
     dst[i] = genericBlend(s, d, st);
@@ -584,16 +586,15 @@ void blendRow(const u32* src, u32* dst, int n, const BlendState& st) {
   for (; i + 4 <= n; i += 4) {
     const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
     __m128i* out = reinterpret_cast<__m128i*>(dst + i);
-    if (plain) {
-      const __m128i a = _mm_srli_epi32(sv, 24);
-      if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, full)) == 0xFFFF) {
-        _mm_storeu_si128(out, _mm_and_si128(sv, mask));
-        continue;
-      }
-      if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xFFFF) {
-        if (!st.dstAlpha) _mm_storeu_si128(out, _mm_and_si128(_mm_loadu_si128(out), mask));
-        continue;
-      }
+    const __m128i a = _mm_srli_epi32(sv, 24);
+    if (plain && _mm_movemask_epi8(_mm_cmpeq_epi32(a, full)) == 0xFFFF) {
+      _mm_storeu_si128(out, _mm_and_si128(sv, mask));
+      continue;
+    }
+    // Clear pixels leave the frame's colours, tinted, faded or added alike.
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xFFFF) {
+      if (!st.dstAlpha) _mm_storeu_si128(out, _mm_and_si128(_mm_loadu_si128(out), mask));
+      continue;
     }
     _mm_storeu_si128(out, four(sv, _mm_loadu_si128(out)));
   }
@@ -620,7 +621,8 @@ struct Scaler {
 // Blends one row of source pixels onto the frame, and on frames without
 // alpha, where the blitter rewrites every pixel, clears the unused byte of
 // the window's pixels that only zeros would reach.
-void blendSpan(const u32* src, u32* dst, int from, int to, int winFrom, int winTo, const BlendState& st) {
+// As blendSpan, src pointing at the pixel for dst[from].
+void blendSpanFrom(const u32* src, u32* dst, int from, int to, int winFrom, int winTo, const BlendState& st) {
   const bool rewritesAll = !st.dstAlpha && (st.add || st.modColour || st.modAlpha);
   if (from >= to) {
     if (rewritesAll)
@@ -631,7 +633,11 @@ void blendSpan(const u32* src, u32* dst, int from, int to, int winFrom, int winT
     for (int i = winFrom; i < from; ++i) dst[i] &= 0x00FFFFFFu;
     for (int i = to; i < winTo; ++i) dst[i] &= 0x00FFFFFFu;
   }
-  blendRow(src + from, dst + from, to - from, st);
+  blendRow(src, dst + from, to - from, st);
+}
+
+void blendSpan(const u32* src, u32* dst, int from, int to, int winFrom, int winTo, const BlendState& st) {
+  blendSpanFrom(from < to ? src + from : src, dst, from, to, winFrom, winTo, st);
 }
 
 // The linear stretch of one display row in two passes: down the two source
@@ -789,62 +795,153 @@ void stretchLinear(const u32* src, int srcW, int srcH, int srcPitch, u32* dst, i
   }
 }
 
+// SDL's linear stretch of the rectangle part of a plane to a display
+// rectangle w x h, one display row at a time, over the columns that can
+// reach the pixels of the plane's rows, which are zero outside the columns
+// [lo, hi).
+class RowStretch {
+ public:
+  RowStretch(const u32* plane, int pitch, const int* lo, const int* hi, const SDL_Rect& part, int w, int h,
+             Scratch& work)
+      : plane_(plane), pitch_(pitch), lo_(lo), hi_(hi), part_(part), sh_(part.h, h), sw_(part.w, w), work_(work) {
+    perStep_ = 1.0 / sw_.step;
+    // Where each output column reads, the same on every row.
+    tapsOf(sw_, work.taps);
+    if (work.vline.size() < 4u * part.w + 8) work.vline.resize(4u * part.w + 8);
+  }
+  // Display row i, of its columns [k0, k1) those that can differ from
+  // zero: [*ka, *kb), into line (indexed as the row); false when none.
+  bool row(int i, int k0, int k1, u32* line, int* ka, int* kb) const {
+    const bool rowPad = sh_.padded(i);
+    const int r0 = part_.y + (rowPad ? (i < sh_.leftPad ? 0 : part_.h - 1) : srcIndex(sh_.sum(i)));
+    const int r1 = rowPad ? r0 : r0 + 1;
+    const int fh0 = rowPad ? 0 : fracOf(sh_.sum(i)), fh1 = kFracOne - fh0;
+    if (lo_[r0] >= hi_[r0] && lo_[r1] >= hi_[r1]) return false;
+    // The columns with pixels, relative to the part.
+    const int ulo = std::min(lo_[r0], lo_[r1]) - part_.x;
+    const int uhi = std::max(hi_[r0], hi_[r1]) - part_.x;
+    // Output k reads columns index(k) and index(k) + 1.
+    int a = sw_.leftPad, b = sw_.dstN - sw_.rightPad;
+    {
+      const double ta = (static_cast<double>(ulo - 1) * 65536.0 - static_cast<double>(sw_.start)) * perStep_;
+      const double tb = (static_cast<double>(uhi) * 65536.0 - static_cast<double>(sw_.start)) * perStep_;
+      a = static_cast<int>(std::floor(std::clamp(ta - 1, double(a), double(b))));
+      b = static_cast<int>(std::ceil(std::clamp(tb + 1, double(a), double(b))));
+    }
+    if (ulo <= 1) a = 0;
+    if (uhi >= part_.w - 1) b = sw_.dstN;
+    a = std::max(a, k0), b = std::min(b, k1);
+    if (a >= b) return false;
+    // The columns those outputs read, mixed down the rows once each.
+    const Tap* taps = work_.taps.data();
+    const int colLo = taps[a].col, colHi = taps[b - 1].col + 1;
+    verticalPass(plane_ + static_cast<std::ptrdiff_t>(r0) * pitch_ + part_.x,
+                 plane_ + static_cast<std::ptrdiff_t>(r1) * pitch_ + part_.x, colLo, colHi, fh0, fh1,
+                 work_.vline.data());
+    horizontalPass(work_.vline.data(), taps + a, b - a, line + a);
+    *ka = a, *kb = b;
+    return true;
+  }
+
+ private:
+  const u32* plane_;
+  int pitch_;
+  const int *lo_, *hi_;
+  SDL_Rect part_;
+  Scaler sh_, sw_;
+  Scratch& work_;
+  double perStep_ = 0;
+};
+
 // SDL's linear stretch of the rectangle part of a plane to the frame's
 // rectangle at, blended, drawing only the frame pixels in out; row by row,
-// straight onto the frame, over the columns that can reach the pixels of
-// the plane's rows, which are zero outside the columns [lo, hi).
+// straight onto the frame.
 void stretchOnto(SDL_Surface* frame, const u32* plane, int pitch, const int* lo, const int* hi, const SDL_Rect& part,
                  const SDL_Rect& at, const SDL_Rect& out, const BlendState& st, Scratch& work) {
-  const Scaler sh(part.h, at.h), sw(part.w, at.w);
   auto* base = static_cast<std::uint8_t*>(frame->pixels);
-  auto frameRow = [&](int y) {
-    return reinterpret_cast<u32*>(base + static_cast<std::ptrdiff_t>(y) * frame->pitch) + at.x;
-  };
   const int k0 = out.x - at.x, k1 = k0 + out.w;
   std::vector<u32>& line = work.line;
   if (line.size() < static_cast<std::size_t>(at.w)) line.resize(at.w);
-  const double perStep = 1.0 / sw.step;
-  // Where each output column reads, the same on every row.
-  std::vector<Tap>& taps = work.taps;
-  tapsOf(sw, taps);
-  std::vector<std::int16_t>& vline = work.vline;
-  if (vline.size() < 4u * part.w + 8) vline.resize(4u * part.w + 8);
+  const RowStretch stretch(plane, pitch, lo, hi, part, at.w, at.h, work);
   for (int i = out.y - at.y; i < out.y - at.y + out.h; ++i) {
-    const bool rowPad = sh.padded(i);
-    const int r0 = part.y + (rowPad ? (i < sh.leftPad ? 0 : part.h - 1) : srcIndex(sh.sum(i)));
-    const int r1 = rowPad ? r0 : r0 + 1;
-    const int fh0 = rowPad ? 0 : fracOf(sh.sum(i)), fh1 = kFracOne - fh0;
-    // The columns with pixels, relative to the part.
-    const int ulo = std::min(lo[r0], lo[r1]) - part.x;
-    const int uhi = std::max(hi[r0], hi[r1]) - part.x;
-    u32* dst = frameRow(i + at.y);
-    if (lo[r0] >= hi[r0] && lo[r1] >= hi[r1]) {
-      blendSpan(line.data(), dst, 0, 0, k0, k1, st);
-      continue;
-    }
-    // Output k reads columns index(k) and index(k) + 1.
-    int ka = sw.leftPad, kb = sw.dstN - sw.rightPad;
-    {
-      const double ta = (static_cast<double>(ulo - 1) * 65536.0 - static_cast<double>(sw.start)) * perStep;
-      const double tb = (static_cast<double>(uhi) * 65536.0 - static_cast<double>(sw.start)) * perStep;
-      ka = static_cast<int>(std::floor(std::clamp(ta - 1, double(ka), double(kb))));
-      kb = static_cast<int>(std::ceil(std::clamp(tb + 1, double(ka), double(kb))));
-    }
-    if (ulo <= 1) ka = 0;
-    if (uhi >= part.w - 1) kb = sw.dstN;
-    ka = std::max(ka, k0), kb = std::min(kb, k1);
-    if (ka >= kb) {
-      blendSpan(line.data(), dst, 0, 0, k0, k1, st);
-      continue;
-    }
-    // The columns those outputs read, mixed down the rows once each.
-    const int colLo = taps[ka].col, colHi = taps[kb - 1].col + 1;
-    verticalPass(plane + static_cast<std::ptrdiff_t>(r0) * pitch + part.x, plane + static_cast<std::ptrdiff_t>(r1) * pitch + part.x, colLo, colHi, fh0, fh1, vline.data());
-    horizontalPass(vline.data(), taps.data() + ka, kb - ka, line.data() + ka);
+    u32* dst = reinterpret_cast<u32*>(base + static_cast<std::ptrdiff_t>(i + at.y) * frame->pitch) + at.x;
+    int ka = 0, kb = 0;
+    if (!stretch.row(i, k0, k1, line.data(), &ka, &kb)) ka = kb = 0;
     blendSpan(line.data(), dst, ka, kb, k0, k1, st);
   }
 }
 
+// Smoothed copies of named pictures as last stretched to the display, before
+// the blend: letters and buttons are drawn at the same size frame after
+// frame, and only the blend depends on what lies under them.
+struct KeptStretch {
+  std::uint64_t picture = 0;
+  SDL_Rect part{};
+  int w = 0, h = 0;
+  // Each row's columns [from, to) that can differ from zero; their pixels
+  // one row after another, row i's from start[i].
+  std::vector<int> from, to, start;
+  std::vector<u32> px;
+  std::uint64_t used = 0;
+  std::size_t bytes() const { return px.size() * 4 + from.size() * 12 + sizeof(KeptStretch); }
+};
+
+// Enough for the letters and buttons of a screen; the copies used least
+// lately make room for new ones.
+constexpr std::size_t kKeptStretchBytes = 256 * 1024;
+// Larger copies are stretched each time.
+constexpr int kKeptStretchPixels = 128 * 128;
+
+struct KeptStretches {
+  std::vector<KeptStretch> copies;
+  std::size_t bytes = 0;
+  std::uint64_t clock = 0;
+  const KeptStretch* find(std::uint64_t picture, const SDL_Rect& part, int w, int h) {
+    for (KeptStretch& k : copies)
+      if (k.picture == picture && k.w == w && k.h == h && k.part.x == part.x && k.part.y == part.y &&
+          k.part.w == part.w && k.part.h == part.h) {
+        k.used = ++clock;
+        return &k;
+      }
+    return nullptr;
+  }
+  const KeptStretch* add(KeptStretch&& k) {
+    const std::size_t need = k.bytes();
+    if (need > kKeptStretchBytes / 4) return nullptr;
+    while (bytes + need > kKeptStretchBytes && !copies.empty()) {
+      auto oldest = std::min_element(copies.begin(), copies.end(),
+                                     [](const KeptStretch& a, const KeptStretch& b) { return a.used < b.used; });
+      bytes -= oldest->bytes();
+      *oldest = std::move(copies.back());
+      copies.pop_back();
+    }
+    bytes += need;
+    k.used = ++clock;
+    copies.push_back(std::move(k));
+    return &copies.back();
+  }
+};
+KeptStretches keptStretches;
+
+// The whole of a smoothed copy stretched to w x h, row by row, as
+// stretchOnto stretches it.
+KeptStretch stretchWhole(const TurnedCopy& c, const int* lo, const int* hi, const SDL_Rect& part, int w, int h,
+                         Scratch& work) {
+  KeptStretch k;
+  k.picture = c.picture, k.part = part, k.w = w, k.h = h;
+  k.from.resize(h), k.to.resize(h), k.start.resize(h);
+  std::vector<u32>& line = work.line;
+  if (line.size() < static_cast<std::size_t>(w)) line.resize(w);
+  const RowStretch stretch(c.pixels, c.pitch, lo, hi, part, w, h, work);
+  for (int i = 0; i < h; ++i) {
+    int ka = 0, kb = 0;
+    if (!stretch.row(i, 0, w, line.data(), &ka, &kb)) ka = kb = 0;
+    k.from[i] = ka, k.to[i] = kb, k.start[i] = static_cast<int>(k.px.size());
+    k.px.insert(k.px.end(), line.begin() + ka, line.begin() + kb);
+  }
+  k.px.shrink_to_fit();
+  return k;
+}
 
 }  // namespace
 
@@ -862,6 +959,7 @@ bool setWideKernels(bool on) {
 void releaseTurnScratch() {
   scratch = Scratch{};
   scaledScratch = Scratch{};
+  keptStretches = KeptStretches{};
 }
 
 std::vector<std::uint32_t> rowSpansOf(const std::uint32_t* pixels, int width, int height, int pitch) {
@@ -1163,17 +1261,40 @@ bool drawScaledSmooth(SDL_Surface* frame, const TurnedCopy& c) {
   Scratch& scratch = scaledScratch;
   std::vector<int>& lo = scratch.spanLo;
   std::vector<int>& hi = scratch.spanHi;
-  lo.resize(c.height), hi.resize(c.height);
-  for (int y = part.y; y < part.y + part.h; ++y) {
-    int a = part.x, b = part.x + part.w;
-    if (c.rowSpans) {
-      const u32 s = c.rowSpans[y];
-      a = std::max(a, static_cast<int>(s & 0xFFFF)), b = std::min(b, static_cast<int>(s >> 16));
+  const BlendState st = BlendState::of(c, frame->format->format);
+  const KeptStretch* kept = nullptr;
+  const bool keep = c.picture != 0 && at.w * at.h <= kKeptStretchPixels;
+  if (keep) kept = keptStretches.find(c.picture, part, at.w, at.h);
+  if (!kept) {
+    lo.resize(c.height), hi.resize(c.height);
+    for (int y = part.y; y < part.y + part.h; ++y) {
+      int a = part.x, b = part.x + part.w;
+      if (c.rowSpans) {
+        const u32 s = c.rowSpans[y];
+        a = std::max(a, static_cast<int>(s & 0xFFFF)), b = std::min(b, static_cast<int>(s >> 16));
+      }
+      lo[y] = a < b ? a : kNoLo, hi[y] = a < b ? b : kNoHi;
     }
-    lo[y] = a < b ? a : kNoLo, hi[y] = a < b ? b : kNoHi;
+    if (!keep) {
+      stretchOnto(frame, c.pixels, c.pitch, lo.data(), hi.data(), part, at, out, st, scratch);
+      return true;
+    }
+    kept = keptStretches.add(stretchWhole(c, lo.data(), hi.data(), part, at.w, at.h, scratch));
+    if (!kept) {
+      stretchOnto(frame, c.pixels, c.pitch, lo.data(), hi.data(), part, at, out, st, scratch);
+      return true;
+    }
   }
-  stretchOnto(frame, c.pixels, c.pitch, lo.data(), hi.data(), part, at, out, BlendState::of(c, frame->format->format),
-              scratch);
+  auto* base = static_cast<std::uint8_t*>(frame->pixels);
+  const int k0 = out.x - at.x, k1 = k0 + out.w;
+  for (int i = out.y - at.y; i < out.y - at.y + out.h; ++i) {
+    u32* dst = reinterpret_cast<u32*>(base + static_cast<std::ptrdiff_t>(i + at.y) * frame->pitch) + at.x;
+    const int ka = std::max(kept->from[i], k0), kb = std::min(kept->to[i], k1);
+    if (ka >= kb)
+      blendSpanFrom(nullptr, dst, 0, 0, k0, k1, st);
+    else
+      blendSpanFrom(kept->px.data() + kept->start[i] + (ka - kept->from[i]), dst, ka, kb, k0, k1, st);
+  }
   return true;
 }
 

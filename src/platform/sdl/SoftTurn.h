@@ -37,6 +37,10 @@ struct TurnedCopy {
   // Only the frame pixels inside this rectangle (display pixels) are
   // drawn; the caller puts back everything outside it anyway. Empty: all.
   SDL_Rect only{};
+  // Optional: a number naming these pixels for good (no other pixels ever
+  // get it). A smoothed scaled copy of a named picture keeps its pixels
+  // stretched to the display for the next calls at the same size.
+  std::uint64_t picture = 0;
 };
 
 // The packed row spans of a picture (see TurnedCopy::rowSpans); zero means
@@ -52,7 +56,7 @@ bool setWideKernels(bool on);
 // it does not reproduce (the caller then lets SDL draw it).
 bool drawTurned(SDL_Surface* frame, const TurnedCopy& copy);
 // Lets go of the pixels drawTurned and drawScaledSmooth keep between calls
-// (as large as the largest picture they drew).
+// (as large as the largest picture they drew, and the stretched copies).
 void releaseTurnScratch();
 
 // The software renderer's scaled copy of an unsmoothed picture (no turn,
