@@ -207,6 +207,41 @@ TEST_P(SoftTurnTest, ScaledCopiesGiveSdlsBytes) {
   }
 }
 
+// The turned picture is made a row at a time as the frame's rows need it:
+// narrow strips of the frame, a single row or column, starting inside the
+// figure or at its last rows, cut by the frame's edges, at small angles
+// either way and near a half turn.
+TEST_P(SoftTurnTest, TurnedRowByRowGivesSdlsBytes) {
+  const auto odd = testing_support::blob(37, 53, 9, false, 0.6, 4);
+  struct Row {
+    float x, y;
+    double angle;
+    SDL_Rect only;
+  };
+  const Row rows[] = {
+      {300.5f, 200.25f, 2.0, {}},
+      {300.5f, 200.25f, -2.0, {}},
+      {300.0f, 200.0f, 0.3, {300, 260, 60, 1}},
+      {300.0f, 200.0f, -0.3, {330, 200, 1, 80}},
+      {301.7f, 199.1f, -1.7, {280, 250, 90, 9}},
+      {301.7f, 199.1f, 1.7, {280, 255, 90, 60}},
+      {301.7f, 199.1f, 179.7, {290, 215, 50, 17}},
+      {1000.0f, 740.0f, 1.1, {}},
+      {-20.0f, 740.0f, -1.1, {}},
+      {1000.0f, -30.0f, -2.0, {1000, 0, 40, 30}},
+  };
+  for (const Row& r : rows) {
+    const SDL_FRect dst{r.x, r.y, 37, 53};
+    Case k{&odd, 37, 53, {0, 0, 37, 53}, dst, r.angle, {18, 53}, 0, 255, 255, 255, 255, SDL_BLENDMODE_BLEND};
+    for (const bool spans : {false, true}) {
+      const int differing = compare(k, Way{spans, r.only});
+      if (differing < 0) continue;
+      EXPECT_EQ(differing, 0) << "at " << r.x << "," << r.y << " angle " << r.angle << " only " << r.only.x << ","
+                              << r.only.y << " " << r.only.w << "x" << r.only.h;
+    }
+  }
+}
+
 // Letters drawn frame after frame are stretched once and kept: each kept
 // copy belongs to its picture, part and size alone, and the oldest make
 // room for new ones without disturbing the others.

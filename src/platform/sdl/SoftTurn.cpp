@@ -145,21 +145,33 @@ inline u32 turnedSample(u32 c00, u32 c01, u32 c10, u32 c11, int ex, int ey) {
 #endif
 }
 
-// The turned picture, kept between calls: zero everywhere except, on each
-// row, the columns [lo, hi) the last turn that wrote the row left pixels
-// in. Rows keep one stride, so that a later, smaller picture finds zeros
-// wherever no range says otherwise.
-struct TurnedPlane {
+// A few rows of the turned picture, reused row after row: row y sits in
+// slot y % kSlots, zero everywhere except the columns [lo, hi) its turn
+// left pixels in. A display row reads two neighbouring turned rows, and
+// later display rows only later ones, so the rows stay in the nearest cache
+// instead of a whole turned picture going out to memory and back.
+struct TurnedRows {
+  static constexpr int kSlots = 4;
   std::vector<u32> data;
-  int stride = 0, rows = 0;
-  std::vector<int> lo, hi;
-  void fit(int w, int h) {
-    if (w <= stride && h <= rows) return;
-    stride = std::max(w, stride), rows = std::max(h, rows);
-    data.assign(static_cast<std::size_t>(stride) * rows, 0);
-    lo.assign(rows, 0), hi.assign(rows, 0);
+  int stride = 0;
+  int row[kSlots], lo[kSlots], hi[kSlots];
+  TurnedRows() { forget(); }
+  void forget() {
+    for (int k = 0; k < kSlots; ++k) row[k] = -1, lo[k] = hi[k] = 0;
   }
-  u32* row(int y) { return data.data() + static_cast<std::ptrdiff_t>(y) * stride; }
+  void fit(int w) {
+    if (w <= stride) return;
+    stride = w;
+    data.assign(static_cast<std::size_t>(stride) * kSlots, 0);
+    forget();
+  }
+  // Zero again, holding no row.
+  void clear() {
+    for (int k = 0; k < kSlots; ++k)
+      if (lo[k] < hi[k]) std::fill(slot(k) + lo[k], slot(k) + hi[k], 0u);
+    forget();
+  }
+  u32* slot(int k) { return data.data() + static_cast<std::ptrdiff_t>(k) * stride; }
 };
 
 constexpr int kNoLo = 1 << 29, kNoHi = -(1 << 29);
@@ -282,32 +294,55 @@ WIDE inline unsigned turnEight(const u32* src, int pitch, int mx, int my, int sd
 // stopped.
 WIDE int turnRunWide(const u32* src, int pitch, int mx, int my, int& sdx, int& sdy, int icos, int isin, u32* pc, int x,
                      int xb, int& first, int& last) {
-  for (; x + 8 <= xb; x += 8, sdx += 8 * icos, sdy += 8 * isin) {
-    const unsigned drawn = turnEight(src, pitch, mx, my, sdx, sdy, icos, isin, pc + x);
+  // Kept in registers: the stores into pc could otherwise be them.
+  int px = sdx, py = sdy, lo = first, hi = last;
+  for (; x + 8 <= xb; x += 8, px += 8 * icos, py += 8 * isin) {
+    const unsigned drawn = turnEight(src, pitch, mx, my, px, py, icos, isin, pc + x);
     if (!drawn) continue;
-    first = std::min(first, x + __builtin_ctz(drawn));
-    last = x + 31 - __builtin_clz(drawn);
+    lo = std::min(lo, x + __builtin_ctz(drawn));
+    hi = x + 31 - __builtin_clz(drawn);
   }
+  sdx = px, sdy = py, first = lo, last = hi;
   return x;
 }
 #endif
 
-// Turns the window [x0, x1) x [y0, y1) of the turned picture. A sample
-// needs a non-zero pixel among its 2x2 neighbours to be anything but zero,
-// so each row only visits the columns whose samples can reach the non-zero
-// spans of the source rows the row passes over; the rest stay zero.
-void turn(const u32* src, int sw, int sh, int pitch, const std::vector<int>& pairLo, const std::vector<int>& pairHi,
-          TurnedPlane& dst, const TurnGeometry& g, const SDL_FPoint& centre, bool flipX, bool flipY, int x0, int x1,
-          int y0, int y1) {
-  const int isin = static_cast<int>(g.s * 65536.0), icos = static_cast<int>(g.c * 65536.0);
-  const int cx = static_cast<int>(centre.x * 65536.0), cy = static_cast<int>(centre.y * 65536.0);
-  const int half = 1 << 15;
-  const int mx = sw - 1, my = sh - 1;
-  const double perCos = icos ? 1.0 / icos : 0.0;
-  for (int y = y0; y < y1; ++y) {
-    u32* pc = dst.row(y);
-    if (dst.lo[y] < dst.hi[y]) std::fill(pc + dst.lo[y], pc + dst.hi[y], 0u);
-    dst.lo[y] = dst.hi[y] = 0;
+// Turns rows of the window [x0, x1) of the turned picture, one at a time.
+// A sample needs a non-zero pixel among its 2x2 neighbours to be anything
+// but zero, so each row only visits the columns whose samples can reach
+// the non-zero spans of the source rows the row passes over; the rest stay
+// zero.
+class Turner {
+ public:
+  Turner(const u32* src, int sw, int sh, int pitch, const std::vector<int>& pairLo, const std::vector<int>& pairHi,
+         const TurnGeometry& g, const SDL_FPoint& centre, bool flipX, bool flipY, int x0, int x1)
+      : src_(src),
+        pitch_(pitch),
+        pairLo_(pairLo),
+        pairHi_(pairHi),
+        g_(g),
+        centre_(centre),
+        flipX_(flipX),
+        flipY_(flipY),
+        x0_(x0),
+        x1_(x1) {
+    isin_ = static_cast<int>(g.s * 65536.0), icos_ = static_cast<int>(g.c * 65536.0);
+    cx_ = static_cast<int>(centre.x * 65536.0), cy_ = static_cast<int>(centre.y * 65536.0);
+    mx_ = sw - 1, my_ = sh - 1;
+    perCos_ = icos_ ? 1.0 / icos_ : 0.0;
+  }
+
+  // Turned row y into pc, which is zero on the window; the columns
+  // [*lo, *hi) it left pixels in (empty: none).
+  void row(int y, u32* pc, int* lo, int* hi) const {
+    const bool flipX = flipX_, flipY = flipY_;
+    const int isin = isin_, icos = icos_, cx = cx_, cy = cy_, mx = mx_, my = my_, x0 = x0_, x1 = x1_;
+    const int half = 1 << 15;
+    const TurnGeometry& g = g_;
+    const SDL_FPoint& centre = centre_;
+    const u32* src = src_;
+    const int pitch = pitch_;
+    *lo = *hi = 0;
     const double srcX = g.box.x + 0 + 0.5 - centre.x;
     const double srcY = g.box.y + y + 0.5 - centre.y;
     const int sdx0 = static_cast<int>((icos * srcX - isin * srcY) + cx - half);
@@ -321,20 +356,20 @@ void turn(const u32* src, int sw, int sh, int pitch, const std::vector<int>& pai
     if (flipY) std::tie(rowA, rowB) = std::pair(my - rowB, my - rowA);
     rowA = std::max(rowA, 0), rowB = std::min(rowB, my - 1);
     int colLo = kNoLo, colHi = kNoHi;
-    for (int r = rowA; r <= rowB; ++r) colLo = std::min(colLo, pairLo[r]), colHi = std::max(colHi, pairHi[r]);
+    for (int r = rowA; r <= rowB; ++r) colLo = std::min(colLo, pairLo_[r]), colHi = std::max(colHi, pairHi_[r]);
     colLo = std::max(colLo, 0), colHi = std::min(colHi, mx);
-    if (colLo >= colHi) continue;
+    if (colLo >= colHi) return;
     // Those columns as unmirrored sample positions, then as x.
     int rawLo = colLo, rawHi = colHi - 1;
     if (flipX) std::tie(rawLo, rawHi) = std::pair(mx - rawHi, mx - rawLo);
     int xa = x0, xb = x1;
     if (icos != 0) {
-      const double ta = (static_cast<double>(rawLo) * 65536.0 - sdx0) * perCos;
-      const double tb = (static_cast<double>(rawHi + 1) * 65536.0 - sdx0) * perCos;
+      const double ta = (static_cast<double>(rawLo) * 65536.0 - sdx0) * perCos_;
+      const double tb = (static_cast<double>(rawHi + 1) * 65536.0 - sdx0) * perCos_;
       xa = static_cast<int>(std::floor(std::clamp(std::min(ta, tb) - 1, double(x0), double(x1))));
       xb = static_cast<int>(std::ceil(std::clamp(std::max(ta, tb) + 1, double(x0), double(x1))));
     } else if (((sdx0 >> 16) < rawLo) || ((sdx0 >> 16) > rawHi)) {
-      continue;
+      return;
     }
     int first = xb, last = xa - 1;
     int sdx = sdx0 + xa * icos, sdy = sdy0 + xa * isin;
@@ -358,9 +393,33 @@ void turn(const u32* src, int sw, int sh, int pitch, const std::vector<int>& pai
       pc[x] = v;
       first = std::min(first, x), last = x;
     }
-    if (first <= last) dst.lo[y] = first, dst.hi[y] = last + 1;
+    if (first <= last) *lo = first, *hi = last + 1;
   }
-}
+
+  // Turned row y in the ring, turned now unless it is there already.
+  const u32* in(TurnedRows& rows, int y, int* lo, int* hi) const {
+    const int k = y % TurnedRows::kSlots;
+    u32* pc = rows.slot(k);
+    if (rows.row[k] != y) {
+      if (rows.lo[k] < rows.hi[k]) std::fill(pc + rows.lo[k], pc + rows.hi[k], 0u);
+      row(y, pc, &rows.lo[k], &rows.hi[k]);
+      rows.row[k] = y;
+    }
+    *lo = rows.lo[k], *hi = rows.hi[k];
+    return pc;
+  }
+
+ private:
+  const u32* src_;
+  int pitch_;
+  const std::vector<int>&pairLo_, &pairHi_;
+  TurnGeometry g_;
+  SDL_FPoint centre_;
+  bool flipX_, flipY_;
+  int x0_, x1_;
+  int isin_ = 0, icos_ = 0, cx_ = 0, cy_ = 0, mx_ = 0, my_ = 0;
+  double perCos_ = 0;
+};
 
 // ---- the blend onto the frame, as SDL's blitters for these formats do it.
 
@@ -768,7 +827,7 @@ void tapsOf(const Scaler& sw, std::vector<Tap>& taps) {
 
 struct Scratch {
   Plane fitted;
-  TurnedPlane turned;
+  TurnedRows turned;
   std::vector<u32> line;
   std::vector<Tap> taps;
   std::vector<std::int16_t> vline;
@@ -795,31 +854,43 @@ void stretchLinear(const u32* src, int srcW, int srcH, int srcPitch, u32* dst, i
   }
 }
 
+// A plane of pixels whose rows are zero outside the columns [lo, hi).
+struct PlaneRows {
+  const u32* pixels;
+  int pitch;
+  const int *lo, *hi;
+};
+
 // SDL's linear stretch of the rectangle part of a plane to a display
 // rectangle w x h, one display row at a time, over the columns that can
-// reach the pixels of the plane's rows, which are zero outside the columns
-// [lo, hi).
+// reach the pixels of the two plane rows it mixes.
 class RowStretch {
  public:
-  RowStretch(const u32* plane, int pitch, const int* lo, const int* hi, const SDL_Rect& part, int w, int h,
-             Scratch& work)
-      : plane_(plane), pitch_(pitch), lo_(lo), hi_(hi), part_(part), sh_(part.h, h), sw_(part.w, w), work_(work) {
+  RowStretch(const SDL_Rect& part, int w, int h, Scratch& work)
+      : part_(part), sh_(part.h, h), sw_(part.w, w), work_(work) {
     perStep_ = 1.0 / sw_.step;
     // Where each output column reads, the same on every row.
     tapsOf(sw_, work.taps);
     if (work.vline.size() < 4u * part.w + 8) work.vline.resize(4u * part.w + 8);
   }
-  // Display row i, of its columns [k0, k1) those that can differ from
-  // zero: [*ka, *kb), into line (indexed as the row); false when none.
-  bool row(int i, int k0, int k1, u32* line, int* ka, int* kb) const {
+  // The plane rows display row i mixes; never fewer on a later row.
+  void sources(int i, int* r0, int* r1) const {
     const bool rowPad = sh_.padded(i);
-    const int r0 = part_.y + (rowPad ? (i < sh_.leftPad ? 0 : part_.h - 1) : srcIndex(sh_.sum(i)));
-    const int r1 = rowPad ? r0 : r0 + 1;
+    *r0 = part_.y + (rowPad ? (i < sh_.leftPad ? 0 : part_.h - 1) : srcIndex(sh_.sum(i)));
+    *r1 = rowPad ? *r0 : *r0 + 1;
+  }
+  // Display row i from its two plane rows (their columns from the plane's
+  // left edge, non-zero only within [lo, hi)): of its columns [k0, k1)
+  // those that can differ from zero, [*ka, *kb), into line (indexed as the
+  // row); false when none.
+  bool row(int i, const u32* p0, int lo0, int hi0, const u32* p1, int lo1, int hi1, int k0, int k1, u32* line, int* ka,
+           int* kb) const {
+    if (lo0 >= hi0 && lo1 >= hi1) return false;
+    const bool rowPad = sh_.padded(i);
     const int fh0 = rowPad ? 0 : fracOf(sh_.sum(i)), fh1 = kFracOne - fh0;
-    if (lo_[r0] >= hi_[r0] && lo_[r1] >= hi_[r1]) return false;
     // The columns with pixels, relative to the part.
-    const int ulo = std::min(lo_[r0], lo_[r1]) - part_.x;
-    const int uhi = std::max(hi_[r0], hi_[r1]) - part_.x;
+    const int ulo = std::min(lo0, lo1) - part_.x;
+    const int uhi = std::max(hi0, hi1) - part_.x;
     // Output k reads columns index(k) and index(k) + 1.
     int a = sw_.leftPad, b = sw_.dstN - sw_.rightPad;
     {
@@ -835,18 +906,20 @@ class RowStretch {
     // The columns those outputs read, mixed down the rows once each.
     const Tap* taps = work_.taps.data();
     const int colLo = taps[a].col, colHi = taps[b - 1].col + 1;
-    verticalPass(plane_ + static_cast<std::ptrdiff_t>(r0) * pitch_ + part_.x,
-                 plane_ + static_cast<std::ptrdiff_t>(r1) * pitch_ + part_.x, colLo, colHi, fh0, fh1,
-                 work_.vline.data());
+    verticalPass(p0 + part_.x, p1 + part_.x, colLo, colHi, fh0, fh1, work_.vline.data());
     horizontalPass(work_.vline.data(), taps + a, b - a, line + a);
     *ka = a, *kb = b;
     return true;
   }
+  bool row(int i, const PlaneRows& plane, int k0, int k1, u32* line, int* ka, int* kb) const {
+    int r0 = 0, r1 = 0;
+    sources(i, &r0, &r1);
+    return row(i, plane.pixels + static_cast<std::ptrdiff_t>(r0) * plane.pitch, plane.lo[r0], plane.hi[r0],
+               plane.pixels + static_cast<std::ptrdiff_t>(r1) * plane.pitch, plane.lo[r1], plane.hi[r1], k0, k1, line,
+               ka, kb);
+  }
 
  private:
-  const u32* plane_;
-  int pitch_;
-  const int *lo_, *hi_;
   SDL_Rect part_;
   Scaler sh_, sw_;
   Scratch& work_;
@@ -862,11 +935,12 @@ void stretchOnto(SDL_Surface* frame, const u32* plane, int pitch, const int* lo,
   const int k0 = out.x - at.x, k1 = k0 + out.w;
   std::vector<u32>& line = work.line;
   if (line.size() < static_cast<std::size_t>(at.w)) line.resize(at.w);
-  const RowStretch stretch(plane, pitch, lo, hi, part, at.w, at.h, work);
+  const RowStretch stretch(part, at.w, at.h, work);
+  const PlaneRows rows{plane, pitch, lo, hi};
   for (int i = out.y - at.y; i < out.y - at.y + out.h; ++i) {
     u32* dst = reinterpret_cast<u32*>(base + static_cast<std::ptrdiff_t>(i + at.y) * frame->pitch) + at.x;
     int ka = 0, kb = 0;
-    if (!stretch.row(i, k0, k1, line.data(), &ka, &kb)) ka = kb = 0;
+    if (!stretch.row(i, rows, k0, k1, line.data(), &ka, &kb)) ka = kb = 0;
     blendSpan(line.data(), dst, ka, kb, k0, k1, st);
   }
 }
@@ -932,10 +1006,11 @@ KeptStretch stretchWhole(const TurnedCopy& c, const int* lo, const int* hi, cons
   k.from.resize(h), k.to.resize(h), k.start.resize(h);
   std::vector<u32>& line = work.line;
   if (line.size() < static_cast<std::size_t>(w)) line.resize(w);
-  const RowStretch stretch(c.pixels, c.pitch, lo, hi, part, w, h, work);
+  const RowStretch stretch(part, w, h, work);
+  const PlaneRows rows{c.pixels, c.pitch, lo, hi};
   for (int i = 0; i < h; ++i) {
     int ka = 0, kb = 0;
-    if (!stretch.row(i, 0, w, line.data(), &ka, &kb)) ka = kb = 0;
+    if (!stretch.row(i, rows, 0, w, line.data(), &ka, &kb)) ka = kb = 0;
     k.from[i] = ka, k.to[i] = kb, k.start[i] = static_cast<int>(k.px.size());
     k.px.insert(k.px.end(), line.begin() + ka, line.begin() + kb);
   }
@@ -1059,11 +1134,11 @@ bool drawTurned(SDL_Surface* frame, const TurnedCopy& c) {
   if (!SDL_IntersectRect(&out, &c.clip, &out)) return true;
   if (c.only.w > 0 && c.only.h > 0 && !SDL_IntersectRect(&out, &c.only, &out)) return true;
 
-  // Only the turned pixels those need are turned.
-  Scaler sh(part.h, stretch ? at.h : part.h), sw(part.w, stretch ? at.w : part.w);
-  int tx0 = out.x - at.x, tx1 = tx0 + out.w, ty0 = out.y - at.y, ty1 = ty0 + out.h;
+  // Only the turned columns those need are turned (and only the rows they
+  // need, as they need them).
+  int tx0 = out.x - at.x, tx1 = tx0 + out.w;
   if (stretch) {
-    ty0 = part.y + sh.index(ty0), ty1 = part.y + std::min(part.h - 1, sh.index(ty1 - 1) + 1) + 1;
+    const Scaler sw(part.w, at.w);
     tx0 = part.x + sw.index(tx0), tx1 = part.x + std::min(part.w - 1, sw.index(tx1 - 1) + 1) + 1;
   }
 
@@ -1088,10 +1163,12 @@ bool drawTurned(SDL_Surface* frame, const TurnedCopy& c) {
     pairHi[y] = std::max(hi[y], hi[y + 1]);
   }
 
-  TurnedPlane& turned = scratch.turned;
-  turned.fit(g.box.w, g.box.h);
-  turn(fitted, fin.w, fin.h, fittedPitch, pairLo, pairHi, turned, g, c.centre, (c.flip & SDL_FLIP_HORIZONTAL) != 0,
-       (c.flip & SDL_FLIP_VERTICAL) != 0, tx0, tx1, ty0, ty1);
+  // Turned a row at a time, just before a row of the frame needs it.
+  const Turner turner(fitted, fin.w, fin.h, fittedPitch, pairLo, pairHi, g, c.centre,
+                      (c.flip & SDL_FLIP_HORIZONTAL) != 0, (c.flip & SDL_FLIP_VERTICAL) != 0, tx0, tx1);
+  TurnedRows& rows = scratch.turned;
+  rows.fit(g.box.w);
+  rows.clear();
 
   auto* base = static_cast<std::uint8_t*>(frame->pixels);
   auto frameRow = [&](int y) {
@@ -1100,14 +1177,25 @@ bool drawTurned(SDL_Surface* frame, const TurnedCopy& c) {
   const int k0 = out.x - at.x, k1 = k0 + out.w;
   if (!stretch) {
     for (int y = out.y; y < out.y + out.h; ++y) {
-      const int ty = y - at.y;
-      blendSpan(turned.row(ty), frameRow(y), std::max(k0, turned.lo[ty]), std::min(k1, turned.hi[ty]), k0, k1, st);
+      int from = 0, to = 0;
+      const u32* turned = turner.in(rows, y - at.y, &from, &to);
+      blendSpan(turned, frameRow(y), std::max(k0, from), std::min(k1, to), k0, k1, st);
     }
     return true;
   }
 
   // Stretched to the display row by row, straight onto the frame.
-  stretchOnto(frame, turned.data.data(), turned.stride, turned.lo.data(), turned.hi.data(), part, at, out, st, scratch);
+  std::vector<u32>& line = scratch.line;
+  if (line.size() < static_cast<std::size_t>(at.w)) line.resize(at.w);
+  const RowStretch stretched(part, at.w, at.h, scratch);
+  for (int i = out.y - at.y; i < out.y - at.y + out.h; ++i) {
+    int r0 = 0, r1 = 0, lo0 = 0, hi0 = 0, lo1 = 0, hi1 = 0, ka = 0, kb = 0;
+    stretched.sources(i, &r0, &r1);
+    const u32* p0 = turner.in(rows, r0, &lo0, &hi0);
+    const u32* p1 = turner.in(rows, r1, &lo1, &hi1);
+    if (!stretched.row(i, p0, lo0, hi0, p1, lo1, hi1, k0, k1, line.data(), &ka, &kb)) ka = kb = 0;
+    blendSpan(line.data(), frameRow(i + at.y), ka, kb, k0, k1, st);
+  }
   return true;
 }
 
