@@ -187,14 +187,15 @@ TEST_P(SoftTurnTest, ScaledCopiesGiveSdlsBytes) {
       EXPECT_EQ(compare(k, part), 0) << (smooth ? "smooth" : "unsmoothed") << " #" << i << " only " << part.only.x
                                      << "," << part.only.y;
       if (!smooth) continue;
-      // Named, a smoothed copy is stretched whole and kept, then drawn
-      // again, over another part, from what was kept; earlier cases left
-      // copies of the same picture at other sizes and parts.
+      // Named, a smoothed copy is stretched whole and kept when it comes
+      // again, then drawn over another part from what was kept; earlier
+      // cases left copies of the same picture at other sizes and parts.
       Way named = whole, namedPart = part;
       named.picture = namedPart.picture = big ? 1 : 2;
       named.afresh = i % 3 == 0;
       EXPECT_EQ(compare(k, named), 0) << "named #" << i;
       EXPECT_EQ(compare(k, namedPart), 0) << "named #" << i << " only " << part.only.x << "," << part.only.y;
+      EXPECT_EQ(compare(k, namedPart), 0) << "named again #" << i;
     }
     // Scaled displays draw nearly all of them; at 1:1 most come out
     // unscaled or scaled, depending on their size.
@@ -263,7 +264,8 @@ TEST_P(SoftTurnTest, KeptScaledCopiesGiveSdlsBytes) {
   std::mt19937 rng(99);
   auto in = [&rng](double lo, double hi) { return static_cast<float>(lo + (hi - lo) * (rng() / 4294967296.0)); };
   platform::releaseTurnScratch();
-  for (int round = 0; round < 2; ++round)
+  // Kept the second time, drawn from what was kept the third.
+  for (int round = 0; round < 3; ++round)
     for (std::size_t i = 0; i < looks.size(); ++i) {
       const Look& l = looks[i];
       const SDL_FRect dst{in(0, 900), in(0, 650), l.w, l.h};

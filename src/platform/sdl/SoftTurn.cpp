@@ -970,6 +970,27 @@ struct KeptStretches {
   std::vector<KeptStretch> copies;
   std::size_t bytes = 0;
   std::uint64_t clock = 0;
+  // The copies last asked for and not kept: a copy is kept when it comes
+  // again, so that one whose size changes every frame (a caption growing)
+  // is not stretched whole and kept for nothing.
+  struct Seen {
+    std::uint64_t picture = 0;
+    SDL_Rect part{};
+    int w = 0, h = 0;
+  };
+  static constexpr int kSeen = 64;
+  Seen seen[kSeen];
+  int nextSeen = 0;
+  // Whether the copy was asked for lately; remembered if not.
+  bool seenBefore(std::uint64_t picture, const SDL_Rect& part, int w, int h) {
+    for (const Seen& k : seen)
+      if (k.picture == picture && k.w == w && k.h == h && k.part.x == part.x && k.part.y == part.y &&
+          k.part.w == part.w && k.part.h == part.h)
+        return true;
+    seen[nextSeen] = Seen{picture, part, w, h};
+    nextSeen = (nextSeen + 1) % kSeen;
+    return false;
+  }
   const KeptStretch* find(std::uint64_t picture, const SDL_Rect& part, int w, int h) {
     for (KeptStretch& k : copies)
       if (k.picture == picture && k.w == w && k.h == h && k.part.x == part.x && k.part.y == part.y &&
@@ -1363,7 +1384,7 @@ bool drawScaledSmooth(SDL_Surface* frame, const TurnedCopy& c) {
       }
       lo[y] = a < b ? a : kNoLo, hi[y] = a < b ? b : kNoHi;
     }
-    if (!keep) {
+    if (!keep || !keptStretches.seenBefore(c.picture, part, at.w, at.h)) {
       stretchOnto(frame, c.pixels, c.pitch, lo.data(), hi.data(), part, at, out, st, scratch);
       return true;
     }
