@@ -23,7 +23,6 @@ std::array<int, 4> useCost{};
 
 std::string gameName = "Marrowstone";
 std::string gameDir = "game/";
-std::string lang = "en";
 std::string dataPath;
 int cheats = 0;
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/TList.h"
+#include "formats/TTxtFile.h"  // lang, the language code
 #include "platform/Platform.h"
 
 class TDeltaTime;
@@ -77,7 +78,6 @@ extern std::array<int, 4> useCost;
 // Paths and configuration.
 extern std::string gameName;  // "Marrowstone"
 extern std::string gameDir;   // "game/", prefix of every resource path
-extern std::string lang;      // "en", replaces "#LANG#" in paths
 extern std::string dataPath;  // writable per-machine folder
 extern int cheats;            // file type of "cheats.txt": 0 none, 1 file, 2 folder
 

@@ -6,7 +6,6 @@
 #include <optional>
 #include <sstream>
 
-#include "core/Globals.h"
 #include "formats/TRCMEntry.h"
 #include "formats/TRCMFile.h"
 #include "formats/TRCMGroup.h"

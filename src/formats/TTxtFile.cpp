@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "core/Globals.h"
 #include "formats/TRCMEntry.h"
 #include "platform/Files.h"
 #include "util/Log.h"
@@ -21,6 +20,8 @@ void TTxtFile::LoadFromText(const std::string& text) {
   }
   if (!line.empty()) txt.push_back(line);
 }
+
+std::string lang = "en";
 
 std::string withLang(const std::string& path) {
   static const std::string marker = "#LANG#";

@@ -36,5 +36,8 @@ struct TxtField {
 void loadTxtFields(const std::string& path, std::initializer_list<TxtField> fields);
 // The text that a reference "[" path "|" line "]" names.
 std::string resolveTxtRef(const std::string& reference);
+// The language code ("en") that replaces "#LANG#" in every path: text
+// tables, GUI files, captions.
+extern std::string lang;
 // Every "#LANG#" replaced by the language code.
 std::string withLang(const std::string& path);

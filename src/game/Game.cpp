@@ -187,6 +187,9 @@ void createCoreObjects() {
     if (profileManager) profileManager->saveProfiles();
   });
   setGameHost(&screensHost);
+  TGui::setClickSound([] {
+    if (globalSnd) globalSnd->click();
+  });
 }
 
 void createScreens() {
@@ -260,6 +263,7 @@ void destroyGlobals() {
   destroy(deltaTime);
   clearSavers();
   setGameHost(nullptr);
+  TGui::setClickSound(nullptr);
   settings() = TSettings();
 
   delta = 0.0f;

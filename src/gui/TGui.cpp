@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "audio/TGlobalSnd.h"
 #include "core/Globals.h"
 #include "util/Math.h"
 #include "formats/TTxtFile.h"
@@ -453,6 +452,15 @@ TPropertiesPtr TGui::GetPropertiesClass(const std::string& name) const {
 // ---------------------------------------------------------------------------
 // Run time
 
+namespace {
+std::function<void()>& clickSound() {
+  static std::function<void()> play;
+  return play;
+}
+}  // namespace
+
+void TGui::setClickSound(std::function<void()> play) { clickSound() = std::move(play); }
+
 void TGui::update() {
   if (!visible) return;
   over = click = holded = nullptr;
@@ -461,7 +469,7 @@ void TGui::update() {
     if (ob->over) over = ob.get();
     if (ob->clicked) click = ob.get();
   }
-  if (click && globalSnd) globalSnd->click();
+  if (click && clickSound()) clickSound()();
 }
 
 void TGui::draw() {

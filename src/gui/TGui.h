@@ -4,6 +4,7 @@
 // was clicked.
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,8 +61,13 @@ class TGui {
   TPropertiesPtr GetPropertiesClass(const std::string& name) const;
 
   // Run time.
+  // Updates every object; a click on one of them plays the click sound.
   virtual void update();
   virtual void draw();
+
+  // What a click on any GUI plays: the sound manager lives above the GUI,
+  // so the game's factory hands it in (empty: clicks are silent).
+  static void setClickSound(std::function<void()> play);
   int clickedItem(const std::string& objectId) const;
   int overItem(const std::string& objectId) const;
   void setGuiAlpha(float a);

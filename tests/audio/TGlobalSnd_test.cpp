@@ -10,6 +10,9 @@
 #include "audio/TestSounds.h"
 #include "core/Globals.h"
 #include "core/Settings.h"
+#include "core/TMouse.h"
+#include "gui/TGui.h"
+#include "gui/TGuiObject.h"
 #include "platform/Files.h"
 #include "platform/ClockedAudio.h"
 #include "screens/TOptions.h"
@@ -138,6 +141,24 @@ TEST_F(SoundManagerTest, ClickGuard) {
     globalSnd->click();
     EXPECT_EQ(audio().cuedCount(), c.expectedSounds) << "clicks " << c.gapMs << " ms apart";
   }
+}
+
+// The GUI sits below the sound manager: the game's factory hands it the click.
+TEST_F(SoundManagerTest, AButtonClickedOnAnyGuiPlaysTheClick) {
+  setupStandard();
+  hsys().delay(1000);
+  TGui gui;
+  auto button = std::make_shared<TGuiObject>();
+  button->dim = {100, 100, 80, 30};
+  gui.objects.push_back(button);
+  audio().resetCount();
+  for (bool held : {false, true, false, false}) {  // over, pressed, released: one click
+    mouse->x = mouse->y = 110;
+    mouse->leftHolded = mouse->leftPressed = held ? 1 : 0;
+    gui.update();
+  }
+  EXPECT_EQ(audio().cuedCount(), 1);
+  ASSERT_TRUE(globalSnd->getSoundData("button")->chn[0]);
 }
 
 TEST_F(SoundManagerTest, EffectVolumeFollowsTheSettingAndTheSoundsOwnFactor) {

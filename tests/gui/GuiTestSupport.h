@@ -40,6 +40,7 @@ class GuiFixture : public testing_support::HeadlessPlatformFixture {
   }
   void TearDown() override {
     mouse = previousMouse_;
+    TGui::setClickSound(nullptr);
     HeadlessPlatformFixture::TearDown();
   }
 

@@ -76,6 +76,8 @@ TEST_F(GuiObjects, ClickRules) {
   auto gui = load("OBJECT btn {\n TXT = Button\n FONT = " + fontSpec(20) + "\n POSITION = \"100 100\"\n}\n");
   TGuiObject& b = *gui->objects[0];
   const float inX = b.dim.x + 5, inY = b.dim.y + 5;
+  int sounds = 0;
+  TGui::setClickSound([&sounds] { ++sounds; });
 
   // Press and release over the button.
   step(*gui, inX, inY);
@@ -101,6 +103,7 @@ TEST_F(GuiObjects, ClickRules) {
   step(*gui, inX, inY, true, true);
   step(*gui, 5, 5, true);
   EXPECT_EQ(gui->clickedItem("btn"), 1);
+  EXPECT_EQ(sounds, 3);  // one click sound for each click reported, none else
   EXPECT_EQ(gui->over, nullptr);
   step(*gui, 5, 5);
   EXPECT_EQ(gui->click, nullptr);
