@@ -74,7 +74,12 @@ void TOptions::prepare() {
 int TOptions::mainloop(TEkran* caller) {
   if (!_canBeLeft({"OK", "MENU", "MAP", "CREDITS"}, "options")) return 0;
   ekran = caller;
-  _offTheClock([this] { panel.hold(); });
+  // What the screen underneath left free (a level's play leaves holes in
+  // the heap) goes back before the panel comes over it.
+  _offTheClock([this] {
+    giveBackMemory();
+    panel.hold();
+  });
   prepare();
   RunningScreen runs(this);
   for (;;) {
