@@ -221,8 +221,16 @@ void TMainGame::update() {
 
 void TMainGame::_updateCaptions() {
   if (!actCaption) return;
+  const bool running = !actCaption->isEnd();
   actCaption->update();
-  if (actCaption->isEnd() && actCaption->typ == 1) actCaption = nullptr;
+  if (!actCaption->isEnd()) return;
+  if (actCaption->typ == 1) {
+    actCaption = nullptr;
+  } else if (running && actCaption->typ == 0) {
+    // The start caption, turned and scaled every frame, leaves the largest
+    // scratch pixels of the level behind it; they go back as it ends.
+    _offTheClock([] { giveBackMemory(); });
+  }
 }
 
 void TMainGame::_updateState() {
