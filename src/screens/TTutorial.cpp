@@ -139,8 +139,12 @@ int TTutorial::mainloop(TEkran* caller, int tipId, int browse) {
         dShowPer = 0;
         if (globalSnd) globalSnd->playMySound("moveDown");
         // The game held back its start caption while the tip was pending.
-        if (mainGame && ekran == static_cast<TEkran*>(mainGame))
+        // What the tip left free goes back first: the caption's scratch
+        // pixels come on top of the tip's pictures while it slides away.
+        if (mainGame && ekran == static_cast<TEkran*>(mainGame)) {
+          _offTheClock([] { giveBackMemory(); });
           mainGame->actCaption = CreateCaption(0, 512, 400, 0, 0);
+        }
       }
       if (gui->clickedItem("PREV")) goPrev();
       if (gui->clickedItem("NEXT")) goNext();
