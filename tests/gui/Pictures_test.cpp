@@ -21,41 +21,9 @@ namespace {
 
 using testing_support::Rgba;
 
-std::vector<unsigned char> encodeJpeg(int w, int h, Rgba c) {
-  jpeg_compress_struct info;
-  jpeg_error_mgr err;
-  info.err = jpeg_std_error(&err);
-  jpeg_create_compress(&info);
-  unsigned char* out = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&info, &out, &size);
-  info.image_width = static_cast<JDIMENSION>(w);
-  info.image_height = static_cast<JDIMENSION>(h);
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 95, TRUE);
-  jpeg_start_compress(&info, TRUE);
-  std::vector<unsigned char> row(static_cast<size_t>(w) * 3);
-  for (int x = 0; x < w; ++x) {
-    row[x * 3] = static_cast<unsigned char>(c.r);
-    row[x * 3 + 1] = static_cast<unsigned char>(c.g);
-    row[x * 3 + 2] = static_cast<unsigned char>(c.b);
-  }
-  while (info.next_scanline < info.image_height) {
-    JSAMPROW r = row.data();
-    jpeg_write_scanlines(&info, &r, 1);
-  }
-  jpeg_finish_compress(&info);
-  std::vector<unsigned char> bytes(out, out + size);
-  jpeg_destroy_compress(&info);
-  std::free(out);
-  return bytes;
-}
-
-// A JPEG of one channel (grey) or three, its colour changing across the
-// picture so that every block is decoded in full; optionally progressive.
-std::vector<unsigned char> encodeJpegPattern(int w, int h, int channels, bool progressive) {
+// A JPEG of one channel (grey) or three; `fill` writes each row's samples.
+template <class Fill>
+std::vector<unsigned char> encodeJpegRows(int w, int h, int channels, int quality, bool progressive, Fill fill) {
   jpeg_compress_struct info;
   jpeg_error_mgr err;
   info.err = jpeg_std_error(&err);
@@ -68,13 +36,12 @@ std::vector<unsigned char> encodeJpegPattern(int w, int h, int channels, bool pr
   info.input_components = channels;
   info.in_color_space = channels == 1 ? JCS_GRAYSCALE : JCS_RGB;
   jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 80, TRUE);
+  jpeg_set_quality(&info, quality, TRUE);
   if (progressive) jpeg_simple_progression(&info);
   jpeg_start_compress(&info, TRUE);
   std::vector<unsigned char> row(static_cast<size_t>(w) * channels);
   while (info.next_scanline < info.image_height) {
-    const int y = static_cast<int>(info.next_scanline);
-    for (int i = 0; i < w * channels; ++i) row[i] = static_cast<unsigned char>((i * 7 + y * 13 + (i % 3) * 50) & 255);
+    fill(row, static_cast<int>(info.next_scanline));
     JSAMPROW r = row.data();
     jpeg_write_scanlines(&info, &r, 1);
   }
@@ -83,6 +50,25 @@ std::vector<unsigned char> encodeJpegPattern(int w, int h, int channels, bool pr
   jpeg_destroy_compress(&info);
   std::free(out);
   return bytes;
+}
+
+// A JPEG of one colour.
+std::vector<unsigned char> encodeJpeg(int w, int h, Rgba c) {
+  return encodeJpegRows(w, h, 3, 95, false, [&](std::vector<unsigned char>& row, int) {
+    for (int x = 0; x < w; ++x) {
+      row[x * 3] = static_cast<unsigned char>(c.r);
+      row[x * 3 + 1] = static_cast<unsigned char>(c.g);
+      row[x * 3 + 2] = static_cast<unsigned char>(c.b);
+    }
+  });
+}
+
+// A JPEG of one channel (grey) or three, its colour changing across the
+// picture so that every block is decoded in full; optionally progressive.
+std::vector<unsigned char> encodeJpegPattern(int w, int h, int channels, bool progressive) {
+  return encodeJpegRows(w, h, channels, 80, progressive, [&](std::vector<unsigned char>& row, int y) {
+    for (int i = 0; i < w * channels; ++i) row[i] = static_cast<unsigned char>((i * 7 + y * 13 + (i % 3) * 50) & 255);
+  });
 }
 
 // The PNG kinds the game's pictures may come in.
