@@ -165,10 +165,13 @@ struct TurnedRows {
     data.assign(static_cast<std::size_t>(stride) * kSlots, 0);
     forget();
   }
+  // Slot k zero again over the columns its last row left pixels in.
+  void zero(int k) {
+    if (lo[k] < hi[k]) std::fill(slot(k) + lo[k], slot(k) + hi[k], 0u);
+  }
   // Zero again, holding no row.
   void clear() {
-    for (int k = 0; k < kSlots; ++k)
-      if (lo[k] < hi[k]) std::fill(slot(k) + lo[k], slot(k) + hi[k], 0u);
+    for (int k = 0; k < kSlots; ++k) zero(k);
     forget();
   }
   u32* slot(int k) { return data.data() + static_cast<std::ptrdiff_t>(k) * stride; }
@@ -401,7 +404,7 @@ class Turner {
     const int k = y % TurnedRows::kSlots;
     u32* pc = rows.slot(k);
     if (rows.row[k] != y) {
-      if (rows.lo[k] < rows.hi[k]) std::fill(pc + rows.lo[k], pc + rows.hi[k], 0u);
+      rows.zero(k);
       row(y, pc, &rows.lo[k], &rows.hi[k]);
       rows.row[k] = y;
     }
@@ -948,10 +951,19 @@ void stretchOnto(SDL_Surface* frame, const u32* plane, int pitch, const int* lo,
 // Smoothed copies of named pictures as last stretched to the display, before
 // the blend: letters and buttons are drawn at the same size frame after
 // frame, and only the blend depends on what lies under them.
-struct KeptStretch {
+// What a stretched copy is of: a named picture's part at a display size.
+struct StretchKey {
   std::uint64_t picture = 0;
   SDL_Rect part{};
   int w = 0, h = 0;
+  bool operator==(const StretchKey& o) const {
+    return picture == o.picture && w == o.w && h == o.h && part.x == o.part.x && part.y == o.part.y &&
+           part.w == o.part.w && part.h == o.part.h;
+  }
+};
+
+struct KeptStretch {
+  StretchKey key;
   // Each row's columns [from, to) that can differ from zero; their pixels
   // one row after another, row i's from start[i].
   std::vector<int> from, to, start;
@@ -973,28 +985,20 @@ struct KeptStretches {
   // The copies last asked for and not kept: a copy is kept when it comes
   // again, so that one whose size changes every frame (a caption growing)
   // is not stretched whole and kept for nothing.
-  struct Seen {
-    std::uint64_t picture = 0;
-    SDL_Rect part{};
-    int w = 0, h = 0;
-  };
   static constexpr int kSeen = 64;
-  Seen seen[kSeen];
+  StretchKey seen[kSeen];
   int nextSeen = 0;
   // Whether the copy was asked for lately; remembered if not.
-  bool seenBefore(std::uint64_t picture, const SDL_Rect& part, int w, int h) {
-    for (const Seen& k : seen)
-      if (k.picture == picture && k.w == w && k.h == h && k.part.x == part.x && k.part.y == part.y &&
-          k.part.w == part.w && k.part.h == part.h)
-        return true;
-    seen[nextSeen] = Seen{picture, part, w, h};
+  bool seenBefore(const StretchKey& key) {
+    for (const StretchKey& k : seen)
+      if (k == key) return true;
+    seen[nextSeen] = key;
     nextSeen = (nextSeen + 1) % kSeen;
     return false;
   }
-  const KeptStretch* find(std::uint64_t picture, const SDL_Rect& part, int w, int h) {
+  const KeptStretch* find(const StretchKey& key) {
     for (KeptStretch& k : copies)
-      if (k.picture == picture && k.w == w && k.h == h && k.part.x == part.x && k.part.y == part.y &&
-          k.part.w == part.w && k.part.h == part.h) {
+      if (k.key == key) {
         k.used = ++clock;
         return &k;
       }
@@ -1020,10 +1024,11 @@ KeptStretches keptStretches;
 
 // The whole of a smoothed copy stretched to w x h, row by row, as
 // stretchOnto stretches it.
-KeptStretch stretchWhole(const TurnedCopy& c, const int* lo, const int* hi, const SDL_Rect& part, int w, int h,
-                         Scratch& work) {
+KeptStretch stretchWhole(const TurnedCopy& c, const int* lo, const int* hi, const StretchKey& key, Scratch& work) {
+  const SDL_Rect& part = key.part;
+  const int w = key.w, h = key.h;
   KeptStretch k;
-  k.picture = c.picture, k.part = part, k.w = w, k.h = h;
+  k.key = key;
   k.from.resize(h), k.to.resize(h), k.start.resize(h);
   std::vector<u32>& line = work.line;
   if (line.size() < static_cast<std::size_t>(w)) line.resize(w);
@@ -1373,7 +1378,8 @@ bool drawScaledSmooth(SDL_Surface* frame, const TurnedCopy& c) {
   const BlendState st = BlendState::of(c, frame->format->format);
   const KeptStretch* kept = nullptr;
   const bool keep = c.picture != 0 && at.w * at.h <= kKeptStretchPixels;
-  if (keep) kept = keptStretches.find(c.picture, part, at.w, at.h);
+  const StretchKey key{c.picture, part, at.w, at.h};
+  if (keep) kept = keptStretches.find(key);
   if (!kept) {
     lo.resize(c.height), hi.resize(c.height);
     for (int y = part.y; y < part.y + part.h; ++y) {
@@ -1384,11 +1390,8 @@ bool drawScaledSmooth(SDL_Surface* frame, const TurnedCopy& c) {
       }
       lo[y] = a < b ? a : kNoLo, hi[y] = a < b ? b : kNoHi;
     }
-    if (!keep || !keptStretches.seenBefore(c.picture, part, at.w, at.h)) {
-      stretchOnto(frame, c.pixels, c.pitch, lo.data(), hi.data(), part, at, out, st, scratch);
-      return true;
-    }
-    kept = keptStretches.add(stretchWhole(c, lo.data(), hi.data(), part, at.w, at.h, scratch));
+    if (keep && keptStretches.seenBefore(key))
+      kept = keptStretches.add(stretchWhole(c, lo.data(), hi.data(), key, scratch));
     if (!kept) {
       stretchOnto(frame, c.pixels, c.pitch, lo.data(), hi.data(), part, at, out, st, scratch);
       return true;
