@@ -160,9 +160,8 @@ std::unique_ptr<platform::PixelSource> OpenPicture(const std::vector<unsigned ch
 std::optional<platform::PixelBuffer> DecodePicture(const std::vector<unsigned char>& bytes) {
   auto source = OpenPicture(bytes);
   if (!source) return std::nullopt;
-  platform::PixelBuffer px(source->width(), source->height());
-  if (!source->write(px.rgba.data(), static_cast<std::size_t>(px.width) * 4, platform::PixelOrder::Rgba))
-    return std::nullopt;
+  platform::PixelBuffer px;
+  if (!source->readAll(px)) return std::nullopt;
   return px;
 }
 

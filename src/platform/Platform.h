@@ -46,6 +46,13 @@ class PixelSource {
   // cannot be had (a damaged file); the rows are then unspecified. Called
   // once.
   virtual bool write(std::uint8_t* rows, std::size_t pitch, PixelOrder order) = 0;
+  // Every pixel into a buffer of its own, straight RGBA, through write.
+  // False for an empty picture or pixels that cannot be had.
+  bool readAll(PixelBuffer& out) {
+    if (width() <= 0 || height() <= 0) return false;
+    out = PixelBuffer(width(), height());
+    return write(out.rgba.data(), static_cast<std::size_t>(out.width) * 4, PixelOrder::Rgba);
+  }
 };
 
 // Picture flags for Graphics::createImage.
@@ -116,9 +123,8 @@ class Graphics {
   // The same picture as createImage of the pixels the source writes; null
   // when it writes none. Here they go through a buffer of their own.
   virtual ImagePtr createImageFrom(PixelSource& source, int flags) {
-    if (source.width() <= 0 || source.height() <= 0) return nullptr;
-    PixelBuffer pixels(source.width(), source.height());
-    if (!source.write(pixels.rgba.data(), static_cast<std::size_t>(pixels.width) * 4, PixelOrder::Rgba)) return nullptr;
+    PixelBuffer pixels;
+    if (!source.readAll(pixels)) return nullptr;
     return createImage(pixels, flags);
   }
   // A second picture showing the same pixels as img, without a copy of
