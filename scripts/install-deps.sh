@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config git ccache clang-format
+  build-essential cmake pkg-config git ccache clang-format dpkg-dev
   libsdl2-dev libx11-dev liblua5.1-0-dev libpng-dev libjpeg-dev zlib1g-dev
   libfreetype-dev libbrotli-dev libvorbis-dev libogg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -24,3 +24,6 @@ fi
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update
 $sudo apt-get install -y --no-install-recommends "${packages[@]}"
+
+# SDL2 built from Debian's source, its back-ends opened when used.
+"$(dirname "$0")/build-sdl.sh" || echo "SDL2 could not be built from source: the system's SDL2 is used"
