@@ -6,7 +6,7 @@ find_package(PkgConfig REQUIRED)
 # its X11 and sound back-ends opened only when used. Otherwise the system's.
 set(MARROWSTONE_SDL_PREFIX "${CMAKE_CURRENT_SOURCE_DIR}/.deps/sdl2" CACHE PATH
   "Where scripts/build-sdl.sh put SDL2")
-if(EXISTS "${MARROWSTONE_SDL_PREFIX}/.built" AND EXISTS "${MARROWSTONE_SDL_PREFIX}/lib/pkgconfig/sdl2.pc")
+if(EXISTS "${MARROWSTONE_SDL_PREFIX}/.built")
   set(ENV{PKG_CONFIG_PATH} "${MARROWSTONE_SDL_PREFIX}/lib/pkgconfig:$ENV{PKG_CONFIG_PATH}")
   message(STATUS "SDL2 from ${MARROWSTONE_SDL_PREFIX}")
 endif()

@@ -49,8 +49,7 @@ if ! (cd "$work" && apt-get source --print-uris libsdl2 >/dev/null 2>&1); then
   $sudo apt-get update
 fi
 
-(cd "$work" && apt-get source --only-source "libsdl2=$version+dfsg-1" >/dev/null 2>&1 ||
-  apt-get source --only-source libsdl2 >/dev/null)
+(cd "$work" && apt-get source --only-source libsdl2 >/dev/null)
 src=$(find "$work" -maxdepth 1 -type d -name "libsdl2-*" | head -n1)
 if [ -z "$src" ]; then
   echo "build-sdl: Debian's SDL2 source was not found" >&2
