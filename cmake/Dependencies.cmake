@@ -2,14 +2,6 @@
 # scripts), libpng and libjpeg (pictures), FreeType (fonts), libvorbisfile
 # (sounds).
 find_package(PkgConfig REQUIRED)
-# SDL2 as scripts/build-sdl.sh builds it, where it has finished: static,
-# its X11 and sound back-ends opened only when used. Otherwise the system's.
-set(MARROWSTONE_SDL_PREFIX "${CMAKE_CURRENT_SOURCE_DIR}/.deps/sdl2" CACHE PATH
-  "Where scripts/build-sdl.sh put SDL2")
-if(EXISTS "${MARROWSTONE_SDL_PREFIX}/.built")
-  set(ENV{PKG_CONFIG_PATH} "${MARROWSTONE_SDL_PREFIX}/lib/pkgconfig:$ENV{PKG_CONFIG_PATH}")
-  message(STATUS "SDL2 from ${MARROWSTONE_SDL_PREFIX}")
-endif()
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(LUA51 REQUIRED lua5.1)
 pkg_check_modules(VORBISFILE REQUIRED vorbisfile)
@@ -19,18 +11,19 @@ find_package(JPEG REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(Threads REQUIRED)
 
+# Debian's shared libraries by default, as a packaged game links them: a
+# security update of any of them reaches the installed game. A build of
+# one's own may take Lua and the picture, font and sound libraries from
+# their archives instead (the Debian -dev packages ship them; FreeType's
+# then needs libbrotli-dev), and the C++ runtime too (see CMakeLists.txt).
 option(MARROWSTONE_STATIC_LIBS
-  "Link Lua, the Vorbis libraries, FreeType, libpng, libjpeg and zlib from their archives where installed" ON)
+  "Link Lua, the Vorbis libraries, FreeType, libpng, libjpeg, zlib and the C++ runtime statically" OFF)
 
-# Every shared library is a file the dynamic loader opens, maps and
-# relocates before main runs, a few dozen pages touched for the first time
-# apiece: with SDL's, 62 libraries took a quarter of the time to the first
-# picture. Lua and the picture, font and sound libraries are ours alone and
-# come from their archives (the Debian -dev packages ship them), in the
-# order they need each other. Debian's SDL archive would still need all
-# forty of the libraries its shared build loads; the one that
-# scripts/build-sdl.sh builds opens its back-ends itself, when used.
-set(MARROWSTONE_OWN_LIBS lua5.1 vorbisfile vorbis ogg freetype brotlidec brotlicommon png16 jpeg z)
+if(MARROWSTONE_STATIC_LIBS)
+  set(MARROWSTONE_OWN_LIBS lua5.1 vorbisfile vorbis ogg freetype brotlidec brotlicommon png16 jpeg z)
+else()
+  set(MARROWSTONE_OWN_LIBS lua5.1 vorbisfile vorbis ogg freetype png16 jpeg z)
+endif()
 set(MARROWSTONE_OWN_LINK "")
 foreach(name IN LISTS MARROWSTONE_OWN_LIBS)
   if(MARROWSTONE_STATIC_LIBS)
