@@ -54,7 +54,7 @@ bool Control::route(int code, Runner run) {
 
 void Control::clearRoutes() { routes().clear(); }
 
-void Control::mainloop() {
+void Control::mainLoop() {
   for (;;) step();
 }
 

@@ -14,8 +14,8 @@ class Control {
   static std::string lastScreen;  // label of the last code that ran
 
   // Runs codes forever; the process ends from inside a screen or at code 0.
-  [[noreturn]] static void mainloop();
-  // One turn of mainloop: prints "where = " and runs the code.
+  [[noreturn]] static void mainLoop();
+  // One turn of mainLoop: prints "where = " and runs the code.
   static void step();
 
   // Screen code for continuing from the map: the story that comes before

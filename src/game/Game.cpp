@@ -69,15 +69,15 @@ class ScreensHost final : public TGameHost {
     if (!optionsScreen) return 0;
     optionsScreen->fade = 0;
     optionsScreen->dFade = 0;
-    return optionsScreen->mainloop(&over);
+    return optionsScreen->mainLoop(&over);
   }
   void showTip(TEkran& over, int tip) override {
-    if (tutorialScreen) tutorialScreen->mainloop(&over, tip, 0);
+    if (tutorialScreen) tutorialScreen->mainLoop(&over, tip, 0);
   }
   void showSummary(std::shared_ptr<TCaption>& caption) override {
     if (!levelSummary) return;
     levelSummary->actCaption = std::exchange(caption, nullptr);
-    levelSummary->mainloop();
+    levelSummary->mainLoop();
   }
   TGui* summaryGui() override { return levelSummary ? levelSummary->gui.get() : nullptr; }
   void loadStory(int story) override {
@@ -93,8 +93,8 @@ void routeScreens() {
   Control::route(1, [] { return mainMenu->mainLoop(); });
   Control::route(2, [] { return mainGame->mainLoop(); });
   Control::route(3, [] { return storyScreen->mainLoop(); });
-  Control::route(4, [] { return mapScreen->mainloop(); });
-  Control::route(5, [] { return creditsScreen->mainloop(); });
+  Control::route(4, [] { return mapScreen->mainLoop(); });
+  Control::route(5, [] { return creditsScreen->mainLoop(); });
   // Quest steps are the current player's; without one there is no quest to
   // step through, and the main menu is the way on. Each step leaves the
   // player's level ready, and the game screen takes it.
@@ -149,7 +149,7 @@ std::vector<TLoadingScreen::Step> loadingSteps() {
       // A frame with nothing to load: the bar moves on after the sound list.
       {"", nullptr},
       {"game screen", [] { mainGame->setup(); }},
-      {"options", [] { optionsScreen->Setup(); }},
+      {"options", [] { optionsScreen->setup(); }},
       {"music", music},
       {"profiles", [] { profileManager->loadProfiles(); }},
       {"profile manager", [] { profileManager->setup(); }},
@@ -315,15 +315,15 @@ void startGame() {
     if (firstStart) settings().SaveSettingsAhead();
   };
   splashScreen->whenSeen = readAhead;
-  splashScreen->mainloop();
+  splashScreen->mainLoop();
   // Without a splash to show, the loading's own pause is all there is.
   if (splashScreen->whenSeen) std::exchange(splashScreen->whenSeen, nullptr)();
   splashScreen->release();
   // Reads a first start's settings back once written.
   if (firstStart) settings().LoadSettings();
-  loadingScreen->Setup();
+  loadingScreen->setup();
   loadingScreen->steps = loadingSteps();
-  loadingScreen->Mainloop();
+  loadingScreen->mainLoop();
   // Loading leaves the heap full of holes (file bytes, decode buffers).
   giveBackMemory();
 }
@@ -333,5 +333,5 @@ void runProgram() {
   startGame();
   routeScreens();
   Control::where = 1;
-  Control::mainloop();
+  Control::mainLoop();
 }

@@ -39,7 +39,7 @@ void TContinueQuest::prepare() {
   if (globalSnd) globalSnd->playMySound("moveUp");
 }
 
-int TContinueQuest::mainloop() {
+int TContinueQuest::mainLoop() {
   // The player asked to play: without the question the saved quest goes on,
   // which loses nothing.
   if (!_canBeLeft({"RESUME", "NEW", "MENU"}, "continue-quest")) return 104;

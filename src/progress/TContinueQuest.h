@@ -33,7 +33,7 @@ class TContinueQuest : public TEkran {
   void update() override;
   virtual void prepare();
   // 101 new quest, 104 resume, 0 back to the menu.
-  virtual int mainloop();
+  virtual int mainLoop();
   virtual float CountY() const;
   virtual void goNew();
   virtual void goResume();

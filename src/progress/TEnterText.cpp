@@ -47,7 +47,7 @@ void TEnterText::prepare() {
   platform::input().flushKeys();
 }
 
-std::string TEnterText::mainloop(TEkran* screen, const std::string& text) {
+std::string TEnterText::mainLoop(TEkran* screen, const std::string& text) {
   ekran = screen;
   entry = text;
   _offTheClock([] { optionsPanel.hold(); });

@@ -34,7 +34,7 @@ class TEnterText : public TEkran {
   virtual void prepare();
   // Shows the dialog over `screen` starting with `text`; returns the name
   // accepted, or "" when the player cancels.
-  virtual std::string mainloop(TEkran* screen, const std::string& text);
+  virtual std::string mainLoop(TEkran* screen, const std::string& text);
   void update() override;
   void draw() override;
   virtual void _updateEntry();

@@ -164,7 +164,7 @@ void TLevelSummary::prepare() {
   if (globalSnd) globalSnd->playMySound("moveUp");
 }
 
-int TLevelSummary::mainloop() {
+int TLevelSummary::mainLoop() {
   // Preparing credits the level's cash, shown or not.
   prepare();
   if (!_canBeLeft({"OK"}, "level summary")) return 0;

@@ -64,7 +64,7 @@ class TLevelSummary : public TEkran {
   virtual void _prepareInfo();
   virtual void prepare();
   // Runs the summary until "OK" has faded it out; returns 0.
-  virtual int mainloop();
+  virtual int mainLoop();
   virtual void goExit();
 
   void _handleClicks() override;

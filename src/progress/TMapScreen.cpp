@@ -113,7 +113,7 @@ void TMapScreen::prepare() {
   _prepareDelta();
 }
 
-int TMapScreen::mainloop() {
+int TMapScreen::mainLoop() {
   prepare();
   const int next = _runLoop();
   _offTheClock([this] {
@@ -137,7 +137,7 @@ void TMapScreen::goMenu() {
 }
 
 void TMapScreen::goHelp() {
-  if (tutorialScreen) tutorialScreen->mainloop(this, 8, 0);
+  if (tutorialScreen) tutorialScreen->mainLoop(this, 8, 0);
 }
 
 void TMapScreen::goContinue() {
@@ -157,7 +157,7 @@ void TMapScreen::goContinue() {
 
 void TMapScreen::PlayLevel(TLevelPoint& point) {
   if (!showLevels) return;
-  const int chosen = showLevels->mainloop(point.n);
+  const int chosen = showLevels->mainLoop(point.n);
   if (chosen == 0) return;
   fade = 1;
   dFade = 1;
@@ -189,7 +189,7 @@ void TMapScreen::update() {
   if (currentProfile && currentProfile->questLevelId == 1 && currentProfile->highestLevel == 1 && fade == 0 &&
       dFade == 0 && tipShowed == 0) {
     tipShowed = 1;
-    if (tutorialScreen) tutorialScreen->mainloop(this, 8, 0);
+    if (tutorialScreen) tutorialScreen->mainLoop(this, 8, 0);
   }
 }
 

@@ -47,7 +47,7 @@ class TMapScreen : public TEkran {
   virtual void PlayLevel(TLevelPoint& point);
   virtual void prepare();
   // Returns 2 (a level chosen in the browser), 1 (menu) or 103 (continue).
-  virtual int mainloop();
+  virtual int mainLoop();
   // The arrow's height above its resting place (0 .. -20), advancing the bounce.
   virtual float CountArrowJump();
   virtual void goMenu();

@@ -45,7 +45,7 @@ void TPopUp::prepare() {
   platform::input().flushKeys();
 }
 
-int TPopUp::mainloop() {
+int TPopUp::mainLoop() {
   _offTheClock([this] { panel.hold(); });
   prepare();
   _runLoop();
@@ -110,5 +110,5 @@ int AskQuestion(TEkran* screen, const std::string& question) {
   popUp->ekran = screen;
   popUp->text = question;
   popUp->CountTextSizes();
-  return popUp->mainloop();
+  return popUp->mainLoop();
 }

@@ -25,7 +25,7 @@ class TPopUp : public TEkran {
   virtual void CountTextSizes();
   virtual void prepare();
   // Runs until the panel has slid out; returns the answer.
-  virtual int mainloop();
+  virtual int mainLoop();
   void update() override;
   void draw() override;
   virtual void _updateShow();

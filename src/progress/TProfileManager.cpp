@@ -123,7 +123,7 @@ void TProfileManager::prepare() {
   if (globalSnd) globalSnd->playMySound("moveUp");
 }
 
-int TProfileManager::mainloop() {
+int TProfileManager::mainLoop() {
   if (!_canBeLeft({"OK"}, "profile manager")) return 0;
   _offTheClock([this] { panel.hold(); });
   prepare();
@@ -220,7 +220,7 @@ void TProfileManager::goOk() {
 
 void TProfileManager::goNew() {
   if (!enterText || profiles.size() >= kMaxProfiles) return;
-  const std::string name = enterText->mainloop(this, "");
+  const std::string name = enterText->mainLoop(this, "");
   if (!name.empty()) CreateNewProfile(name);
 }
 
@@ -238,6 +238,6 @@ void TProfileManager::goDelete() {
 
 void TProfileManager::goRename() {
   if (!enterText || !currentProfile) return;
-  const std::string name = enterText->mainloop(this, currentProfile->name);
+  const std::string name = enterText->mainLoop(this, currentProfile->name);
   if (!name.empty()) currentProfile->name = name;
 }

@@ -49,7 +49,7 @@ class TProfileManager : public TEkran {
   virtual void prepare();
   // Slides the panel in and runs it until "OK" has slid it out again; then
   // the main menu shows the chosen player.
-  virtual int mainloop();
+  virtual int mainLoop();
   void update() override;
   void draw() override;
   virtual void _updateShow();

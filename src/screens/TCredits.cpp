@@ -17,7 +17,7 @@ void TCredits::setup() {
   texts.push_back(std::string("version ") + MARROWSTONE_VERSION);
 }
 
-int TCredits::mainloop() {
+int TCredits::mainLoop() {
   fade = 1;
   dFade = 0;
   alpha = dAlpha = 1;

@@ -25,7 +25,7 @@ class TCredits : public TEkran {
   void draw() override;
   void update() override;
   // Fades in, waits for a click, fades out; returns 1 (the main menu).
-  virtual int mainloop();
+  virtual int mainLoop();
 
   void _handleClicks() override;
 };

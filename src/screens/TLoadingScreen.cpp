@@ -32,7 +32,7 @@ void TLoadingScreen::loadPauseText() {
   pauseFont = GetFont(gameDir + "gfx/fonts/font1.ttf", 72);
 }
 
-void TLoadingScreen::Mainloop() {
+void TLoadingScreen::mainLoop() {
   RunningScreen runs(this);
   draw();
   for (const Step& step : steps) {

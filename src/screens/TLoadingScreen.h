@@ -28,14 +28,13 @@ class TLoadingScreen : public TEkran {
   // The pictures, the bar's length, and the logo: only what the first
   // frame shows, so that it is on screen at once.
   void setup() override;
-  void Setup() { setup(); }
   // The picture setup loads first, for reading it ahead.
   static std::string backgroundFile();
   // The pause text and its font, loaded by the first loading step.
   static void loadPauseText();
   // Draws a frame, then runs each step with a frame after it; the main
   // menu's logo starts flying half a second after the end.
-  virtual void Mainloop();
+  virtual void mainLoop();
   // One progress frame: background, bar, logo, presented; counts it.
   void draw() override;
   // The background and the bar, without presenting (the main menu shows

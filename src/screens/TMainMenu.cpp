@@ -354,7 +354,7 @@ void TMainMenu::_updateLogo() {
 
 void TMainMenu::goPlay() {
   if (currentProfile->CanContinue()) {
-    const int answer = continueQuest ? continueQuest->mainloop() : 0;
+    const int answer = continueQuest ? continueQuest->mainLoop() : 0;
     if (answer == 101 || answer == 104) {
       wynik = answer;
       fade = dFade = 1;
@@ -370,12 +370,12 @@ void TMainMenu::goChampions() {
 }
 
 void TMainMenu::goManager() {
-  if (profileManager) profileManager->mainloop();
+  if (profileManager) profileManager->mainLoop();
 }
 
 void TMainMenu::goSettings() {
   if (!optionsScreen) return;
-  if (optionsScreen->mainloop(this) == 5) {
+  if (optionsScreen->mainLoop(this) == 5) {
     fade = dFade = 1;
     wynik = 5;
   }

@@ -71,7 +71,7 @@ void TOptions::prepare() {
   if (globalSnd) globalSnd->playMySound("moveUp");
 }
 
-int TOptions::mainloop(TEkran* caller) {
+int TOptions::mainLoop(TEkran* caller) {
   if (!_canBeLeft({"OK", "MENU", "MAP", "CREDITS"}, "options")) return 0;
   ekran = caller;
   // What the screen underneath left free (a level's play leaves holes in
@@ -133,7 +133,7 @@ void TOptions::goCredits() {
 }
 
 void TOptions::goHelp() {
-  if (tutorialScreen) tutorialScreen->mainloop(this, 1, 1);
+  if (tutorialScreen) tutorialScreen->mainLoop(this, 1, 1);
 }
 
 void TOptions::_updateShow() { showPer = approach(showPer, dShowPer, 0.05f * delta); }

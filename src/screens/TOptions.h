@@ -28,7 +28,6 @@ class TOptions : public TEkran {
 
   // Loads the texts, fonts and the GUI.
   void setup() override;
-  void Setup() { setup(); }
   virtual void _drawBack();
   // Text with a one-pixel black outline.
   virtual void _drawMyText(const std::string& text, float x, float y, int r, int g, int b);
@@ -44,7 +43,7 @@ class TOptions : public TEkran {
   virtual void prepare();
   // Runs the panel over the calling screen; returns 0 after "OK", or 1
   // (main menu), 4 (map) or 5 (credits) when the caller should leave too.
-  virtual int mainloop(TEkran* caller);
+  virtual int mainLoop(TEkran* caller);
   virtual void goMap();
   virtual void goHelp();
   virtual void goMenu();

@@ -36,7 +36,7 @@ void TShowLevels::prepare(int n) {
   _prepareDelta();
 }
 
-int TShowLevels::mainloop(int n) {
+int TShowLevels::mainLoop(int n) {
   if (!_canBeLeft({"BACK", "PLAY"}, "level browser")) return 0;
   prepare(n);
   RunningScreen runs(this);

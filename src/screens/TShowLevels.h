@@ -38,7 +38,7 @@ class TShowLevels : public TEkran {
   virtual float CountY() const;
   virtual void prepare(int n);
   // Shows level n; returns n when the player chose PLAY, 0 after BACK.
-  virtual int mainloop(int n);
+  virtual int mainLoop(int n);
   virtual void goBack();
   virtual void goPlay();
   // The map's word for a level, a space and the number shown.

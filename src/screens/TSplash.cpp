@@ -49,7 +49,7 @@ void TSplash::release() {
   giveBackMemory();
 }
 
-int TSplash::mainloop() {
+int TSplash::mainLoop() {
   if (images.empty()) return 0;
   fade = 1;
   dFade = 0;

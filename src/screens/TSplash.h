@@ -31,7 +31,7 @@ class TSplash : public TEkran {
   void update() override;
   void draw() override;
   // Shows every picture in turn; returns 0 at once when there is none.
-  virtual int mainloop();
+  virtual int mainLoop();
   // Lets go of the pictures once they have been shown: the splash is shown
   // once per start.
   void release();

@@ -120,7 +120,7 @@ void TTutorial::prepare(TEkran* caller, int tipId, int browse) {
   if (globalSnd) globalSnd->playMySound("moveUp");
 }
 
-int TTutorial::mainloop(TEkran* caller, int tipId, int browse) {
+int TTutorial::mainLoop(TEkran* caller, int tipId, int browse) {
   if (!_canBeLeft({"OK"}, "tutorial")) {
     // The game holds back its start caption while a tip is pending.
     if (mainGame && caller == static_cast<TEkran*>(mainGame)) mainGame->actCaption = CreateCaption(0, 512, 400, 0, 0);

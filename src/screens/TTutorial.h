@@ -45,7 +45,7 @@ class TTutorial : public TEkran {
   virtual void prepare(TEkran* caller, int tipId, int browse);
   // Shows tip tipId over the calling screen until "OK" has slid it away;
   // returns 0.
-  virtual int mainloop(TEkran* caller, int tipId, int browse);
+  virtual int mainLoop(TEkran* caller, int tipId, int browse);
   virtual void goPrev();
   virtual void goNext();
   virtual std::shared_ptr<TTip> getTipById(int tipId) const;

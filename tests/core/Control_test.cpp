@@ -15,7 +15,7 @@ using ScreenFlow = testing_support::GameFixture;
 std::string runUntilEnd() {
   logs::LogCapture logged;
   try {
-    Control::mainloop();
+    Control::mainLoop();
   } catch (const platform::ProcessEnded&) {
   }
   return logged.take();
@@ -52,7 +52,7 @@ TEST_F(ScreenFlow, CodeZeroReportsTheLastScreenAndEnds) {
   Control::where = 4;
   logs::LogCapture logged;
   try {
-    Control::mainloop();
+    Control::mainLoop();
     FAIL() << "the flow went on after code 0";
   } catch (const platform::ProcessEnded& e) {
     EXPECT_NE(e.code, 0);

@@ -48,7 +48,7 @@ class OptionsPanelTest : public testing_support::GameFixture {
       ++frame;
       if (!done) done = act(frame);
     });
-    return optionsScreen->mainloop(&caller);
+    return optionsScreen->mainLoop(&caller);
   }
 
   // Moves the mouse onto a button and clicks it (press and release).

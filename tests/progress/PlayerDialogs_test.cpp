@@ -105,7 +105,7 @@ class PlayerDialogs : public testing_support::GameFixture {
         hp().tapKey(keys::kEscape);
       }
     });
-    return enterText->mainloop(nullptr, start);
+    return enterText->mainLoop(nullptr, start);
   }
 };
 
@@ -142,7 +142,7 @@ TEST_F(PlayerDialogs, ANameDifferingOnlyInCaseIsRefused) {
     if (frame == 40) closedAt = enterText->alpha == 1 ? 0 : frame;
     if (frame == 41) hp().tapKey(keys::kEscape);
   });
-  EXPECT_EQ(enterText->mainloop(nullptr, ""), "");
+  EXPECT_EQ(enterText->mainLoop(nullptr, ""), "");
   EXPECT_TRUE(warned);
   EXPECT_TRUE(okHidden);
   EXPECT_EQ(closedAt, 0) << "Enter closed the dialog on a taken name";
@@ -219,7 +219,7 @@ TEST_F(PlayerDialogs, NewPlayersAreCreatedAndPickedFromTheList) {
     }
     if (frame == 75) clickObject(*profileManager, "OK");
   });
-  profileManager->mainloop();
+  profileManager->mainLoop();
   EXPECT_FALSE(earlyPick);
   ASSERT_EQ(profileManager->profiles.size(), 2u);
   EXPECT_EQ(profileManager->profiles[1]->name, "Z");
@@ -243,7 +243,7 @@ TEST_F(PlayerDialogs, DeletingTheActivePlayerPicksTheFirstAndKeepsTheFiles) {
     if (frame == 50) hp().tapKey(keys::kEnter);
     if (frame == 80) clickObject(*profileManager, "OK");
   });
-  profileManager->mainloop();
+  profileManager->mainLoop();
   ASSERT_EQ(profileManager->profiles.size(), 1u);
   EXPECT_EQ(currentProfile->name, "AL");
   EXPECT_EQ(platform::fileType(TProfile::FolderOf("66-79-") + "/profile.dat"), platform::FileType::File);
@@ -268,7 +268,7 @@ TEST_F(PlayerDialogs, TheSharedPanelIsHeldWhileAnyOfItsScreensIsOpen) {
     if (frame == 50) hp().tapKey(keys::kEscape);
     if (frame == 80) clickObject(*profileManager, "OK");
   });
-  profileManager->mainloop();
+  profileManager->mainLoop();
   ASSERT_NE(managerAlone.picture, nullptr);
   EXPECT_EQ(managerAlone.holders, 1);
   EXPECT_EQ(withQuestion.picture, managerAlone.picture);
@@ -288,7 +288,7 @@ TEST_F(PlayerDialogs, RenamingWritesANewFolderAndLeavesTheOld) {
     if (frame == 57) hp().tapKey(keys::kEnter);
     if (frame == 70) clickObject(*profileManager, "OK");
   });
-  profileManager->mainloop();
+  profileManager->mainLoop();
   EXPECT_EQ(currentProfile->name, "ALX");
   EXPECT_EQ(platform::fileType(TProfile::FolderOf("65-76-") + "/profile.dat"), platform::FileType::File);
   auto renamed = LoadProfile("65-76-88-");
@@ -353,13 +353,13 @@ TEST_F(PlayerDialogs, ANewQuestIsStartedOnlyWhenConfirmed) {
       if (frame == 50) hp().tapKey(c.answerKey);
       if (frame == 80) clickObject(*continueQuest, "MENU");
     });
-    EXPECT_EQ(continueQuest->mainloop(), c.expected) << c.answerKey;
+    EXPECT_EQ(continueQuest->mainLoop(), c.expected) << c.answerKey;
     hsys().clearPollHooks();
   }
   eachFrame([&](int frame) {
     if (frame == 25) clickObject(*continueQuest, "RESUME");
   });
-  EXPECT_EQ(continueQuest->mainloop(), 104);
+  EXPECT_EQ(continueQuest->mainLoop(), 104);
 }
 
 }  // namespace

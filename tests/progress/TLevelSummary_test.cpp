@@ -124,7 +124,7 @@ TEST_F(LevelSummaryTest, OkFadesOutAtOnceAndTheLoopReturnsZero) {
       okFrame = frame;
     }
   });
-  EXPECT_EQ(summary.mainloop(), 0);
+  EXPECT_EQ(summary.mainLoop(), 0);
   EXPECT_EQ(summary.fade, 1.0f);
   EXPECT_LT(frame - okFrame, 30);  // twenty frames of fade after the click
   EXPECT_LT(summary.infoTexts.back()->p, 1.0f);

@@ -41,7 +41,7 @@ TEST_F(NoWayOut, ScreensWithoutTheirCloseButtonAreNotOpened) {
        [&](const std::shared_ptr<TGui>& g) {
          TTutorial s;
          s.gui = g;
-         return s.mainloop(&caller, 1, 0);
+         return s.mainLoop(&caller, 1, 0);
        },
        0},
       {"champions", "OK",
@@ -55,21 +55,21 @@ TEST_F(NoWayOut, ScreensWithoutTheirCloseButtonAreNotOpened) {
        [](const std::shared_ptr<TGui>& g) {
          TShowLevels s;
          s.gui = g;
-         return s.mainloop(3);
+         return s.mainLoop(3);
        },
        0},
       {"options", "OK or MENU or MAP or CREDITS",
        [&](const std::shared_ptr<TGui>& g) {
          TOptions s;
          s.gui = g;
-         return s.mainloop(&caller);
+         return s.mainLoop(&caller);
        },
        0},
       {"profile manager", "OK",
        [](const std::shared_ptr<TGui>& g) {
          TProfileManager s;
          s.gui = g;
-         return s.mainloop();
+         return s.mainLoop();
        },
        0},
       // Asked whether to resume or start anew, the saved quest goes on.
@@ -77,7 +77,7 @@ TEST_F(NoWayOut, ScreensWithoutTheirCloseButtonAreNotOpened) {
        [](const std::shared_ptr<TGui>& g) {
          TContinueQuest s;
          s.gui = g;
-         return s.mainloop();
+         return s.mainLoop();
        },
        104},
   };

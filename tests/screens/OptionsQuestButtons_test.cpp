@@ -17,9 +17,9 @@ class Caller : public TEkran {};
 class HelpCounting : public TTutorial {
  public:
   std::vector<std::pair<int, int>> asked;  // id, browsing
-  int mainloop(TEkran* caller, int tipId, int browse) override {
+  int mainLoop(TEkran* caller, int tipId, int browse) override {
     asked.push_back({tipId, browse});
-    return TTutorial::mainloop(caller, tipId, browse);
+    return TTutorial::mainLoop(caller, tipId, browse);
   }
 };
 
@@ -55,7 +55,7 @@ class OptionsQuestButtonsTest : public quest_test::QuestScreensFixture {
 
 TEST_F(OptionsQuestButtonsTest, HelpBrowsesTheTipsAndMapLeavesForTheMap) {
   int step = 0, last = -10;
-  const int result = runLoop([&] { return optionsScreen->mainloop(&caller); },
+  const int result = runLoop([&] { return optionsScreen->mainLoop(&caller); },
                              [&](int frame) {
                                if (frame - last < 3) return false;
                                if (step == 0 && optionsScreen->showPer == 1) {

@@ -63,7 +63,7 @@ TEST_F(SplashAndLoading, EachPictureFadesInStaysAndFadesOut) {
     // Fully in view between the fade-in and the fade-out.
     if (shown < 0 && splash.fade == 0) shown = hsys().millisecs();
   });
-  EXPECT_EQ(splash.mainloop(), 0);
+  EXPECT_EQ(splash.mainLoop(), 0);
   ASSERT_GE(shown, 0);
   // 20 frames in, three seconds from the start, 20 frames out.
   EXPECT_NEAR(shown - start, 20 * 1000 / 60, 40);
@@ -90,7 +90,7 @@ TEST_F(SplashAndLoading, OnlyTheFirstPictureLoadsBeforeItIsShown) {
       if (loadedDuring[n] < 0 && splash.images[n]) loadedDuring[n] = splash.fade == 0 ? splash.actN : -2;
     if (splash.actN < 3 && splash.fade == 0) shown[static_cast<std::size_t>(splash.actN)] = true;
   });
-  EXPECT_EQ(splash.mainloop(), 0);
+  EXPECT_EQ(splash.mainLoop(), 0);
   for (int n = 1; n < 3; ++n) {
     EXPECT_GE(loadedDuring[static_cast<std::size_t>(n)], 0) << n;
     EXPECT_LT(loadedDuring[static_cast<std::size_t>(n)], n) << n;
@@ -110,7 +110,7 @@ TEST_F(SplashAndLoading, APictureSkippedByAClickIsLoadedWhenItsTurnComes) {
   hsys().onPoll([&](int) {
     if (splash.actN == 1 && splash.fade == 0) secondShown = splash.images[1] && splash.images[1]->image;
   });
-  EXPECT_EQ(splash.mainloop(), 0);
+  EXPECT_EQ(splash.mainLoop(), 0);
   EXPECT_TRUE(secondShown);
 }
 
@@ -120,7 +120,7 @@ TEST_F(SplashAndLoading, AClickDuringTheFadeInEndsTheLastPictureEarly) {
   splash.setup();
   const int start = hsys().millisecs();
   hsys().atPoll(105, [&] { hp().clickMouse(1); });
-  splash.mainloop();
+  splash.mainLoop();
   EXPECT_LT(hsys().millisecs() - start, 1000);
 }
 
@@ -137,7 +137,7 @@ TEST_F(SplashAndLoading, WorkWaitingForThePictureStartsOnceItIsSeenOrClickedAway
       ++calls;
       fadeAtCall = splash.fade;
     };
-    EXPECT_EQ(splash.mainloop(), 0);
+    EXPECT_EQ(splash.mainLoop(), 0);
     EXPECT_EQ(calls, 1);
     if (click) {
       // Part way into the fade-in, not before the first frame.
@@ -153,7 +153,7 @@ TEST_F(SplashAndLoading, NoPictureNoSplash) {
   TSplash splash;
   splash.setup();
   const int polls = hsys().pollCount();
-  EXPECT_EQ(splash.mainloop(), 0);
+  EXPECT_EQ(splash.mainLoop(), 0);
   EXPECT_EQ(hsys().pollCount(), polls);
 }
 
@@ -162,7 +162,7 @@ TEST_F(SplashAndLoading, TheBarGrowsInTwentyStepsAndStaysFull) {
   picture("gfx/gui/loadingScreen/bar1.png", {250, 250, 250, 255}, 400, 40);
   logo = new TLogo();  // the game's factory makes it with the screens
   TLoadingScreen loading;
-  loading.Setup();
+  loading.setup();
   ASSERT_EQ(loading.maxProgress, 20);
   // Measures the lit part of the bar in each frame as it is shown.
   std::vector<int> widths;
@@ -174,7 +174,7 @@ TEST_F(SplashAndLoading, TheBarGrowsInTwentyStepsAndStaysFull) {
   });
   int ran = 0;
   for (int i = 0; i < 26; ++i) loading.steps.push_back({"step", [&] { ++ran; }});
-  loading.Mainloop();
+  loading.mainLoop();
   hp().headlessGraphics().onPresent(nullptr);
   EXPECT_EQ(ran, 26);
   ASSERT_EQ(widths.size(), 27u);

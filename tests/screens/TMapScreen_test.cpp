@@ -21,9 +21,9 @@ const Rgba kDark{10, 10, 40, 255}, kLight{150, 150, 200, 255}, kMarker{0, 200, 0
 class CountingTutorial : public TTutorial {
  public:
   std::vector<int> shown;
-  int mainloop(TEkran* caller, int tipId, int browse) override {
+  int mainLoop(TEkran* caller, int tipId, int browse) override {
     shown.push_back(tipId);
-    return TTutorial::mainloop(caller, tipId, browse);
+    return TTutorial::mainLoop(caller, tipId, browse);
   }
 };
 
@@ -176,7 +176,7 @@ class MapFlowTest : public MapScreenTest {
   int runMap(std::vector<Step> script) {
     std::size_t next = 0;
     int last = -10;
-    return runLoop([&] { return map.mainloop(); },
+    return runLoop([&] { return map.mainLoop(); },
                    [&](int frame) {
                      if (next >= script.size() || frame - last < 3) return false;
                      if (script[next]()) {

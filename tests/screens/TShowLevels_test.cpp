@@ -33,7 +33,7 @@ class ShowLevelsTest : public quest_test::QuestScreensFixture {
   };
   // Runs the browser for level 7; `button` is clicked at the given frames.
   int run(const char* button, std::vector<int> clickAt, Trace& trace) {
-    return runLoop([&] { return browser.mainloop(7); },
+    return runLoop([&] { return browser.mainLoop(7); },
                    [&](int frame) {
                      trace.showPer.push_back(browser.showPer);
                      trace.fade.push_back(browser.fade);
@@ -81,7 +81,7 @@ TEST_F(ShowLevelsTest, ButtonsRideWithThePanel) {
   std::vector<std::pair<float, float>> offsets;  // expected, actual
   TGuiObject* back = browser.gui->GetObject("BACK");
   float restY = 0;
-  runLoop([&] { return browser.mainloop(7); },
+  runLoop([&] { return browser.mainLoop(7); },
           [&](int) {
             if (restY == 0 && browser.showPer == 1) restY = back->dim.cy;
             offsets.push_back({h * (1 - std::sin(90 * browser.showPer * 3.14159265f / 180)), back->dim.cy});
@@ -107,7 +107,7 @@ TEST_F(ShowLevelsTest, CaptionIsTheMapsWordAndTheNumber) {
 TEST_F(ShowLevelsTest, AMissingLevelFileStillOffersPlay) {
   Trace trace;
   logs::LogCapture logged;
-  const int result = runLoop([&] { return browser.mainloop(42); },
+  const int result = runLoop([&] { return browser.mainLoop(42); },
                              [&](int frame) {
                                if (frame == 24) click(*browser.gui, "PLAY");
                                return false;

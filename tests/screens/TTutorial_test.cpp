@@ -53,7 +53,7 @@ class TutorialTest : public quest_test::QuestScreensFixture {
   int runUp(int id, int browse, std::function<bool(int)> act) {
     // The caller's loop has been running: frames are one 60th apart.
     tutorial._prepareDelta();
-    return runLoop([&] { return tutorial.mainloop(&caller, id, browse); },
+    return runLoop([&] { return tutorial.mainLoop(&caller, id, browse); },
                    [&](int frame) { return tutorial.showPer == 1 && act(frame); });
   }
 
@@ -118,7 +118,7 @@ TEST_F(TutorialTest, ClicksWhileThePanelRisesAreIgnored) {
   int lastClick = -10;
   bool closedEarly = false;
   tutorial._prepareDelta();
-  runLoop([&] { return tutorial.mainloop(&caller, 1, 1); },
+  runLoop([&] { return tutorial.mainLoop(&caller, 1, 1); },
           [&](int frame) {
             if (frame - lastClick < 3) return false;
             if (tutorial.showPer < 0.8f) {
@@ -182,7 +182,7 @@ TEST_F(TutorialTest, ThePanelIsHeldOnlyWhileShownAndAMissingOneIsReportedWhenFir
   EXPECT_EQ(logged.take().find("tutorial/panel.png"), std::string::npos);
   for (int run = 0; run < 2; ++run) {
     missing._prepareDelta();
-    runLoop([&] { return missing.mainloop(&caller, 1, 0); },
+    runLoop([&] { return missing.mainLoop(&caller, 1, 0); },
             [&](int) {
               if (missing.showPer != 1) return false;
               click(*missing.gui, "OK");
@@ -220,7 +220,7 @@ TEST_F(TutorialTest, ClosingATipOfTheGameStartsItsStartCaption) {
   TMainGame game;
   mainGame = &game;
   tutorial._prepareDelta();
-  runLoop([&] { return tutorial.mainloop(&game, 1, 0); },
+  runLoop([&] { return tutorial.mainLoop(&game, 1, 0); },
           [&](int) {
             if (tutorial.showPer != 1) return false;
             EXPECT_EQ(game.actCaption, nullptr);
