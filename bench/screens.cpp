@@ -99,8 +99,7 @@ void BM_BusyGameFrame(benchmark::State& state) {
     state.PauseTiming();
     while (particles.count() < 300) {
       float x = static_cast<float>(platform::Rand(300, 720)), y = static_cast<float>(platform::Rand(200, 600));
-      CreateParticle(1, x, y, x + 30, y + 30, x + 15, y - 20, rgb, 1, 0, 1, 2, 0, 360, platform::Blend::Light, 0,
-                     1500);
+      CreateParticle(1, x, y, x + 30, y + 30, x + 15, y - 20, rgb, 1, 0, 1, 2, 0, 360, platform::Blend::Light, 0, 1500);
     }
     while (flyingChips.count() < 12) {
       auto chip = GetChip(platform::Rand(1, 7));

@@ -4,9 +4,8 @@
 // the size of the title's, mostly clear around an oval body, each frame at
 // a slightly different angle.
 
-#include <benchmark/benchmark.h>
-
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <random>

@@ -42,8 +42,8 @@ const std::string& setUp() {
 
 std::string scratchFile(const std::string& name, const std::uint8_t* data, std::size_t size) {
   const std::string path = setUp() + name;
-  std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                static_cast<std::streamsize>(size));
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   return path;
 }
 

@@ -17,8 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string gui = input.substr(0, split);
   const std::string lua = split == std::string::npos ? std::string() : input.substr(split + 9);
   fuzz::scratchFile("s.lua", reinterpret_cast<const std::uint8_t*>(lua.data()), lua.size());
-  const std::string path =
-      fuzz::scratchFile("t.gui", reinterpret_cast<const std::uint8_t*>(gui.data()), gui.size());
+  const std::string path = fuzz::scratchFile("t.gui", reinterpret_cast<const std::uint8_t*>(gui.data()), gui.size());
   auto screen = CreateGui(path);
   screen->update();
   screen->draw();

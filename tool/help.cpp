@@ -3,9 +3,9 @@
 // explanation and an example, so a command without an entry still gets its
 // usage line.
 
-#include "Tool.h"
-
 #include <cstring>
+
+#include "Tool.h"
 
 namespace {
 
@@ -36,8 +36,7 @@ const ToolHelp kHelp[] = {
      "Loads a level file and reports its size, chip kinds, goals, marks, chains and creators, with the\n"
      "loader's diagnostics; --resave writes it back through the game's writer.",
      "marrowstone-tool level game/data/levels/level-7.txt --resave /tmp/level-7.txt"},
-    {"shot-level",
-     "Draws a level's board as it stands at the start, on its background, and saves the picture.",
+    {"shot-level", "Draws a level's board as it stands at the start, on its background, and saves the picture.",
      "marrowstone-tool shot-level game/data/levels/level-12.txt level-12.png"},
     {"swap",
      "Swaps two neighbouring chips of a level and prints what the rules did: matches, scores, falls\n"

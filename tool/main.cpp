@@ -18,12 +18,14 @@ void printAllUsage() {
 void printOverview() {
   std::printf("marrowstone-tool %s: the companion of Marrowstone for level designers and modders.\n\n",
               MARROWSTONE_VERSION);
-  std::printf("usage: marrowstone-tool COMMAND [ARGUMENTS]\n"
-              "       marrowstone-tool COMMAND --help   what a command does, with an example\n"
-              "       marrowstone-tool --version\n\ncommands:\n");
+  std::printf(
+      "usage: marrowstone-tool COMMAND [ARGUMENTS]\n"
+      "       marrowstone-tool COMMAND --help   what a command does, with an example\n"
+      "       marrowstone-tool --version\n\ncommands:\n");
   for (const ToolCommand* c : registry()) std::printf("  %s\n", c->usage);
-  std::printf("\nPaths are taken from where the tool is started; the resource folder is the\n"
-              "\"game\" folder beside the executable.\n");
+  std::printf(
+      "\nPaths are taken from where the tool is started; the resource folder is the\n"
+      "\"game\" folder beside the executable.\n");
 }
 
 void printCommandHelp(const ToolCommand& c) {

@@ -215,11 +215,11 @@ int runQuestReport(const ToolArgs& args) {
     const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     wonAll += won;
     runsAll += seeds;
-    std::printf("level %d stage %d size %dx%d kinds %d marks %d chains %d goals %d moves %d/%d/%d clock %s won %d/%d cash %d\n",
-                n, stageOf(n), facts.rows, facts.cols, facts.kinds, facts.marks, facts.chains, facts.goals,
-                median(moves), *std::min_element(moves.begin(), moves.end()),
-                *std::max_element(moves.begin(), moves.end()), clockText(median(clocks)).c_str(), won, seeds,
-                median(cash));
+    std::printf(
+        "level %d stage %d size %dx%d kinds %d marks %d chains %d goals %d moves %d/%d/%d clock %s won %d/%d cash %d\n",
+        n, stageOf(n), facts.rows, facts.cols, facts.kinds, facts.marks, facts.chains, facts.goals, median(moves),
+        *std::min_element(moves.begin(), moves.end()), *std::max_element(moves.begin(), moves.end()),
+        clockText(median(clocks)).c_str(), won, seeds, median(cash));
     std::fflush(stdout);
     // The bot's cost, for keeping the full run affordable, and its shopping;
     // not part of the report.

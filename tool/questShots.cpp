@@ -88,8 +88,8 @@ int shotQuestFile(const std::string& file, const std::string& out, bool mini, in
     // The reached marker under the mouse shows its label.
     if (reached > 0) {
       const TLevelPoint& p = *points[static_cast<std::size_t>(reached - 1)];
-      static_cast<platform::HeadlessPlatform&>(platform::current()).setMouse(static_cast<float>(p.x),
-                                                                              static_cast<float>(p.y));
+      static_cast<platform::HeadlessPlatform&>(platform::current())
+          .setMouse(static_cast<float>(p.x), static_cast<float>(p.y));
     }
     settle(*mapScreen, 10);
     return save(out) ? 0 : 1;

@@ -108,8 +108,7 @@ std::optional<int> keyCode(const std::string& name) {
   if (name.size() == 1 && ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= '0' && name[0] <= '9')))
     return static_cast<int>(name[0]);
   int n = 0;
-  if (name.size() >= 2 && name[0] == 'F' && parseInt(name.substr(1), n) && n >= 1 && n <= 12)
-    return keys::kF1 + n - 1;
+  if (name.size() >= 2 && name[0] == 'F' && parseInt(name.substr(1), n) && n >= 1 && n <= 12) return keys::kF1 + n - 1;
   return std::nullopt;
 }
 
@@ -133,8 +132,8 @@ std::vector<DrawnText> shownTexts;    // the frame shown last
 
 void recordText(const std::string& text, float x, float y) {
   auto& g = platform::gfx();
-  drawingTexts.push_back({text, x, y, static_cast<int>(g.colorR()), static_cast<int>(g.colorG()),
-                          static_cast<int>(g.colorB())});
+  drawingTexts.push_back(
+      {text, x, y, static_cast<int>(g.colorR()), static_cast<int>(g.colorG()), static_cast<int>(g.colorB())});
 }
 
 std::string quoted(const std::string& text) {
@@ -204,8 +203,8 @@ class Script {
       if (innermostName() == c.args[0]) return true;
       const int max = c.args.size() > 1 ? count_(c, 1) : 3000;
       if (waited >= max)
-        fail(c, "screen " + c.args[0] + " not reached in " + std::to_string(max) + " frames (at " + innermostName() +
-                    ")");
+        fail(c,
+             "screen " + c.args[0] + " not reached in " + std::to_string(max) + " frames (at " + innermostName() + ")");
       return false;
     }
     if (c.verb == "click") return click_(c, waited);
@@ -333,8 +332,11 @@ class Script {
       const char* screen;
       const char* button;
     };
-    static const Way kWays[] = {{"storyScreen", "continue"}, {"tutorial", "OK"},      {"levelSummary", "OK"},
-                                {"mapScreen", "CONTINUE"},   {"continueQuest", "RESUME"}};
+    static const Way kWays[] = {{"storyScreen", "continue"},
+                                {"tutorial", "OK"},
+                                {"levelSummary", "OK"},
+                                {"mapScreen", "CONTINUE"},
+                                {"continueQuest", "RESUME"}};
     const std::string at = innermostName();
     if (first || at != playOnScreen_) {
       playOnScreen_ = at;
@@ -467,8 +469,8 @@ bool readScript(const std::string& text, std::vector<Command>& out) {
       if (c.rest.empty()) bad("usage: shot FILE");
     } else if (c.verb == "type") {
       if (c.rest.empty()) bad("usage: type TEXT");
-    } else if (c.verb == "screen" || c.verb == "texts" || c.verb == "profile" || c.verb == "win" ||
-               c.verb == "quit" || c.verb == "play-on" || c.verb == "memory") {
+    } else if (c.verb == "screen" || c.verb == "texts" || c.verb == "profile" || c.verb == "win" || c.verb == "quit" ||
+               c.verb == "play-on" || c.verb == "memory") {
       if (n != 0) bad("usage: " + c.verb);
     } else {
       bad("unknown command " + c.verb);

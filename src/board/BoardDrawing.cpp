@@ -8,8 +8,8 @@
 #include "board/TMainGame.h"
 #include "board/TTile.h"
 #include "core/Globals.h"
-#include "platform/Platform.h"
 #include "gui/DrawState.h"
+#include "platform/Platform.h"
 
 namespace {
 
@@ -54,8 +54,8 @@ StillBoard::Held StillBoard::draw(TMainGame& game) {
   if (!enabled || !game.level || !fantoms.empty()) return Held::Nothing;
   TLevel& level = *game.level;
 
-  const Pictures pictures{&level, game.background.get(), frameImage.get(), {tileImages[0].get(), tileImages[1].get()},
-                          chainImage.get()};
+  const Pictures pictures{
+      &level, game.background.get(), frameImage.get(), {tileImages[0].get(), tileImages[1].get()}, chainImage.get()};
   // Whether the tiles, chips and chains look the same in the next frame as
   // in this one: no mark fading, no flash, no chip moving, turning or
   // changing kind.
@@ -93,7 +93,8 @@ StillBoard::Held StillBoard::draw(TMainGame& game) {
   for (std::size_t i = 0; sameFrames && i < next_.size(); ++i) sameFrames = next_[i].sameFrame(looks_[i]);
   const Held want = still ? Held::Board : Held::Ground;
 
-  const bool keep = sameFrames && (want == Held::Ground ? held_ == Held::Ground : held_ == Held::Board && next_ == looks_);
+  const bool keep =
+      sameFrames && (want == Held::Ground ? held_ == Held::Ground : held_ == Held::Board && next_ == looks_);
   if (!keep) {
     g.drawInto(canvas_.get());
     // A canvas with the right frames only needs the rest drawn over them.

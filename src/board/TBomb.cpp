@@ -1,7 +1,5 @@
 #include "board/TBomb.h"
 
-#include "util/Math.h"
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -15,6 +13,7 @@
 #include "effects/TParticle.h"
 #include "gui/TRGB.h"
 #include "platform/Random.h"
+#include "util/Math.h"
 
 platform::ImagePtr explosiveImage;
 

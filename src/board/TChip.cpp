@@ -5,9 +5,9 @@
 #include <string>
 
 #include "audio/TGlobalSnd.h"
+#include "board/BoardRules.h"
 #include "board/TLevel.h"
 #include "board/TM3Pair.h"
-#include "board/BoardRules.h"
 #include "board/TTile.h"
 #include "core/Globals.h"
 #include "effects/BoardPicture.h"

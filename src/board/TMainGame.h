@@ -64,7 +64,7 @@ class TMainGame : public TEkran, public TBoardRules {
   float pickPer = 0, dPickPer = 0;
   int tilesFree = 0, gemsFree = 0, nothingHappens = 0;
   std::shared_ptr<THint> tempHint;  // a swap known to match on the resting board
-  std::string lastShuffled;          // the board as it was when it was last shuffled
+  std::string lastShuffled;         // the board as it was when it was last shuffled
 
   // Screen life cycle.
   void setup() override;

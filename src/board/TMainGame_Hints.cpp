@@ -77,7 +77,8 @@ std::string TMainGame::boardKinds() const {
   for (int r = 0; r < rows(); ++r) {
     for (int c = 0; c < cols(); ++c) {
       const TTile* tile = tileAt(r, c);
-      kinds += std::to_string(tile ? tile->id : -1) + ":" + std::to_string(tile && tile->chip ? tile->chip->id : 0) + ",";
+      kinds +=
+          std::to_string(tile ? tile->id : -1) + ":" + std::to_string(tile && tile->chip ? tile->chip->id : 0) + ",";
     }
     kinds += ";";
   }

@@ -4,9 +4,9 @@
 
 #include "audio/TGlobalSnd.h"
 #include "board/BoardDrawing.h"
+#include "board/BoardRules.h"
 #include "board/TChip.h"
 #include "board/TLevel.h"
-#include "board/BoardRules.h"
 #include "core/Globals.h"
 #include "core/TMouse.h"
 #include "effects/BoardPicture.h"

@@ -76,7 +76,7 @@ void Control::step() {
       platform::sys().endProcess(1);
     }
     logs::line((label.empty() ? "Unknown screen code " : "No screen for code ") + std::to_string(where) +
-         (lastScreen.empty() ? std::string() : " after " + lastScreen) + "; going to the main menu");
+               (lastScreen.empty() ? std::string() : " after " + lastScreen) + "; going to the main menu");
     where = 1;
     return;
   }

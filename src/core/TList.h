@@ -31,7 +31,8 @@ class TList {
   }
 
   std::size_t count() const {
-    return static_cast<std::size_t>(std::count_if(items_.begin(), items_.end(), [](const Ptr& p) { return p != nullptr; }));
+    return static_cast<std::size_t>(
+        std::count_if(items_.begin(), items_.end(), [](const Ptr& p) { return p != nullptr; }));
   }
   bool empty() const { return count() == 0; }
 

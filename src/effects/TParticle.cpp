@@ -84,8 +84,7 @@ void TParticle::draw() {
   g.setBlend(blend);
   g.setRotation(r);
   if (rgb) {
-    g.setColor(static_cast<float>(Int(rgb->r)), static_cast<float>(Int(rgb->g)),
-               static_cast<float>(Int(rgb->b)));
+    g.setColor(static_cast<float>(Int(rgb->r)), static_cast<float>(Int(rgb->g)), static_cast<float>(Int(rgb->b)));
   } else {
     g.setColor(255, 255, 255);
   }

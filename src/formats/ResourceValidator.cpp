@@ -423,8 +423,7 @@ void ResourceValidator::readChipIds() {
   logs::LogCapture quiet;
   auto file = loadRCMFile(full("data/chips.txt"));
   const int n = file->getInt("chips::i");
-  for (int k = 1; k <= n; ++k)
-    chipIds_.insert(file->getInt("chips::chip" + std::to_string(k) + "::id"));
+  for (int k = 1; k <= n; ++k) chipIds_.insert(file->getInt("chips::chip" + std::to_string(k) + "::id"));
 }
 
 void ResourceValidator::checkChips() {
@@ -548,7 +547,8 @@ void ResourceValidator::checkLevelFile(const std::string& rel) {
     TRCMEntry* tiles = FindRCMEntry(*file, "level::tile::row0");
     for (std::size_t c = 0; tiles && c < tiles->_value.size() && c < static_cast<std::size_t>(cols); ++c)
       if (toInt(tiles->_value[c]) != 0)
-        problem(rel, "column " + std::to_string(c) + " has tiles but no creator: no new chip can enter a board of one row");
+        problem(rel,
+                "column " + std::to_string(c) + " has tiles but no creator: no new chip can enter a board of one row");
   }
 }
 
@@ -633,8 +633,7 @@ void ResourceValidator::checkLevelList() {
       problem(rel, key + ": marker (" + std::to_string(x) + ", " + std::to_string(y) + ") reaches under the panel (y " +
                        std::to_string(panelTop) + ")");
     for (const auto& [other, otherBox] : placed)
-      if (box.overlaps(otherBox))
-        problem(rel, key + " overlaps levels::level" + std::to_string(other) + " on the map");
+      if (box.overlaps(otherBox)) problem(rel, key + " overlaps levels::level" + std::to_string(other) + " on the map");
     placed.push_back({k, box});
   }
 }
@@ -707,8 +706,7 @@ void ResourceValidator::checkStories() {
         problem(rel, key + "::img is missing");
       else
         requireFile(rel, img, key + "::img");
-      requireTextLine(rel + " (" + key + "::txt)", "txt/#LANG#/story.txt",
-                      file->getInt(key + "::txt"));
+      requireTextLine(rel + " (" + key + "::txt)", "txt/#LANG#/story.txt", file->getInt(key + "::txt"));
     }
   }
 }

@@ -163,12 +163,24 @@ std::string cleanConfigName(const std::string& name) {
   out.reserve(name.size());
   for (char c : name) {
     switch (c) {
-      case '"': out += '\''; break;
-      case '=': out += '-'; break;
-      case '{': out += '('; break;
-      case '}': out += ')'; break;
-      case '\n': out += ' '; break;
-      default: out += c; break;
+      case '"':
+        out += '\'';
+        break;
+      case '=':
+        out += '-';
+        break;
+      case '{':
+        out += '(';
+        break;
+      case '}':
+        out += ')';
+        break;
+      case '\n':
+        out += ' ';
+        break;
+      default:
+        out += c;
+        break;
     }
   }
   return configTrim(out);
@@ -184,16 +196,20 @@ std::string TRCMEntry::toTxt() {
   std::vector<std::string> values = _value;
   for (auto& v : values) {
     for (char& c : v) {
-      if (c == '"') c = '\'';
-      else if (c == '=') c = '-';
-      else if (c == '\n') c = ' ';
-      else if (c == '*') c = '0';
+      if (c == '"')
+        c = '\'';
+      else if (c == '=')
+        c = '-';
+      else if (c == '\n')
+        c = ' ';
+      else if (c == '*')
+        c = '0';
     }
   }
   const std::string id = cleanConfigName(_id);
   countConfigWriterRepair();
   logs::errorLinef("Configuration entry '%s' holds characters the file cannot keep; they are written replaced",
-               id.c_str());
+                   id.c_str());
   return plainLine(id, values, _type);
 }
 

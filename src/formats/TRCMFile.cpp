@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "util/Text.h"
-#include "util/Math.h"
 #include "platform/Files.h"
 #include "util/Log.h"
+#include "util/Math.h"
+#include "util/Text.h"
 
 namespace {
 
@@ -298,6 +298,4 @@ int TRCMFile::getCount(const std::string& keyPath, int most) {
 
 void TRCMFile::printAll() { _grupa->showGroup(""); }
 
-void TRCMFile::errorMsg(const std::string& text) {
-  logs::linef("Napotkano problem : %s", text.c_str());
-}
+void TRCMFile::errorMsg(const std::string& text) { logs::linef("Napotkano problem : %s", text.c_str()); }

@@ -12,7 +12,7 @@ std::string TRCMGroup::save(const std::string& indent) {
   if (name != _id) countConfigWriterRepair();
   if (name != _id)
     logs::errorLinef("Configuration group '%s' holds characters the file cannot keep; they are written replaced",
-                 name.c_str());
+                     name.c_str());
   std::string out = indent + name + " {\n";
   if (_listaWpisow.empty()) out += "\n";
   for (auto& e : _listaWpisow) out += indent + "\t" + e->toTxt() + "\n";

@@ -16,7 +16,6 @@
 #include <utility>
 // jpeglib.h needs size_t and FILE declared before it.
 #include <jpeglib.h>
-
 #include <sys/stat.h>
 
 #include "platform/Files.h"
@@ -324,7 +323,8 @@ platform::ImagePtr LoadPicture(const std::string& path, int flags) {
   auto& gfx = platform::gfx();
   std::error_code sizeError, timeError;
   const std::filesystem::path file(path);
-  PictureKey key{path, flags, std::filesystem::file_size(file, sizeError), std::filesystem::last_write_time(file, timeError)};
+  PictureKey key{path, flags, std::filesystem::file_size(file, sizeError),
+                 std::filesystem::last_write_time(file, timeError)};
   const bool keyed = !sizeError && !timeError;
   if (keyed) {
     auto& pictures = picturesInUse();

@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "core/Globals.h"
-#include "util/Math.h"
 #include "formats/TTxtFile.h"
 #include "gui/ImageFont.h"
 #include "gui/LuaScript.h"
@@ -12,6 +11,7 @@
 #include "gui/TextLayout.h"
 #include "platform/Files.h"
 #include "util/Log.h"
+#include "util/Math.h"
 #include "util/Text.h"
 
 namespace {

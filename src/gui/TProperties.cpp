@@ -1,8 +1,7 @@
 #include "gui/TProperties.h"
 
-#include "util/Math.h"
-
 #include "platform/Platform.h"
+#include "util/Math.h"
 
 namespace {
 
@@ -63,6 +62,5 @@ void SetScaleLerp(const TScale& s1, const TScale& s2, float t) {
 }
 
 void SetColorRGB(const TRGB& c) {
-  platform::gfx().setColor(static_cast<float>(Int(c.r)), static_cast<float>(Int(c.g)),
-                           static_cast<float>(Int(c.b)));
+  platform::gfx().setColor(static_cast<float>(Int(c.r)), static_cast<float>(Int(c.g)), static_cast<float>(Int(c.b)));
 }

@@ -1,6 +1,5 @@
 #include "gui/TextLayout.h"
 
-
 namespace {
 
 enum class Align { Left, Right, Center, Justify };

@@ -7,7 +7,6 @@
 #include "gui/ImageFont.h"
 #include "util/Text.h"
 
-
 // Draws the paragraph with its first line's top-left at (x, y), wrapped
 // into `width`, with align "LEFT", "RIGHT", "CENTER" or "JUSTIFY"; a font
 // that is not null becomes (and stays) current. Returns the height used.

@@ -11,7 +11,7 @@ namespace platform {
 enum class FileType { None = 0, File = 1, Folder = 2 };
 
 FileType fileType(const std::string& path);
-bool createFolder(const std::string& path);  // not recursive
+bool createFolder(const std::string& path);   // not recursive
 bool createFolders(const std::string& path);  // with missing parents
 std::string currentFolder();
 bool changeFolder(const std::string& path);

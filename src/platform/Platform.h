@@ -73,7 +73,10 @@ class Image {
   int height() const { return height_; }
   float handleX = 0.0f;
   float handleY = 0.0f;
-  void setHandle(float x, float y) { handleX = x; handleY = y; }
+  void setHandle(float x, float y) {
+    handleX = x;
+    handleY = y;
+  }
   void midHandle() { setHandle(width_ / 2.0f, height_ / 2.0f); }
   // False once the drawing layer that made the picture is gone, so that a
   // cache kept across a change of platform (tests do that) makes it again.
@@ -136,13 +139,20 @@ class Graphics {
   }
 
   // Drawing state.
-  void setColor(float r, float g, float b) { r_ = r; g_ = g; b_ = b; }
+  void setColor(float r, float g, float b) {
+    r_ = r;
+    g_ = g;
+    b_ = b;
+  }
   float colorR() const { return r_; }
   float colorG() const { return g_; }
   float colorB() const { return b_; }
   void setAlpha(float a) { alpha_ = a; }
   float alpha() const { return alpha_; }
-  void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; }
+  void setScale(float sx, float sy) {
+    scaleX_ = sx;
+    scaleY_ = sy;
+  }
   float scaleX() const { return scaleX_; }
   float scaleY() const { return scaleY_; }
   void setRotation(float degrees) { rotation_ = degrees; }
@@ -155,14 +165,14 @@ class Graphics {
   // The whole picture with its own handle at (x, y), scaled and rotated
   // around the handle.
   void drawImage(const Image& img, float x, float y) {
-    drawImageRect(img, x, y, 0, 0, static_cast<float>(img.width()), static_cast<float>(img.height()),
-                  img.handleX, img.handleY);
+    drawImageRect(img, x, y, 0, 0, static_cast<float>(img.width()), static_cast<float>(img.height()), img.handleX,
+                  img.handleY);
   }
   // The source rectangle (sx, sy, sw, sh) of the picture, drawn with its
   // size sw x sh (times the current scale) so that the point (hx, hy) of the
   // rectangle lands on (x, y); rotation turns around that point.
-  virtual void drawImageRect(const Image& img, float x, float y, float sx, float sy, float sw, float sh,
-                             float hx, float hy) = 0;
+  virtual void drawImageRect(const Image& img, float x, float y, float sx, float sy, float sw, float sh, float hx,
+                             float hy) = 0;
   // Filled rectangle in the current colour, alpha and blend; scaled from
   // and rotated around (x, y).
   virtual void drawRect(float x, float y, float w, float h) = 0;
@@ -272,8 +282,8 @@ class System {
   virtual void delay(int ms) = 0;
   // Processes pending window messages and input.
   virtual void pollEvents() = 0;
-  virtual bool suspended() = 0;            // window inactive
-  virtual bool terminateRequested() = 0;   // window closed
+  virtual bool suspended() = 0;           // window inactive
+  virtual bool terminateRequested() = 0;  // window closed
   // A non-fatal message box. The game goes on after it.
   virtual void messageBox(const std::string& text) = 0;
   [[noreturn]] virtual void endProcess(int code) = 0;

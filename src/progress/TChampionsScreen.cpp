@@ -5,6 +5,7 @@
 #include "audio/TGlobalSnd.h"
 #include "core/Globals.h"
 #include "formats/TTxtFile.h"
+#include "gui/DrawState.h"
 #include "gui/OutlinedText.h"
 #include "gui/TGui.h"
 #include "platform/Platform.h"
@@ -12,7 +13,6 @@
 #include "progress/TProfileManager.h"
 #include "screens/TMainMenu.h"
 #include "util/Math.h"
-#include "gui/DrawState.h"
 #include "util/Memory.h"
 
 void TChampionsScreen::setup() {
@@ -130,8 +130,7 @@ void TChampionsScreen::_drawInfo() {
   SetImageFont(font2);
   for (int k = 1; k <= 5; ++k) {
     const std::string rank = std::to_string(k);
-    _drawMyText(rank, static_cast<float>(385 - TextWidth(rank) / 2), static_cast<float>(330 + 38 * k) + cy, 0, 255,
-                60);
+    _drawMyText(rank, static_cast<float>(385 - TextWidth(rank) / 2), static_cast<float>(330 + 38 * k) + cy, 0, 255, 60);
   }
 
   SetImageFont(font1);

@@ -4,6 +4,7 @@
 #include "core/Globals.h"
 #include "formats/TFormatedText.h"
 #include "formats/TTxtFile.h"
+#include "gui/DrawState.h"
 #include "gui/OutlinedText.h"
 #include "gui/TGui.h"
 #include "gui/TextLayout.h"
@@ -12,7 +13,6 @@
 #include "screens/TMainMenu.h"
 #include "screens/TOptions.h"
 #include "util/Math.h"
-#include "gui/DrawState.h"
 
 void TContinueQuest::setup() {
   loadTxtFields(gameDir + "txt/#LANG#/resume.txt", {{txtTitle, 4}, {txtInfo, 5}});

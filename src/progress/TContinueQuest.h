@@ -17,7 +17,7 @@ class TFormatedText;
 class TContinueQuest : public TEkran {
  public:
   TPanelPicture& panel = optionsPanel;  // the options panel; held while asking
-  TImgPtr note;   // the paper the explanation is written on
+  TImgPtr note;                         // the paper the explanation is written on
   FontPtr font1, font2;
   std::shared_ptr<TFormatedText> info;
   std::string txtInfo;   // the explanation

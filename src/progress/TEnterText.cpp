@@ -24,7 +24,7 @@ std::size_t characterCount(const std::string& utf8) { return fromUtf8(utf8).size
 }  // namespace
 
 TEnterText::TEnterText()
-    : forbiddenChars{"\"", "{", "}", "(", ")", "[", "]", "+", "-", "=", " ", "*", "!", "@", "#",
+    : forbiddenChars{"\"", "{", "}", "(", ")",  "[", "]", "+", "-", "=", " ", "*", "!", "@", "#",
                      "$",  "%", "^", "&", "\\", "/", "?", "<", ">", ".", ",", ":", ";", "'"} {}
 
 void TEnterText::setup() {
@@ -152,7 +152,6 @@ void TEnterText::draw() {
     g.drawRect(static_cast<float>(500 - w / 2 + w), 335, static_cast<float>(TextWidth("A")),
                static_cast<float>(TextHeight("A") - 10));
   }
-  if (exists == 1)
-    DrawOutlinedText(txtAlready, static_cast<float>(520 - TextWidth(txtAlready) / 2), 420, 0, 255, 255);
+  if (exists == 1) DrawOutlinedText(txtAlready, static_cast<float>(520 - TextWidth(txtAlready) / 2), 420, 0, 255, 255);
   g.setColor(255, 255, 255);
 }

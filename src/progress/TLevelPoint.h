@@ -10,8 +10,8 @@ class TLevelPoint {
  public:
   virtual ~TLevelPoint() = default;
 
-  int n = 0;     // quest level number
-  int x = 0;     // screen position of the marker's handle
+  int n = 0;  // quest level number
+  int x = 0;  // screen position of the marker's handle
   int y = 0;
   int imgN = 0;  // 0 level marker, 1 stage marker
   float a = 0;   // glow of the reached marker

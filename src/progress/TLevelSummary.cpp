@@ -1,7 +1,5 @@
 #include "progress/TLevelSummary.h"
 
-#include "util/Math.h"
-
 #include <cmath>
 
 #include "audio/TGlobalSnd.h"
@@ -10,10 +8,11 @@
 #include "core/Globals.h"
 #include "effects/TCaption.h"
 #include "formats/TTxtFile.h"
+#include "gui/DrawState.h"
 #include "gui/TGui.h"
 #include "platform/Platform.h"
 #include "progress/TProfile.h"
-#include "gui/DrawState.h"
+#include "util/Math.h"
 #include "util/Memory.h"
 
 namespace {

@@ -43,7 +43,7 @@ std::vector<std::shared_ptr<TLevelPoint>> LoadLevelPoints(const std::string& pat
   int count = file->getInt("levels::i");
   if (count > kMaxMarkers) {
     logs::line(path + ": " + std::to_string(count) + " markers is too many, only " + std::to_string(kMaxMarkers) +
-         " are read");
+               " are read");
     count = kMaxMarkers;
   }
   for (int k = 1; k <= count; ++k) {

@@ -22,13 +22,13 @@ class TMapScreen : public TEkran {
   // 0 the dark map (early stages), 1 the light one; the one in view is
   // loaded when the map opens and let go when it closes.
   std::array<platform::ImagePtr, 2> image;
-  platform::ImagePtr panel;                 // at the bottom edge
-  platform::ImagePtr arrow;                 // handle at its centre
-  platform::ImagePtr overPanel;             // the plate behind the hover label
+  platform::ImagePtr panel;      // at the bottom edge
+  platform::ImagePtr arrow;      // handle at its centre
+  platform::ImagePtr overPanel;  // the plate behind the hover label
   FontPtr overFont;
   int actImage = 0;
-  std::string txtLevel;  // "Level": the level browser's caption
-  std::string txtPlay;   // the word before the number in the hover label
+  std::string txtLevel;              // "Level": the level browser's caption
+  std::string txtPlay;               // the word before the number in the hover label
   TLevelPoint* overLevel = nullptr;  // the marker under the mouse
   int tipShowed = 0;                 // the map's tip was shown during this visit
   float ap = 0, dap = 0;             // arrow bounce and its target

@@ -12,7 +12,7 @@
 
 class TPopUp : public TEkran {
  public:
-  TEkran* ekran = nullptr;  // the calling screen, drawn underneath
+  TEkran* ekran = nullptr;              // the calling screen, drawn underneath
   TPanelPicture& panel = optionsPanel;  // the profile manager's panel
   float showPer = 0, dShowPer = 0;
   std::string text;  // the question

@@ -8,10 +8,9 @@
 #include "core/Globals.h"
 #include "formats/TRCMFile.h"
 #include "platform/Files.h"
+#include "screens/TStoryScreen.h"
 #include "util/Log.h"
 #include "util/Text.h"
-
-#include "screens/TStoryScreen.h"
 
 namespace {
 

@@ -22,13 +22,13 @@ class TProfileManager : public TEkran {
   TPanelPicture& panel = optionsPanel;              // handle at its bottom centre; the dialogs share it
   std::vector<std::shared_ptr<TProfile>> profiles;  // display and file order
   float showPer = 0, dShowPer = 0;                  // slide of the panel 0..1 and its target
-  std::string txtPlayer;               // the first player's name
-  std::string txtPlayers;              // the title above the list
-  std::string txtAreYouSureToDelete;  // asked before deleting
-  FontPtr font1;                       // title
-  FontPtr font2;                       // list
-  int loadedOnce = 0;                  // the list is only saved once it was loaded
-  TProfile* over = nullptr;            // the profile under the mouse this frame
+  std::string txtPlayer;                            // the first player's name
+  std::string txtPlayers;                           // the title above the list
+  std::string txtAreYouSureToDelete;                // asked before deleting
+  FontPtr font1;                                    // title
+  FontPtr font2;                                    // list
+  int loadedOnce = 0;                               // the list is only saved once it was loaded
+  TProfile* over = nullptr;                         // the profile under the mouse this frame
 
   // dataPath + "/Profiles/profiles.dat".
   static std::string listPath();

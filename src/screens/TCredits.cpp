@@ -1,8 +1,8 @@
 #include "screens/TCredits.h"
 
 #include "core/Globals.h"
-#include "core/Version.h"
 #include "core/TMouse.h"
+#include "core/Version.h"
 #include "formats/TTxtFile.h"
 #include "gui/DrawState.h"
 #include "gui/OutlinedText.h"

@@ -18,9 +18,7 @@ namespace {
 // when the picture is missing.
 int cellWidth() { return tileImages[0] ? tileImages[0]->width() : 48; }
 
-int readInt(TRCMFile& file, const std::string& key, int index) {
-  return file.getInt(key, index);
-}
+int readInt(TRCMFile& file, const std::string& key, int index) { return file.getInt(key, index); }
 
 }  // namespace
 

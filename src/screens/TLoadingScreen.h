@@ -12,10 +12,10 @@
 
 class TLoadingScreen : public TEkran {
  public:
-  TImgPtr background;  // full screen
-  TImgPtr bar0;        // the empty bar
-  TImgPtr img;         // the full bar, drawn from its left edge as far as the progress goes
-  int p = 0;           // frames drawn so far
+  TImgPtr background;   // full screen
+  TImgPtr bar0;         // the empty bar
+  TImgPtr img;          // the full bar, drawn from its left edge as far as the progress goes
+  int p = 0;            // frames drawn so far
   int maxProgress = 0;  // frames for a full bar
 
   // One loading step: what the program body asks to be loaded, in order.

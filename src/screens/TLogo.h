@@ -10,11 +10,11 @@ class TLogo {
   TLogo() = default;
   virtual ~TLogo() = default;
 
-  float x = 322, y = 126;  // where it is drawn now
-  float per = 0;           // eased progress of the flight
-  float p = 0;             // linear progress 0..1
-  float s = 1;             // scale
-  float rot = 0;           // degrees
+  float x = 322, y = 126;    // where it is drawn now
+  float per = 0;             // eased progress of the flight
+  float p = 0;               // linear progress 0..1
+  float s = 1;               // scale
+  float rot = 0;             // degrees
   float x1 = 322, y1 = 126;  // start of the flight
   float x2 = 512, y2 = 200;  // its end
   float mx = 0, my = 600;    // control point of the curve

@@ -1,5 +1,8 @@
 #include "screens/TMainMenu.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "audio/TGlobalSnd.h"
 #include "core/DataFolder.h"
 #include "core/Globals.h"
@@ -19,9 +22,6 @@
 #include "screens/TPerson.h"
 #include "util/Math.h"
 #include "util/Memory.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace {
 

@@ -30,10 +30,10 @@ class TMainMenu : public TEkran {
   float dShowPer = 0;
   std::vector<std::shared_ptr<TPerson>> persons;
   FontPtr font1;
-  std::string txtProfileText;           // the player line on the top panel
+  std::string txtProfileText;             // the player line on the top panel
   std::array<std::string, 3> txtProfile;  // before the name, after it, without a player
-  std::string txtAreYouSure;            // the exit question
-  std::string txtAreYou2;               // asked before a new quest replaces the current one
+  std::string txtAreYouSure;              // the exit question
+  std::string txtAreYou2;                 // asked before a new quest replaces the current one
 
   void setup() override;
   // The pictures setup decodes, in its order, for reading them ahead.

@@ -23,13 +23,9 @@ void setObjectState(TGui& gui, const char* id, bool on) {
 }  // namespace
 
 void TOptions::setup() {
-  loadTxtFields(gameDir + "txt/#LANG#/options.txt", {{txtAudio, 1},
-                                                     {txtSound, 2},
-                                                     {txtMusic, 3},
-                                                     {txtVideo, 4},
-                                                     {txtDisplay, 7},
-                                                     {txtMisc, 9},
-                                                     {txtAreYou, 10}});
+  loadTxtFields(
+      gameDir + "txt/#LANG#/options.txt",
+      {{txtAudio, 1}, {txtSound, 2}, {txtMusic, 3}, {txtVideo, 4}, {txtDisplay, 7}, {txtMisc, 9}, {txtAreYou, 10}});
   font1 = GetFont(gameDir + "gfx/fonts/font1.ttf", 36);
   font2 = GetFont(gameDir + "gfx/fonts/font1.ttf", 24);
   gui = CreateGui(gameDir + "gfx/gui/options/#LANG#/options.gui");

@@ -14,10 +14,10 @@
 
 class TStoryScreen : public TEkran {
  public:
-  std::shared_ptr<TStory> story;  // loaded by LoadStory, consumed by each run
-  int storyNumber = 0;            // the file number of the loaded story, 0 before any
-  platform::ImagePtr panel;       // drawn at the bottom edge
-  FontPtr font, font2;            // narration (32) and special slides (42)
+  std::shared_ptr<TStory> story;        // loaded by LoadStory, consumed by each run
+  int storyNumber = 0;                  // the file number of the loaded story, 0 before any
+  platform::ImagePtr panel;             // drawn at the bottom edge
+  FontPtr font, font2;                  // narration (32) and special slides (42)
   std::shared_ptr<TStoryPart> oldPart;  // shown under the new slide while it fades in
   std::shared_ptr<TStoryPart> newPart;  // the slide on display
   float pa = 0;                         // cross-fade progress 0..1

@@ -20,9 +20,7 @@
 
 namespace {
 
-int readInt(TRCMFile& file, const std::string& key, int index = 0) {
-  return file.getInt(key, index);
-}
+int readInt(TRCMFile& file, const std::string& key, int index = 0) { return file.getInt(key, index); }
 
 void setObjectState(TGui& gui, const char* id, int on) {
   if (TGuiObject* object = gui.GetObject(id)) object->SetState(on, on);

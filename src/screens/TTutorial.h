@@ -16,14 +16,14 @@
 
 class TTutorial : public TEkran {
  public:
-  TEkran* ekran = nullptr;  // the calling screen, drawn behind the panel
-  std::vector<std::shared_ptr<TTip>> tips;  // file order
+  TEkran* ekran = nullptr;                           // the calling screen, drawn behind the panel
+  std::vector<std::shared_ptr<TTip>> tips;           // file order
   TPanelPicture panel{"gfx/gui/tutorial/panel.png",  // handle at its centre; held while shown
                       [](platform::Image& picture) { picture.midHandle(); }};
-  std::shared_ptr<TTip> actTip;             // the tip on display; null shows an empty panel
-  FontPtr fontTitle, font, font2;           // 48, 32 and 20 pixels
-  float showPer = 0, dShowPer = 0;          // slide of the panel: 0 hidden .. 1 up
-  int showAll = 0;                          // PREV and NEXT browse the tips
+  std::shared_ptr<TTip> actTip;     // the tip on display; null shows an empty panel
+  FontPtr fontTitle, font, font2;   // 48, 32 and 20 pixels
+  float showPer = 0, dShowPer = 0;  // slide of the panel: 0 hidden .. 1 up
+  int showAll = 0;                  // PREV and NEXT browse the tips
 
   // Reads every tip and its texts; once, while the game loads (a tip's
   // pictures load when it is shown).

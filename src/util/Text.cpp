@@ -1,9 +1,9 @@
 #include "util/Text.h"
 
-#include "util/Utf8.h"
-
 #include <locale.h>
 #include <wctype.h>
+
+#include "util/Utf8.h"
 
 namespace {
 

@@ -240,13 +240,15 @@ TEST_F(ResourceValidatorTest, StoryEndsAndTipPositionsMustBeUsable) {
   std::string tips = "tips {\n i = 8\n";
   for (int t = 1; t <= 8; ++t) tips += " tip" + std::to_string(t) + " {\n title = 1\n }\n";
   // Unquoted numbers after a quoted path, and a text block off the panel.
-  tips.insert(tips.size() - 3, " images = 1\n img1 = \"gfx/chips/chip2.png\", 40, 300\n texts = 1\n txt1 = 1, 2000, 300, 300\n");
+  tips.insert(tips.size() - 3,
+              " images = 1\n img1 = \"gfx/chips/chip2.png\", 40, 300\n texts = 1\n txt1 = 1, 2000, 300, 300\n");
   write("data/tips.txt", tips + "}\n");
   auto problems = validate();
   EXPECT_TRUE(reported(problems, "data/story12.txt", {"story::atEnd \"HOME\" is not MAPA, MAIN_GAME or CREDITS"}))
       << joined(problems);
   EXPECT_TRUE(reported(problems, "data/tips.txt", {"tips::tip8::img1 needs a picture, x and y"})) << joined(problems);
-  EXPECT_TRUE(reported(problems, "data/tips.txt", {"tips::tip8::txt1: position (2000, 300) is off the tutorial's panel"}))
+  EXPECT_TRUE(
+      reported(problems, "data/tips.txt", {"tips::tip8::txt1: position (2000, 300) is off the tutorial's panel"}))
       << joined(problems);
   EXPECT_EQ(problems.size(), 3u) << joined(problems);
 }
@@ -258,12 +260,14 @@ TEST_F(ResourceValidatorTest, MapMarkersMatchTheLevelsAndStayApartAndAbovePanel)
   platform::savePng(solidPixels(1024, 100, Rgba{0, 0, 0, 255}), game + "gfx/gui/mapScreen/panel.png");
   // Level 1 (a stage) and level 2 touch; level 3 has no file; the one file
   // too few is named too.
-  write("data/levels.txt", "levels {\n i = 3\n level1 = 1, 110, 329\n level2 = 0, 101, 301\n level3 = 0, 500, 700\n}\n");
+  write("data/levels.txt",
+        "levels {\n i = 3\n level1 = 1, 110, 329\n level2 = 0, 101, 301\n level3 = 0, 500, 700\n}\n");
   auto problems = validate();
   EXPECT_TRUE(reported(problems, "data/levels.txt", {"levels::i is 3 but data/levels holds 2 level files"}))
       << joined(problems);
   EXPECT_TRUE(reported(problems, "data/levels.txt", {"levels::level2 overlaps levels::level1"})) << joined(problems);
-  EXPECT_TRUE(reported(problems, "data/levels.txt", {"levels::level3: marker (500, 700) reaches under the panel (y 668)"}))
+  EXPECT_TRUE(
+      reported(problems, "data/levels.txt", {"levels::level3: marker (500, 700) reaches under the panel (y 668)"}))
       << joined(problems);
   EXPECT_TRUE(reported(problems, "data/levels.txt", {"levels::level3 needs its level file"})) << joined(problems);
 }

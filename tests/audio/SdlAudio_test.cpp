@@ -187,7 +187,8 @@ TEST(SdlAudioFallbackTest, AudioLeftByAFailedOpenGoesWhenClosed) {
       unsetenv(name);
   };
   bool diskDriver = false;
-  for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) diskDriver = diskDriver || std::string(SDL_GetAudioDriver(i)) == "disk";
+  for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i)
+    diskDriver = diskDriver || std::string(SDL_GetAudioDriver(i)) == "disk";
   if (!diskDriver) GTEST_SKIP() << "SDL has no disk driver here";
   const auto driver = keep("SDL_AUDIODRIVER");
   const auto file = keep("SDL_DISKAUDIOFILE");

@@ -13,8 +13,8 @@
 #include "core/TMouse.h"
 #include "gui/TGui.h"
 #include "gui/TGuiObject.h"
-#include "platform/Files.h"
 #include "platform/ClockedAudio.h"
+#include "platform/Files.h"
 #include "screens/TOptions.h"
 #include "support/GameFixture.h"
 

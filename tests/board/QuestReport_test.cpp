@@ -31,7 +31,8 @@ class QuestReport : public testing::Test {
     for (const auto& entry : fs::directory_iterator(built))
       if (entry.path().filename() != "data") fs::create_directory_symlink(entry.path(), game / entry.path().filename());
     for (const auto& entry : fs::directory_iterator(built / "data"))
-      if (entry.path().filename() != "levels") fs::create_symlink(entry.path(), game / "data" / entry.path().filename());
+      if (entry.path().filename() != "levels")
+        fs::create_symlink(entry.path(), game / "data" / entry.path().filename());
 
     // Level 10: nothing to do; won in its first frame, worth the full time bonus.
     LevelSpec first;
@@ -60,7 +61,8 @@ class QuestReport : public testing::Test {
   }
 
   void writeLevel(int n, const LevelSpec& spec) {
-    ASSERT_TRUE(platform::writeText(dir_.file("game/data/levels/level-" + std::to_string(n) + ".txt"), levelText(spec)));
+    ASSERT_TRUE(
+        platform::writeText(dir_.file("game/data/levels/level-" + std::to_string(n) + ".txt"), levelText(spec)));
   }
 
   // The report's own lines, without the game's diagnostics.

@@ -1,5 +1,3 @@
-#include "game/Game.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +7,7 @@
 #include "core/Globals.h"
 #include "core/TDeltaTime.h"
 #include "core/TEkran.h"
+#include "game/Game.h"
 #include "platform/Files.h"
 #include "platform/Keys.h"
 #include "screens/TLoadingScreen.h"
@@ -88,7 +87,7 @@ TEST_F(ProgramStart, TheGameOpensOnTheSplashThenLoadsIntoTheMainMenu) {
   bool settingsWrittenBeforeTheSplashWasSeen = false;
   hsys().onPoll([&](int) {
     TEkran* now = TEkran::innermost();
-    const std::string name = now == nullptr                            ? "none"
+    const std::string name = now == nullptr                               ? "none"
                              : now == static_cast<TEkran*>(splashScreen)  ? "splash"
                              : now == static_cast<TEkran*>(loadingScreen) ? "loading"
                              : now == static_cast<TEkran*>(mainMenu)      ? "mainMenu"
@@ -114,8 +113,8 @@ TEST_F(ProgramStart, TheGameOpensOnTheSplashThenLoadsIntoTheMainMenu) {
   EXPECT_EQ(code, 0);
   const bool splash = platform::fileType("game/gfx/branding/splash0.jpg") == platform::FileType::File ||
                       platform::fileType("game/gfx/branding/splash0.png") == platform::FileType::File;
-  const std::vector<std::string> expected =
-      splash ? std::vector<std::string>{"splash", "loading", "mainMenu"} : std::vector<std::string>{"loading", "mainMenu"};
+  const std::vector<std::string> expected = splash ? std::vector<std::string>{"splash", "loading", "mainMenu"}
+                                                   : std::vector<std::string>{"loading", "mainMenu"};
   EXPECT_EQ(screens, expected);
   EXPECT_NE(out.find("where = 1\n"), std::string::npos) << out;
   EXPECT_EQ(Control::lastScreen, "mainMenu");

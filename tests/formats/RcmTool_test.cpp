@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/Files.h"
-#include "support/ToolRunner.h"
 #include "support/HeadlessPlatformFixture.h"
+#include "support/ToolRunner.h"
 
 namespace {
 

@@ -248,7 +248,7 @@ TEST(RCMWriting, EveryValueReadsBackAndTakesNothingWithIt) {
     f->setString("top::after", "2");
     f->setFloat("top::sub::n", 3);
     const std::string text = f->saveToText();
-    EXPECT_EQ(f->saveToText(), text) << c.value;  // saving twice writes the same bytes
+    EXPECT_EQ(f->saveToText(), text) << c.value;     // saving twice writes the same bytes
     EXPECT_EQ(f->getString("top::value"), c.value);  // the model is left alone
 
     logs::LogCapture logged;
@@ -267,12 +267,9 @@ TEST(RCMWriting, EveryNameReadsBack) {
     std::string group, key;
     std::string path;  // where the value is found after a save and a load
   } cases[] = {
-      {"top", "", "top::::v"},               // a group without a name keeps its braces
-      {"a\"b", "k", "a'b::k::v"},
-      {" spaced ", "k", "spaced::k::v"},
-      {"br{a}ces", "k", "br(a)ces::k::v"},
-      {"x=y", "k", "x-y::k::v"},
-      {"top", "star*", "top::star0::v"},
+      {"top", "", "top::::v"},  // a group without a name keeps its braces
+      {"a\"b", "k", "a'b::k::v"}, {" spaced ", "k", "spaced::k::v"}, {"br{a}ces", "k", "br(a)ces::k::v"},
+      {"x=y", "k", "x-y::k::v"},  {"top", "star*", "top::star0::v"},
   };
   for (const auto& c : cases) {
     auto f = createRCMFile();

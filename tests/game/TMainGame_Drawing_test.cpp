@@ -22,7 +22,8 @@ class StillBoardTest : public GameScreenFixture {
     for (int y = 0; y < 768; ++y)
       for (int x = 0; x < 1024; ++x) {
         auto* p = px.at(x, y);
-        p[0] = static_cast<std::uint8_t>(x), p[1] = static_cast<std::uint8_t>(y), p[2] = static_cast<std::uint8_t>(x ^ y);
+        p[0] = static_cast<std::uint8_t>(x), p[1] = static_cast<std::uint8_t>(y),
+        p[2] = static_cast<std::uint8_t>(x ^ y);
         p[3] = 255;
       }
     game->background = platform::gfx().createImage(px, platform::kImageDefault);

@@ -7,8 +7,8 @@
 
 #include "GuiTestSupport.h"
 #include "gui/TImg.h"
-#include "util/Text.h"
 #include "util/Log.h"
+#include "util/Text.h"
 
 namespace {
 
@@ -293,8 +293,7 @@ TEST_F(GuiReader, LuaScriptRunsStartOnceAndErrorsAreDiagnostics) {
 
 TEST_F(GuiReader, DamagedFilesEndInBoundedTimeAndMemory) {
   // Numbers beyond every range are held at its end instead of overflowing.
-  auto big = load("OBJECT a {\n RGB = \"99999999999 -99999999999 1e400\"\n FONT = " +
-                  fontSpec(100000) + "\n}\n");
+  auto big = load("OBJECT a {\n RGB = \"99999999999 -99999999999 1e400\"\n FONT = " + fontSpec(100000) + "\n}\n");
   ASSERT_EQ(big->objects.size(), 1u);
   EXPECT_EQ(big->objects[0]->standardProps->rgb->r, static_cast<float>(INT_MAX));
   EXPECT_EQ(big->objects[0]->standardProps->rgb->g, static_cast<float>(INT_MIN));

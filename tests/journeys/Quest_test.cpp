@@ -53,12 +53,13 @@ class QuestJourney : public ::testing::Test {
     ASSERT_TRUE(platform::createFolders(dir));
     ASSERT_TRUE(platform::writeText(folder.file("data/profiles/profiles.dat"),
                                     "profiles {\n\ti = 1\n\tactProfile = 1\n\tprofile1 = \"" + id + "\"\n}\n"));
-    ASSERT_TRUE(platform::writeText(dir + "/profile.dat",
-                                    "profile {\n\tdata {\n\t\tname = \"QUEST\"\n\t\tlevel = " +
-                                        std::to_string(questLevel) + "\n\t\tstage = 1\n\t\tcash = 50000\n"
-                                        "\t\tactScreen = " + std::to_string(actScreen) +
-                                        "\n\t\thighestLevel = " + std::to_string(questLevel) +
-                                        "\n\t\tpowerUp0 = 1\n\t\tpowerUp1 = 1\n\t\tpowerUp2 = 1\n\t\tpowerUp3 = 1\n\t}\n}\n"));
+    ASSERT_TRUE(
+        platform::writeText(dir + "/profile.dat",
+                            "profile {\n\tdata {\n\t\tname = \"QUEST\"\n\t\tlevel = " + std::to_string(questLevel) +
+                                "\n\t\tstage = 1\n\t\tcash = 50000\n"
+                                "\t\tactScreen = " +
+                                std::to_string(actScreen) + "\n\t\thighestLevel = " + std::to_string(questLevel) +
+                                "\n\t\tpowerUp0 = 1\n\t\tpowerUp1 = 1\n\t\tpowerUp2 = 1\n\t\tpowerUp3 = 1\n\t}\n}\n"));
     if (!level.empty()) {
       ASSERT_TRUE(platform::writeText(dir + "/level.txt", level));
     }
@@ -86,17 +87,20 @@ TEST_F(QuestJourney, ANewQuestFromTheFirstStoryToTheSecondLevel) {
   const int y = static_cast<int>(levels->getFloat("levels::level1", 2));
   const auto r = play("until mainMenu\nframes 120\nclick START\n" + tellStory(1) +
                       "until tutorial\nframes 25\nclick OK\nuntil mapScreen\nframes 25\n"
-                      "move " + std::to_string(x) + " " + std::to_string(y) +
+                      "move " +
+                      std::to_string(x) + " " + std::to_string(y) +
                       "\nframes 2\ntexts\n"
-                      "click-at " + std::to_string(x) + " " + std::to_string(y) +
+                      "click-at " +
+                      std::to_string(x) + " " + std::to_string(y) +
                       "\nuntil showLevels\nframes 25\ntexts\nclick BACK\nuntil mapScreen\nframes 25\n"
-                      "click CONTINUE\n" + tellStory(2) +
+                      "click CONTINUE\n" +
+                      tellStory(2) +
                       "until mainGame\nuntil tutorial\nframes 25\nclick OK\nuntil mainGame\nwin\n"
                       "until levelSummary\nframes 80\nclick OK\nuntil mapScreen\nframes 10\nprofile\n");
   ASSERT_EQ(r.code, 0) << r.out << r.err;
   EXPECT_EQ(trace(r.out), (std::vector<int>{1, 101, 3, 4, 103, 3, 2, 102, 4})) << r.out;
   EXPECT_TRUE(has(r.out, " 255,255,255 \"Play level 1\"\n")) << r.out;  // the hover label
-  EXPECT_TRUE(has(r.out, " 0,255,255 \"Level 1\"\n")) << r.out;        // the browser's caption
+  EXPECT_TRUE(has(r.out, " 0,255,255 \"Level 1\"\n")) << r.out;         // the browser's caption
   EXPECT_TRUE(has(r.out, "profile name=PLAYER level=2 stage=1 ")) << r.out;
   EXPECT_TRUE(has(r.out, " highest=2 actScreen=4 ")) << r.out;
 }
@@ -114,8 +118,9 @@ TEST_F(QuestJourney, TheBotStopsWhenATipWaitsOverTheGame) {
 
 TEST_F(QuestJourney, ContinuingAtTheFirstLevelOfAStageTellsItsStory) {
   savedPlayer(21, 4);
-  const auto r = play("until mainMenu\nframes 120\nclick START\nuntil continueQuest\nframes 30\nclick RESUME\n"
-                      "until mapScreen\nframes 30\nclick CONTINUE\nuntil storyScreen\nscreen\n");
+  const auto r = play(
+      "until mainMenu\nframes 120\nclick START\nuntil continueQuest\nframes 30\nclick RESUME\n"
+      "until mapScreen\nframes 30\nclick CONTINUE\nuntil storyScreen\nscreen\n");
   ASSERT_EQ(r.code, 0) << r.out << r.err;
   EXPECT_EQ(trace(r.out), (std::vector<int>{1, 104, 4, 103, 3})) << r.out;
 }
@@ -124,9 +129,10 @@ TEST_F(QuestJourney, TheLastLevelWonLeadsHomeAndToTheCredits) {
   auto level = platform::readText(gameFile("data/levels/level-1.txt"));
   ASSERT_TRUE(level);
   savedPlayer(100, 2, *level);
-  const auto r = play("until mainMenu\nframes 120\nclick START\nuntil continueQuest\nframes 30\nclick RESUME\n"
-                      "until mainGame\nwin\nuntil levelSummary\nframes 80\nclick OK\n" + tellStory(12) +
-                      "until credits\nscreen\nframes 30\ntexts\n");
+  const auto r = play(
+      "until mainMenu\nframes 120\nclick START\nuntil continueQuest\nframes 30\nclick RESUME\n"
+      "until mainGame\nwin\nuntil levelSummary\nframes 80\nclick OK\n" +
+      tellStory(12) + "until credits\nscreen\nframes 30\ntexts\n");
   ASSERT_EQ(r.code, 0) << r.out << r.err;
   EXPECT_EQ(trace(r.out), (std::vector<int>{1, 104, 2, 3, 5})) << r.out;
   // The credits end on the build's version.
@@ -135,13 +141,14 @@ TEST_F(QuestJourney, TheLastLevelWonLeadsHomeAndToTheCredits) {
 
 TEST_F(QuestJourney, ASavedQuestIsStartedAnewOnlyWhenThePlayerSaysSo) {
   savedPlayer(30, 4);
-  const auto r = play("until mainMenu\nframes 120\nclick START\nuntil continueQuest\nframes 30\n"
-                      // NEW asks first; refused, the quest stays where it was.
-                      "click NEW\nuntil popUp\nframes 25\nkey Escape\nuntil continueQuest\nframes 30\nprofile\n"
-                      // MENU slides the panel away without leaving the menu.
-                      "click MENU\nframes 40\nscreen\n"
-                      "click START\nuntil continueQuest\nframes 30\n"
-                      "click NEW\nuntil popUp\nframes 25\nclick OK\nuntil storyScreen\nprofile\n");
+  const auto r = play(
+      "until mainMenu\nframes 120\nclick START\nuntil continueQuest\nframes 30\n"
+      // NEW asks first; refused, the quest stays where it was.
+      "click NEW\nuntil popUp\nframes 25\nkey Escape\nuntil continueQuest\nframes 30\nprofile\n"
+      // MENU slides the panel away without leaving the menu.
+      "click MENU\nframes 40\nscreen\n"
+      "click START\nuntil continueQuest\nframes 30\n"
+      "click NEW\nuntil popUp\nframes 25\nclick OK\nuntil storyScreen\nprofile\n");
   ASSERT_EQ(r.code, 0) << r.out << r.err;
   EXPECT_EQ(trace(r.out), (std::vector<int>{1, 101, 3})) << r.out;
   EXPECT_TRUE(has(r.out, "profile name=QUEST level=30 stage=1 cash=50000 highest=30 actScreen=4 ")) << r.out;

@@ -82,7 +82,8 @@ TEST_F(SaveKill, EveryFileHoldsOneWholeSaveAfterEveryKill) {
   const auto start = std::chrono::steady_clock::now();
   for (int round = 0; round < 5; ++round) saveRound(0, round);
   const auto roundTime = (std::chrono::steady_clock::now() - start) / 5;
-  const auto roundMicros = std::max<long>(200, std::chrono::duration_cast<std::chrono::microseconds>(roundTime).count());
+  const auto roundMicros =
+      std::max<long>(200, std::chrono::duration_cast<std::chrono::microseconds>(roundTime).count());
 
   std::mt19937 random(2024);
   std::map<std::string, int> lastCash;  // never goes back
@@ -123,7 +124,7 @@ TEST_F(SaveKill, EveryFileHoldsOneWholeSaveAfterEveryKill) {
       // A whole save reads without a word and writes back to the same bytes.
       const bool whole = text && complaints.empty() && model->saveToText() == *text &&
                          (file == TSettings::settingsPath() ? model->getString("settings::soundVolume") != ""
-                                                           : model->getString("profile::data::cash") != "");
+                                                            : model->getString("profile::data::cash") != "");
       if (!whole) {
         ++lost;
         ADD_FAILURE() << "kill " << child << ": " << file << " is damaged:\n" << text.value_or("(unreadable)");

@@ -6,16 +6,16 @@
 // mirrored ones, parts of pictures and pictures half off the edge, at 1:1
 // and on scaled, letterboxed displays.
 
-#include <gtest/gtest.h>
+#include "platform/sdl/NearestTurn.h"
 
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <random>
 #include <vector>
 
-#include "platform/sdl/NearestTurn.h"
 #include "support/SdlComparisonFixture.h"
 
 namespace {
@@ -47,8 +47,12 @@ TEST_P(NearestTurnTest, GivesSdlsBytesOrDeclines) {
     const char* name;
     int drawn = 0, declined = 0;
   };
-  Group groups[] = {{"additive spark, whole pixels"}, {"additive spark, fractions"}, {"alpha-blended picture"},
-                    {"part of a picture"},           {"off the edge"},              {"mirrored"}};
+  Group groups[] = {{"additive spark, whole pixels"},
+                    {"additive spark, fractions"},
+                    {"alpha-blended picture"},
+                    {"part of a picture"},
+                    {"off the edge"},
+                    {"mirrored"}};
   for (int gi = 0; gi < 6; ++gi) {
     for (int i = 0; i < 40; ++i) {
       Case k{&small, 32, 32, {0, 0, 32, 32}, {}, 0, {}, 0, 255, 255, 255, 255, SDL_BLENDMODE_ADD};
@@ -102,8 +106,8 @@ TEST_P(NearestTurnTest, GivesSdlsBytesOrDeclines) {
       }
       ++groups[gi].drawn;
       EXPECT_EQ(differing, 0) << groups[gi].name << " #" << i << " at " << k.dst.x << "," << k.dst.y << " size "
-                              << k.dst.w << "x" << k.dst.h << " angle " << k.angle << " centre " << k.centre.x
-                              << "," << k.centre.y << " flip " << k.flip;
+                              << k.dst.w << "x" << k.dst.h << " angle " << k.angle << " centre " << k.centre.x << ","
+                              << k.centre.y << " flip " << k.flip;
     }
   }
   // Sparks are ours; only the thinnest and, on a scaled display, those cut
@@ -117,16 +121,17 @@ TEST_P(NearestTurnTest, GivesSdlsBytesOrDeclines) {
 
 TEST_P(NearestTurnTest, DeclinesWhatItDoesNotReproduce) {
   const auto odd = spark(37, 23, 4, false);
-  const Case k{&odd, 37, 23, {0, 0, 37, 23}, {200, 200, 37, 23}, 30, {18, 11}, 0, 255, 255, 255, 255,
-               SDL_BLENDMODE_ADD};
+  const Case k{&odd, 37,  23,  {0, 0, 37, 23},   {200, 200, 37, 23}, 30, {18, 11}, 0, 255,
+               255,  255, 255, SDL_BLENDMODE_ADD};
   EXPECT_EQ(compare(k), 0);
   struct Variant {
     const char* name;
     double angle;
     SDL_BlendMode blend;
   };
-  for (const Variant& v : {Variant{"quarter turn", 90, SDL_BLENDMODE_ADD}, Variant{"half turn", -180, SDL_BLENDMODE_ADD},
-                           Variant{"no blending", 30, SDL_BLENDMODE_NONE}, Variant{"modulate", 30, SDL_BLENDMODE_MOD}}) {
+  for (const Variant& v :
+       {Variant{"quarter turn", 90, SDL_BLENDMODE_ADD}, Variant{"half turn", -180, SDL_BLENDMODE_ADD},
+        Variant{"no blending", 30, SDL_BLENDMODE_NONE}, Variant{"modulate", 30, SDL_BLENDMODE_MOD}}) {
     Case changed = k;
     changed.angle = v.angle, changed.blend = v.blend;
     EXPECT_EQ(compare(changed), -1) << v.name;

@@ -7,16 +7,16 @@
 // Asked for only a part of the frame, ours must give SDL's bytes there and
 // leave the rest alone. Scaled copies, smoothed or not, are held to the same.
 
-#include <gtest/gtest.h>
+#include "platform/sdl/SoftTurn.h"
 
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <random>
 #include <vector>
 
-#include "platform/sdl/SoftTurn.h"
 #include "support/SdlComparisonFixture.h"
 
 namespace {
@@ -35,9 +35,10 @@ class SoftTurnTest : public testing_support::SdlComparisonFixture {
   // Turned copies are ours to draw by drawTurned, plain scaled ones by
   // drawScaledNearest or drawScaledSmooth.
   int compare(const Case& k, const Way& way = {}) {
-    return SdlComparisonFixture::compare(
-        k, way,
-        way.turned ? platform::drawTurned : way.smooth ? platform::drawScaledSmooth : platform::drawScaledNearest);
+    return SdlComparisonFixture::compare(k, way,
+                                         way.turned   ? platform::drawTurned
+                                         : way.smooth ? platform::drawScaledSmooth
+                                                      : platform::drawScaledNearest);
   }
 };
 
@@ -54,8 +55,8 @@ TEST_P(SoftTurnTest, GivesSdlsBytesOrDeclines) {
     const char* name;
     int drawn = 0, declined = 0;
   };
-  Group groups[] = {{"swaying figure"}, {"faded, tinted figure"}, {"additive spark"}, {"part of a picture"},
-                    {"figure off the edge"}, {"mirrored"}};
+  Group groups[] = {{"swaying figure"},    {"faded, tinted figure"}, {"additive spark"},
+                    {"part of a picture"}, {"figure off the edge"},  {"mirrored"}};
   for (int gi = 0; gi < 6; ++gi) {
     for (int i = 0; i < 12; ++i) {
       Case k{&body, 300, 380, {0, 0, 300, 380}, {}, 0, {}, 0, 255, 255, 255, 255, SDL_BLENDMODE_BLEND};
@@ -117,8 +118,8 @@ TEST_P(SoftTurnTest, GivesSdlsBytesOrDeclines) {
       ++groups[gi].drawn;
       const int differingInPart = compare(k, part);
       EXPECT_EQ(differing, 0) << groups[gi].name << " #" << i << " at " << k.dst.x << "," << k.dst.y << " size "
-                              << k.dst.w << "x" << k.dst.h << " angle " << k.angle << " centre " << k.centre.x
-                              << "," << k.centre.y;
+                              << k.dst.w << "x" << k.dst.h << " angle " << k.angle << " centre " << k.centre.x << ","
+                              << k.centre.y;
       EXPECT_EQ(differingInPart, 0) << groups[gi].name << " #" << i << " only " << part.only.x << "," << part.only.y
                                     << " " << part.only.w << "x" << part.only.h;
     }
@@ -156,8 +157,19 @@ TEST_P(SoftTurnTest, ScaledCopiesGiveSdlsBytes) {
     int drawn = 0, drawnPastEdge = 0;
     for (int i = 0; i < 40; ++i) {
       const bool big = i % 2 == 0;
-      Case k{big ? &panel : &glyph, big ? 300 : 17, big ? 92 : 23, {0, 0, big ? 300 : 17, big ? 92 : 23}, {}, 0, {},
-             0, 255, 255, 255, 255, SDL_BLENDMODE_BLEND};
+      Case k{big ? &panel : &glyph,
+             big ? 300 : 17,
+             big ? 92 : 23,
+             {0, 0, big ? 300 : 17, big ? 92 : 23},
+             {},
+             0,
+             {},
+             0,
+             255,
+             255,
+             255,
+             255,
+             SDL_BLENDMODE_BLEND};
       if (i % 5 == 1) k.src = big ? SDL_Rect{20, 10, 200, 60} : SDL_Rect{2, 3, 12, 15};
       const float w = static_cast<float>(k.src.w) * in(0.6, 1.6), h = static_cast<float>(k.src.h) * in(0.6, 1.6);
       k.dst = {in(0, 1024 - w / 2), in(0, 768 - h / 2), w, h};
@@ -182,8 +194,8 @@ TEST_P(SoftTurnTest, ScaledCopiesGiveSdlsBytes) {
       if (differing < 0) continue;
       ++drawn;
       if (pastEdge) ++drawnPastEdge;
-      EXPECT_EQ(differing, 0) << (smooth ? "smooth" : "unsmoothed") << " #" << i << " at " << k.dst.x << ","
-                              << k.dst.y << " size " << k.dst.w << "x" << k.dst.h;
+      EXPECT_EQ(differing, 0) << (smooth ? "smooth" : "unsmoothed") << " #" << i << " at " << k.dst.x << "," << k.dst.y
+                              << " size " << k.dst.w << "x" << k.dst.h;
       EXPECT_EQ(compare(k, part), 0) << (smooth ? "smooth" : "unsmoothed") << " #" << i << " only " << part.only.x
                                      << "," << part.only.y;
       if (!smooth) continue;

@@ -120,7 +120,10 @@ TEST_F(PlayerDialogs, NamesAreUpperCaseWithoutPunctuationAndAtMostFifteenCharact
       {"", U"abcdefghijklmnopq", "ABCDEFGHIJKLMNO"},
       {"", U"\x08\x08zo\x08\x08\x08x", "X"},
       {"", U"élan", "ÉLAN"},
-      {"BERT", U"\x08\x08" U"ny", "BENY"},
+      {"BERT",
+       U"\x08\x08"
+       U"ny",
+       "BENY"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(enterName(c.start, c.typed), c.expected) << c.expected;

@@ -1,13 +1,12 @@
 #include "progress/TProfile.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <set>
-
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include "board/TLevel.h"
 #include "core/Globals.h"

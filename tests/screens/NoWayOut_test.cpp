@@ -18,7 +18,6 @@
 
 namespace {
 
-
 class NoWayOut : public quest_test::QuestScreensFixture {
  protected:
   // A GUI with a title and a button that does not close the screen.

@@ -24,8 +24,9 @@ class QuestShots : public testing::Test {
 };
 
 TEST_F(QuestShots, LevelInTheBrowserShowsItsMiniatureAtHalfSize) {
-  ASSERT_TRUE(platform::writeText(dir_.file("level-5.txt"),
-                                  "level {\n\tdata {\n\t\tsize = 2, 2\n\t}\n\ttile {\n\t\trow0 = 1, 1\n\t\trow1 = 1, 2\n\t}\n}\n"));
+  ASSERT_TRUE(platform::writeText(
+      dir_.file("level-5.txt"),
+      "level {\n\tdata {\n\t\tsize = 2, 2\n\t}\n\ttile {\n\t\trow0 = 1, 1\n\t\trow1 = 1, 2\n\t}\n}\n"));
   Result r = run({"shot-level", "level-5.txt", "mini.png", "--mini"});
   ASSERT_EQ(r.code, 0) << r.err;
   auto picture = ReadPicture(dir_.file("mini.png"));
@@ -39,9 +40,10 @@ TEST_F(QuestShots, LevelInTheBrowserShowsItsMiniatureAtHalfSize) {
 }
 
 TEST_F(QuestShots, StoryFileIsDrawnEvenWithAMissingPicture) {
-  ASSERT_TRUE(platform::writeText(dir_.file("story.txt"),
-                                  "story {\n\tatEnd = \"MAPA\"\n\ti = 2\n\tpart1 {\n\t\timg = \"gfx/none.png\"\n\t\ttxt = 1\n\t}\n"
-                                  "\tpart2 {\n\t\timg = \"gfx/none2.png\"\n\t\ttxt = 2\n\t}\n}\n"));
+  ASSERT_TRUE(platform::writeText(
+      dir_.file("story.txt"),
+      "story {\n\tatEnd = \"MAPA\"\n\ti = 2\n\tpart1 {\n\t\timg = \"gfx/none.png\"\n\t\ttxt = 1\n\t}\n"
+      "\tpart2 {\n\t\timg = \"gfx/none2.png\"\n\t\ttxt = 2\n\t}\n}\n"));
   Result r = run({"shot-level", "story.txt", "slide.png", "--at", "2"});
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_NE(r.out.find("gfx/none2.png"), std::string::npos) << r.out;

@@ -59,7 +59,8 @@ TEST_F(LevelMiniTest, ReadsTheTablesStraightFromTheFile) {
 }
 
 TEST_F(LevelMiniTest, ChainsNeedTheChainSwitch) {
-  for (const char* chains : {"\tchains {\n\t\tisChain = 0\n\t\trow0 = 1, 1\n\t}\n", "\tchains {\n\t\trow0 = 1, 1\n\t}\n"}) {
+  for (const char* chains :
+       {"\tchains {\n\t\tisChain = 0\n\t\trow0 = 1, 1\n\t}\n", "\tchains {\n\t\trow0 = 1, 1\n\t}\n"}) {
     write("data/levels/level-4.txt",
           std::string("level {\n\tdata {\n\t\tsize = 1, 2\n\t}\n\ttile {\n\t\trow0 = 1, 1\n\t}\n") + chains + "}\n");
     auto mini = CreateLevelMini(gameDir + "data/levels/level-4.txt");
@@ -109,10 +110,10 @@ TEST_F(LevelMiniTest, ChipsAndChainsOnHolesAreDrawnWithoutFrameOrTile) {
   // Centres: row 0 at y 360, row 1 at y 384; columns at x 476, 500, 524.
   const Rgba chip{0, 230, 0, 255}, frame{200, 150, 0, 255}, marked{0, 0, 220, 255}, chain{230, 0, 0, 255},
       black{0, 0, 0, 255};
-  EXPECT_TRUE(near(framePixel(476, 360), chip, 2));   // chip on a plain tile
-  EXPECT_TRUE(near(framePixel(500, 360), chip, 2));   // chip on a hole
-  EXPECT_TRUE(near(framePixel(524, 360), marked, 2)); // marked tile, no chip
-  EXPECT_TRUE(near(framePixel(500, 384), chain, 2));  // chain on a hole
+  EXPECT_TRUE(near(framePixel(476, 360), chip, 2));    // chip on a plain tile
+  EXPECT_TRUE(near(framePixel(500, 360), chip, 2));    // chip on a hole
+  EXPECT_TRUE(near(framePixel(524, 360), marked, 2));  // marked tile, no chip
+  EXPECT_TRUE(near(framePixel(500, 384), chain, 2));   // chain on a hole
   // Frames reach 8 pixels beyond their tiles, and only under tiles.
   EXPECT_TRUE(near(framePixel(476, 344), frame, 2));
   EXPECT_TRUE(near(framePixel(500, 344), black, 2)) << framePixel(500, 344);

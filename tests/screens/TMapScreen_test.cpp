@@ -107,7 +107,7 @@ TEST_F(MapScreenTest, MarkersBeyondTheReachedOneAreNeitherDrawnNorHit) {
   EXPECT_EQ(map.overLevel, nullptr);
   EXPECT_TRUE(near(framePixel(825, 300), kDark, 2)) << framePixel(825, 300);
   EXPECT_TRUE(near(framePixel(620, 300), kMarker, 2));  // marker 6
-  frameWithMouseAt(325, 300);                            // marker 3
+  frameWithMouseAt(325, 300);                           // marker 3
   ASSERT_NE(map.overLevel, nullptr);
   EXPECT_EQ(map.overLevel->n, 3);
   // Marker 7 is the reached one: its right half pulses, its left half is see-through.

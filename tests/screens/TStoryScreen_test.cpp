@@ -72,7 +72,8 @@ class StoryScreenTest : public quest_test::QuestScreensFixture {
 };
 
 TEST_F(StoryScreenTest, ThreeSlidesNeedThreeClicksAndEndWhereTheFileSays) {
-  storyFile(3, "MAPA", {{"gfx/stories/red.png", 1, 0}, {"gfx/stories/blue.png", 2, 0}, {"gfx/stories/green.png", 3, 1}});
+  storyFile(3, "MAPA",
+            {{"gfx/stories/red.png", 1, 0}, {"gfx/stories/blue.png", 2, 0}, {"gfx/stories/green.png", 3, 1}});
   screen.LoadStory(3);
   ASSERT_EQ(screen.story->parts.size(), 3u);
   EXPECT_EQ(screen.story->parts[2]->spec, 1);
@@ -98,7 +99,8 @@ TEST_F(StoryScreenTest, ThreeSlidesNeedThreeClicksAndEndWhereTheFileSays) {
 }
 
 TEST_F(StoryScreenTest, EverySlideIsShownWhileNoMoreThanTwoAreHeld) {
-  storyFile(3, "MAPA", {{"gfx/stories/red.png", 1, 0}, {"gfx/stories/blue.png", 2, 0}, {"gfx/stories/green.png", 3, 0}});
+  storyFile(3, "MAPA",
+            {{"gfx/stories/red.png", 1, 0}, {"gfx/stories/blue.png", 2, 0}, {"gfx/stories/green.png", 3, 0}});
   screen.LoadStory(3);
   ASSERT_EQ(screen.story->parts.size(), 3u);
   const std::vector<std::shared_ptr<TStoryPart>> parts(screen.story->parts.begin(), screen.story->parts.end());

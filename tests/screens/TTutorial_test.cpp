@@ -5,9 +5,9 @@
 #include <cstdio>
 
 #include "QuestScreensFixture.h"
-#include "formats/TFormatedText.h"
 #include "board/TMainGame.h"
 #include "effects/TCaption.h"
+#include "formats/TFormatedText.h"
 #include "util/Log.h"
 
 namespace {

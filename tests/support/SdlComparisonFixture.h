@@ -5,9 +5,8 @@
 // the two are compared byte for byte, on 1:1 and on scaled, letterboxed
 // displays of both 32-bit formats.
 
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>

@@ -13,7 +13,8 @@ TEST(Approach, LandsExactlyOnTheTarget) {
       {0.0f, 1.0f, 0.3f, 0.3f}, {0.9f, 1.0f, 0.3f, 1.0f}, {1.0f, 0.0f, 0.3f, 0.7f},
       {0.1f, 0.0f, 0.3f, 0.0f}, {0.5f, 0.5f, 0.3f, 0.5f}, {0.0f, 1.0f, 0.0f, 0.0f},
   };
-  for (const auto& c : cases) EXPECT_FLOAT_EQ(approach(c.from, c.target, c.step), c.expected) << c.from << " -> " << c.target;
+  for (const auto& c : cases)
+    EXPECT_FLOAT_EQ(approach(c.from, c.target, c.step), c.expected) << c.from << " -> " << c.target;
   // Many uneven steps still end exactly on the target.
   float v = 0.0f;
   for (int i = 0; i < 40 && v != 1.0f; ++i) v = approach(v, 1.0f, 0.05f * (i % 2 ? 0.96f : 1.02f));

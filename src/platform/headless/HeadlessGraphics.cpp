@@ -1,7 +1,8 @@
 #include "platform/headless/HeadlessGraphics.h"
-#include "util/Log.h"
 
 #include <cstdio>
+
+#include "util/Log.h"
 
 namespace platform {
 

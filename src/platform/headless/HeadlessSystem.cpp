@@ -1,7 +1,8 @@
 #include "platform/headless/HeadlessSystem.h"
-#include "util/Log.h"
 
 #include <cstdio>
+
+#include "util/Log.h"
 
 namespace platform {
 

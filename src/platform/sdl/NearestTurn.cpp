@@ -85,8 +85,8 @@ void blendSpan(Pixel pixel, u32* dst, int n, const BlendState& st) {
     const __m128i keep = _mm_set1_epi32(st.dstAlpha ? -1 : 0x00FFFFFF);
     for (; i + 4 <= n; i += 4) {
       const u32 p0 = pixel(i), p1 = pixel(i + 1), p2 = pixel(i + 2), p3 = pixel(i + 3);
-      const __m128i s = _mm_set_epi32(static_cast<int>(p3), static_cast<int>(p2), static_cast<int>(p1),
-                                      static_cast<int>(p0));
+      const __m128i s =
+          _mm_set_epi32(static_cast<int>(p3), static_cast<int>(p2), static_cast<int>(p1), static_cast<int>(p0));
       const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
       const __m128i lo = prepared(_mm_unpacklo_epi8(s, zero), mod);
       const __m128i hi = prepared(_mm_unpackhi_epi8(s, zero), mod);
@@ -146,8 +146,8 @@ bool drawTurnedNearest(SDL_Surface* frame, const TurnedCopy& c) {
   // The fitted picture is never made: each of its columns and rows is a
   // column and row of the source part, mirrored as asked.
   static std::vector<int> mapX, mapY;
-  const bool refit = !(src.w == fin.w && src.h == fin.h && src.x == 0 && src.y == 0) ||
-                     !(src.w == c.width && src.h == c.height);
+  const bool refit =
+      !(src.w == fin.w && src.h == fin.h && src.x == 0 && src.y == 0) || !(src.w == c.width && src.h == c.height);
   if (refit && !(src.w == fin.w && src.h == fin.h)) {
     nearestMap(src.w, fin.w, mapX);
     nearestMap(src.h, fin.h, mapY);
@@ -187,10 +187,9 @@ bool drawTurnedNearest(SDL_Surface* frame, const TurnedCopy& c) {
   bool stretch = false;
   SDL_Rect to{};
   if (c.scaleX != 1.0f || c.scaleY != 1.0f) {
-    const SDL_Rect r{static_cast<int>(static_cast<float>(atX) * c.scaleX),
-                     static_cast<int>(static_cast<float>(atY) * c.scaleY),
-                     static_cast<int>(static_cast<float>(box.w) * c.scaleX),
-                     static_cast<int>(static_cast<float>(box.h) * c.scaleY)};
+    const SDL_Rect r{
+        static_cast<int>(static_cast<float>(atX) * c.scaleX), static_cast<int>(static_cast<float>(atY) * c.scaleY),
+        static_cast<int>(static_cast<float>(box.w) * c.scaleX), static_cast<int>(static_cast<float>(box.h) * c.scaleY)};
     // Pictures too small to change size when scaled are placed another way.
     if (r.w == box.w && r.h == box.h) return false;
     if (box.w < 2 || box.h < 2 || r.w <= 0 || r.h <= 0) return false;
@@ -275,7 +274,8 @@ bool drawTurnedNearest(SDL_Surface* frame, const TurnedCopy& c) {
     u32* out = frameRow(atY + y) + atX;
     // The next row of the frame is wanted soon, a little further left or right.
     if (y + 1 < y1)
-      for (int x = lo; x < hi + 16; x += 16) _mm_prefetch(reinterpret_cast<const char*>(out + x) + frame->pitch, _MM_HINT_T0);
+      for (int x = lo; x < hi + 16; x += 16)
+        _mm_prefetch(reinterpret_cast<const char*>(out + x) + frame->pitch, _MM_HINT_T0);
     blendSpan(pixel, out + lo, hi - lo, st);
   }
   return true;

@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/SoundFile.h"
 #include "platform/ClockedAudio.h"
+#include "platform/SoundFile.h"
 #include "util/Log.h"
 
 namespace platform {

@@ -1,12 +1,13 @@
 #include "platform/sdl/SdlGraphics.h"
-#include "platform/sdl/NearestTurn.h"
-#include "platform/sdl/SoftTurn.h"
-#include "util/Log.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <utility>
+
+#include "platform/sdl/NearestTurn.h"
+#include "platform/sdl/SoftTurn.h"
+#include "util/Log.h"
 
 namespace platform {
 
@@ -24,7 +25,8 @@ std::uint64_t nextSerial() {
 // A picture held as a texture of one renderer.
 class SdlImage : public Image {
  public:
-  SdlImage(int w, int h, std::shared_ptr<SdlGraphics::Context> context, SDL_Texture* tex, bool isOpaque, SolidMask solid)
+  SdlImage(int w, int h, std::shared_ptr<SdlGraphics::Context> context, SDL_Texture* tex, bool isOpaque,
+           SolidMask solid)
       : Image(w, h), ctx(std::move(context)), texture(tex), opaque(isOpaque) {
     setSolidMask(std::move(solid));
   }
@@ -404,8 +406,8 @@ void SdlGraphics::drawImageRect(const Image& img, float x, float y, float sx, fl
   op.a = a;
   applyBlend(&op.blend, image->opaque, a);
 
-  SDL_Rect src{static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy)),
-               static_cast<int>(std::lround(sw)), static_cast<int>(std::lround(sh))};
+  SDL_Rect src{static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy)), static_cast<int>(std::lround(sw)),
+               static_cast<int>(std::lround(sh))};
   if (image->canvas) {
     // Logical pixels of the frame to the canvas's display pixels.
     src = SDL_Rect{static_cast<int>(sx * image->scaleX), static_cast<int>(sy * image->scaleY),
@@ -640,7 +642,8 @@ void SdlGraphics::run(const FrameOp& op) {
         }
       } else if (!runOwnTurn(op)) {
         if (!keepSpill(op.box)) break;
-        SDL_RenderCopyExF(r, op.texture, &op.src, &op.dst, op.angle, &op.centre, static_cast<SDL_RendererFlip>(op.flip));
+        SDL_RenderCopyExF(r, op.texture, &op.src, &op.dst, op.angle, &op.centre,
+                          static_cast<SDL_RendererFlip>(op.flip));
       }
       break;
     case FrameOp::Fill:
@@ -895,8 +898,9 @@ bool SdlGraphics::patchInFrame(const std::vector<SDL_Rect>& damage, SDL_Surface*
     const std::uint32_t* at = saved_.data();
     for (const SDL_Rect& b : savedAreas_)
       for (int y = 0; y < b.h; ++y, at += b.w)
-        std::copy_n(at, b.w,
-                    reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(b.y + y) * surface->pitch) + b.x);
+        std::copy_n(
+            at, b.w,
+            reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(b.y + y) * surface->pitch) + b.x);
   }
   spill_.clear();
   spillDrawn_.clear();
@@ -944,8 +948,9 @@ bool SdlGraphics::keepSpill(const SDL_Rect& box) {
     saved_.resize(from + static_cast<std::size_t>(in.w) * in.h);
     std::uint32_t* at = saved_.data() + from;
     for (int y = 0; y < in.h; ++y, at += in.w)
-      std::copy_n(reinterpret_cast<const std::uint32_t*>(base + static_cast<std::ptrdiff_t>(in.y + y) * surface->pitch) + in.x,
-                  in.w, at);
+      std::copy_n(
+          reinterpret_cast<const std::uint32_t*>(base + static_cast<std::ptrdiff_t>(in.y + y) * surface->pitch) + in.x,
+          in.w, at);
     savedAreas_.push_back(in);
     // What is left of the part: the bands above and below, and beside.
     if (in.y > b.y) left.push_back(SDL_Rect{b.x, b.y, b.w, in.y - b.y});

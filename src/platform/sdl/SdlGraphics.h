@@ -127,8 +127,8 @@ class SdlGraphics : public Graphics {
     int pixelsW = 0, pixelsH = 0, pixelsPitch = 0;
     bool filtered = false;
     const std::uint32_t* rowSpans = nullptr;  // the picture's, when known
-    SDL_Rect box{};  // display pixels it may touch
-    bool plainCopy = false;  // one picture pixel per display pixel: clipping changes nothing
+    SDL_Rect box{};                           // display pixels it may touch
+    bool plainCopy = false;                   // one picture pixel per display pixel: clipping changes nothing
   };
   // Where the frame's pixels are: output size, scale and the letterboxed
   // area (in display pixels).
@@ -187,7 +187,7 @@ class SdlGraphics : public Graphics {
   SDL_Surface* spillSurface_ = nullptr;
   std::vector<std::uint32_t> saved_;  // frame pixels kept aside while patching in place
   std::vector<SDL_Rect> savedAreas_;  // where they came from, in order
-  SDL_Rect only_{};  // while patching: the damaged area our own drawing is cut to
+  SDL_Rect only_{};                   // while patching: the damaged area our own drawing is cut to
   bool drawing_ = true;
   int drawCalls_ = 0;
 };

@@ -1,9 +1,10 @@
 #include "platform/sdl/SdlWindowGraphics.h"
-#include "util/Log.h"
-#include "util/Memory.h"
 
 #include <SDL_syswm.h>
 #include <unistd.h>
+
+#include "util/Log.h"
+#include "util/Memory.h"
 #if defined(SDL_VIDEO_DRIVER_X11) && defined(MARROWSTONE_HAS_X11)
 #include <X11/Xatom.h>
 #endif
@@ -19,7 +20,8 @@ namespace {
 
 SDL_Window* createWindow() {
   return SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SdlGraphics::kLogicalWidth,
-                          SdlGraphics::kLogicalHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                          SdlGraphics::kLogicalHeight,
+                          SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
 // The plain 2D renderer presents straight to the window; left to itself,
@@ -161,7 +163,8 @@ SdlWindowGraphics::SdlWindowGraphics() {
 int SdlWindowGraphics::watchWindow(void* self, SDL_Event* event) {
   auto* graphics = static_cast<SdlWindowGraphics*>(self);
   // Resized, exposed, shown again: the window's pixels may be new.
-  if (event->type == SDL_WINDOWEVENT && graphics->window_ && event->window.windowID == SDL_GetWindowID(graphics->window_))
+  if (event->type == SDL_WINDOWEVENT && graphics->window_ &&
+      event->window.windowID == SDL_GetWindowID(graphics->window_))
     graphics->forgetKeptFrame();
   return 1;
 }

@@ -126,13 +126,14 @@ inline u32 turnedSample(u32 c00, u32 c01, u32 c10, u32 c11, int ex, int ey) {
   // (d * e) >> 16 for a 16-bit fraction e is the signed high product with
   // e read as signed, plus d when e's top bit is set. Each lerp stays
   // between its two ends, so the results need no masking.
-  const __m128i near = _mm_unpacklo_epi8(_mm_set_epi32(0, 0, static_cast<int>(c10), static_cast<int>(c00)),
-                                         _mm_setzero_si128());
-  const __m128i far = _mm_unpacklo_epi8(_mm_set_epi32(0, 0, static_cast<int>(c11), static_cast<int>(c01)),
-                                        _mm_setzero_si128());
+  const __m128i near =
+      _mm_unpacklo_epi8(_mm_set_epi32(0, 0, static_cast<int>(c10), static_cast<int>(c00)), _mm_setzero_si128());
+  const __m128i far =
+      _mm_unpacklo_epi8(_mm_set_epi32(0, 0, static_cast<int>(c11), static_cast<int>(c01)), _mm_setzero_si128());
   const __m128i fx = _mm_set1_epi16(static_cast<short>(ex));
   const __m128i d = _mm_sub_epi16(far, near);
-  const __m128i t = _mm_add_epi16(_mm_add_epi16(_mm_mulhi_epi16(d, fx), _mm_and_si128(d, _mm_srai_epi16(fx, 15))), near);
+  const __m128i t =
+      _mm_add_epi16(_mm_add_epi16(_mm_mulhi_epi16(d, fx), _mm_and_si128(d, _mm_srai_epi16(fx, 15))), near);
   const __m128i fy = _mm_set1_epi16(static_cast<short>(ey));
   const __m128i d2 = _mm_sub_epi16(_mm_unpackhi_epi64(t, t), t);
   const __m128i r = _mm_add_epi16(_mm_add_epi16(_mm_mulhi_epi16(d2, fy), _mm_and_si128(d2, _mm_srai_epi16(fy, 15))), t);
@@ -221,7 +222,8 @@ WIDE inline __m256i load(const u32* p) { return _mm256_loadu_si256(reinterpret_c
 // steps as turnedSample, lane by lane. Samples without their four
 // neighbours come out zero, as do those the scalar loop skips. Returns
 // the mask of the non-zero ones.
-WIDE inline unsigned turnEight(const u32* src, int pitch, int mx, int my, int sdx, int sdy, int icos, int isin, u32* out) {
+WIDE inline unsigned turnEight(const u32* src, int pitch, int mx, int my, int sdx, int sdy, int icos, int isin,
+                               u32* out) {
   const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
   const __m256i px = _mm256_add_epi32(_mm256_set1_epi32(sdx), _mm256_mullo_epi32(lane, _mm256_set1_epi32(icos)));
   const __m256i py = _mm256_add_epi32(_mm256_set1_epi32(sdy), _mm256_mullo_epi32(lane, _mm256_set1_epi32(isin)));
@@ -260,8 +262,9 @@ WIDE inline unsigned turnEight(const u32* src, int pitch, int mx, int my, int sd
     // that splitting the pairs puts them back in order. Samples without
     // their neighbours read the first pair instead and are cleared after.
     alignas(32) int at[8];
-    _mm256_store_si256(reinterpret_cast<__m256i*>(at),
-                       _mm256_and_si256(inside, _mm256_add_epi32(_mm256_mullo_epi32(dy, _mm256_set1_epi32(pitch)), dx)));
+    _mm256_store_si256(
+        reinterpret_cast<__m256i*>(at),
+        _mm256_and_si256(inside, _mm256_add_epi32(_mm256_mullo_epi32(dy, _mm256_set1_epi32(pitch)), dx)));
     const u32* below = src + pitch;
     const __m256 topA = pairsWide(src, at[0], at[1], at[4], at[5]), topB = pairsWide(src, at[2], at[3], at[6], at[7]);
     const __m256 bottomA = pairsWide(below, at[0], at[1], at[4], at[5]);
@@ -378,7 +381,8 @@ class Turner {
     int sdx = sdx0 + xa * icos, sdy = sdy0 + xa * isin;
     int x = xa;
 #if defined(MARROWSTONE_WIDE_KERNELS)
-    if (wideKernels && !flipX && !flipY) x = turnRunWide(src, pitch, mx, my, sdx, sdy, icos, isin, pc, x, xb, first, last);
+    if (wideKernels && !flipX && !flipY)
+      x = turnRunWide(src, pitch, mx, my, sdx, sdy, icos, isin, pc, x, xb, first, last);
 #endif
     for (; x < xb; ++x, sdx += icos, sdy += isin) {
       int dx = sdx >> 16, dy = sdy >> 16;
@@ -468,8 +472,10 @@ struct GenericFour {
       // The frame's alpha stays as it was.
       out = _mm_adds_epu8(_mm_packus_epi16(_mm_and_si128(pLo, colourLanes), _mm_and_si128(pHi, colourLanes)), d);
     } else {
-      const __m128i lo = _mm_add_epi16(pLo, div255(_mm_mullo_epi16(_mm_sub_epi16(full16, aLo), _mm_unpacklo_epi8(d, zero))));
-      const __m128i hi = _mm_add_epi16(pHi, div255(_mm_mullo_epi16(_mm_sub_epi16(full16, aHi), _mm_unpackhi_epi8(d, zero))));
+      const __m128i lo =
+          _mm_add_epi16(pLo, div255(_mm_mullo_epi16(_mm_sub_epi16(full16, aLo), _mm_unpacklo_epi8(d, zero))));
+      const __m128i hi =
+          _mm_add_epi16(pHi, div255(_mm_mullo_epi16(_mm_sub_epi16(full16, aHi), _mm_unpackhi_epi8(d, zero))));
       out = _mm_packus_epi16(lo, hi);
     }
     return _mm_and_si128(out, kept);
@@ -497,8 +503,10 @@ WIDE int alphaBlendWide(const u32* src, u32* dst, int n) {
     const __m256i dv = _mm256_loadu_si256(out);
     const __m256i s1 = _mm256_or_si256(sv, top);
     const __m256i ownLo = _mm256_unpacklo_epi8(sv, zero), ownHi = _mm256_unpackhi_epi8(sv, zero);
-    const __m256i alLo = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(ownLo, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
-    const __m256i alHi = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(ownHi, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const __m256i alLo =
+        _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(ownLo, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const __m256i alHi =
+        _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(ownHi, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
     const __m256i lo = _mm256_add_epi16(
         _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(s1, zero), alLo), 8),
         _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(dv, zero), _mm256_sub_epi16(ones, alLo)), 8));
@@ -535,8 +543,9 @@ WIDE int genericBlendWide(const u32* src, u32* dst, int n, const BlendState& st)
   const bool plain = !st.add && !st.modColour && !st.modAlpha;
   const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi32(255);
   const __m256i kept = _mm256_set1_epi32(st.dstAlpha ? -1 : 0x00FFFFFF);
-  const __m256i tint = _mm256_set1_epi64x(static_cast<long long>(0xFFull << 48 | static_cast<unsigned long long>(st.r) << 32 |
-                                                                 static_cast<unsigned long long>(st.g) << 16 | st.b));
+  const __m256i tint =
+      _mm256_set1_epi64x(static_cast<long long>(0xFFull << 48 | static_cast<unsigned long long>(st.r) << 32 |
+                                                static_cast<unsigned long long>(st.g) << 16 | st.b));
   const __m256i fade = _mm256_set1_epi16(static_cast<short>(st.a));
   const __m256i alphaLanes = _mm256_set1_epi64x(static_cast<long long>(0xFFFFull << 48));
   const __m256i colourLanes = _mm256_set1_epi64x(0xFFFFFFFFFFFFll);
@@ -586,7 +595,8 @@ void blendRow(const u32* src, u32* dst, int n, const BlendState& st) {
 #endif
 #if defined(__SSE2__)
     // Four at a time; runs of opaque or clear pixels cost one test.
-    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi32(255), top = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi32(255),
+                  top = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     const __m128i ones = _mm_set1_epi16(255);
     for (; i + 4 <= n; i += 4) {
       const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
@@ -605,8 +615,7 @@ void blendRow(const u32* src, u32* dst, int n, const BlendState& st) {
         __m128i al = _mm_shufflelo_epi16(own, _MM_SHUFFLE(3, 3, 3, 3));
         al = _mm_shufflehi_epi16(al, _MM_SHUFFLE(3, 3, 3, 3));
         const __m128i ia = _mm_sub_epi16(ones, al);
-        return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s16, al), 8),
-                             _mm_srli_epi16(_mm_mullo_epi16(d16, ia), 8));
+        return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s16, al), 8), _mm_srli_epi16(_mm_mullo_epi16(d16, ia), 8));
       };
       const __m128i lo = mix(_mm_unpacklo_epi8(s1, zero), _mm_unpacklo_epi8(dv, zero), _mm_unpacklo_epi8(sv, zero));
       const __m128i hi = mix(_mm_unpackhi_epi8(s1, zero), _mm_unpackhi_epi8(dv, zero), _mm_unpackhi_epi8(sv, zero));
@@ -773,10 +782,10 @@ void verticalPass(const u32* h0, const u32* h1, int from, int to, int fh0, int f
   for (; x + 4 <= to + 1; x += 4) {
     const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(h0 + x));
     const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(h1 + x));
-    const __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(a, zero), w0),
-                                     _mm_mullo_epi16(_mm_unpacklo_epi8(b, zero), w1));
-    const __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(a, zero), w0),
-                                     _mm_mullo_epi16(_mm_unpackhi_epi8(b, zero), w1));
+    const __m128i lo =
+        _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(a, zero), w0), _mm_mullo_epi16(_mm_unpacklo_epi8(b, zero), w1));
+    const __m128i hi =
+        _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(a, zero), w0), _mm_mullo_epi16(_mm_unpackhi_epi8(b, zero), w1));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(v + 4 * x), lo);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(v + 4 * x + 8), hi);
   }
@@ -808,7 +817,8 @@ void horizontalPass(const std::int16_t* v, const Tap* taps, int n, u32* out) {
     const std::int16_t* p = v + 4 * taps[k].col;
     const int wa = taps[k].weights & 0xFFFF, wb = taps[k].weights >> 16;
     u32 px = 0;
-    for (int c = 0; c < 4; ++c) px |= static_cast<u32>(((wa * p[c] + wb * p[c + 4]) >> (2 * kPrecision)) & 0xFF) << (8 * c);
+    for (int c = 0; c < 4; ++c)
+      px |= static_cast<u32>(((wa * p[c] + wb * p[c + 4]) >> (2 * kPrecision)) & 0xFF) << (8 * c);
     out[k] = px;
   }
 }
@@ -1122,10 +1132,9 @@ bool drawTurned(SDL_Surface* frame, const TurnedCopy& c) {
   bool stretch = false;
   SDL_Rect part{0, 0, g.box.w, g.box.h};
   if (c.scaleX != 1.0f || c.scaleY != 1.0f) {
-    const SDL_Rect r{static_cast<int>(static_cast<float>(at.x) * c.scaleX),
-                     static_cast<int>(static_cast<float>(at.y) * c.scaleY),
-                     static_cast<int>(static_cast<float>(at.w) * c.scaleX),
-                     static_cast<int>(static_cast<float>(at.h) * c.scaleY)};
+    const SDL_Rect r{
+        static_cast<int>(static_cast<float>(at.x) * c.scaleX), static_cast<int>(static_cast<float>(at.y) * c.scaleY),
+        static_cast<int>(static_cast<float>(at.w) * c.scaleX), static_cast<int>(static_cast<float>(at.h) * c.scaleY)};
     if (r.w != at.w || r.h != at.h) {
       if (at.w < 2 || at.h < 2 || r.w <= 0 || r.h <= 0) return false;
       stretch = true;
