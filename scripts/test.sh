@@ -7,6 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 ./scripts/install-deps.sh
+./scripts/check-format.sh
 jobs=$(nproc)
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
@@ -18,7 +19,12 @@ ctest --test-dir build --output-on-failure -j"$jobs"
 # Saves killed mid-write, hundreds of times: every file whole afterwards.
 ./build/bin/save_kill_test
 
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DMARROWSTONE_SANITIZE=ON -DMARROWSTONE_BENCHMARKS=OFF -DMARROWSTONE_WERROR=ON
+# The sanitized build tests the same resource folder as the normal one
+# rather than making it again.
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DMARROWSTONE_SANITIZE=ON -DMARROWSTONE_BENCHMARKS=OFF \
+  -DMARROWSTONE_ASSETS=OFF -DMARROWSTONE_WERROR=ON
+mkdir -p build-asan/bin
+ln -sfn "$PWD/build/bin/game" build-asan/bin/game
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs"
