@@ -530,6 +530,9 @@ def main():
     p.add_argument("--height", type=int, default=1024)
     p.add_argument("--show-output", action="store_true", help="print the program's own lines")
     p.add_argument("--steps", action="store_true", help="the tour's figures on each screen")
+    p.add_argument("--vs", default="",
+                   help="a second folder like --bin (say, an older build): both measured in turns, "
+                        "one row each")
     args = p.parse_args()
 
     xvfb, display = start_xvfb(args.width, args.height)
@@ -537,54 +540,68 @@ def main():
         screen = Screen(display)
         with open("/proc/loadavg") as f:
             print(f"load average at start: {' '.join(f.read().split()[:3])}")
-        print(f"{'scene':6} {'renderer':9} {'first frame s':>13} {'CPU %':>7} {'peak MB':>8}")
+        bins = [args.bin] + ([args.vs] if args.vs else [])
+        label = {b: "/".join(os.path.abspath(b).split("/")[-3:-1]) or b for b in bins}
+        if len(set(label.values())) < len(bins):
+            label = {b: f"{k + 1}:{label[b]}" for k, b in enumerate(bins)}
+        width = max(len(v) for v in label.values()) if args.vs else 0
+        print(f"{'':{width}}{' ' if width else ''}{'scene':6} {'renderer':9} {'first frame s':>13} {'CPU %':>7} "
+              f"{'peak MB':>8}")
         for scene in args.scenes.split(","):
             for renderer in args.renderers.split(","):
-                if scene == "tour":
-                    peaks = []
-                    for k in range(args.runs):
-                        shots = ""
+                # With --vs the two builds take turns, run by run, so that
+                # whatever else the machine does falls on both alike.
+                results = {b: {"firsts": [], "cpus": [], "peaks": [], "menus": [], "answers": []} for b in bins}
+                for k in range(args.runs):
+                    for b in bins:
+                        args.bin = b
+                        r = results[b]
+                        if scene == "tour":
+                            shots = ""
+                            if args.shots and k == 0:
+                                shots = os.path.join(args.shots, label[b]) if args.vs else args.shots
+                                os.makedirs(shots, exist_ok=True)
+                            peak, steps, output = run_tour(args, renderer, display, screen, shots)
+                            if args.show_output and k == 0:
+                                sys.stdout.write(output)
+                            if args.steps:
+                                for name, rss, step_peak, parts in steps:
+                                    made = "  ".join(f"{part} {kb / 1024.0:5.1f}" for part, kb in parts.items())
+                                    print(f"  {label[b] + ' ' if args.vs else ''}run {k + 1} {name:22} "
+                                          f"resident {rss:5.1f} MB  peak {step_peak:5.1f} MB   ({made})")
+                            r["peaks"].append(peak)
+                            continue
+                        shot = ""
                         if args.shots and k == 0:
                             os.makedirs(args.shots, exist_ok=True)
-                            shots = args.shots
-                        peak, steps, output = run_tour(args, renderer, display, screen, shots)
+                            name = f"{scene}-{renderer}" + (f"-{label[b]}" if args.vs else "") + ".png"
+                            shot = os.path.join(args.shots, name)
+                        first, cpu, peak, menu, output = run_once(args, scene, renderer, display, screen, shot)
                         if args.show_output and k == 0:
                             sys.stdout.write(output)
-                        if args.steps:
-                            for name, rss, step_peak, parts in steps:
-                                made = "  ".join(f"{part} {kb / 1024.0:5.1f}" for part, kb in parts.items())
-                                print(f"  run {k + 1} {name:22} resident {rss:5.1f} MB  peak {step_peak:5.1f} MB"
-                                      f"   ({made})")
-                        peaks.append(peak)
-                    print(f"{scene:6} {renderer:9} {'':>13} {'':>7} {statistics.median(peaks):8.1f}   "
-                          f"(runs: {', '.join(f'{p:.1f} MB' for p in peaks)})", flush=True)
-                    continue
-                firsts, cpus, peaks, menus, answers = [], [], [], [], []
-                for k in range(args.runs):
-                    shot = ""
-                    if args.shots and k == 0:
-                        os.makedirs(args.shots, exist_ok=True)
-                        shot = os.path.join(args.shots, f"{scene}-{renderer}.png")
-                    first, cpu, peak, menu, output = run_once(args, scene, renderer, display, screen, shot)
-                    if args.show_output and k == 0:
-                        sys.stdout.write(output)
-                    firsts.append(first if first is not None else float("nan"))
-                    cpus.append(cpu)
-                    peaks.append(peak)
-                    answer, menu = menu
-                    menus.append(menu if menu is not None else float("nan"))
-                    answers.append(answer if answer is not None else float("nan"))
-                if scene == "menu":
-                    print(f"{scene:6} {renderer:9} {statistics.median(firsts):13.3f}   "
-                          f"menu answers {statistics.median(answers):.3f} s "
-                          f"(runs: {', '.join(f'{m:.3f}' for m in answers)}), "
-                          f"in full view {statistics.median(menus):.3f} s "
-                          f"(runs: {', '.join(f'{m:.3f}' for m in menus)})",
-                          flush=True)
-                    continue
-                print(f"{scene:6} {renderer:9} {statistics.median(firsts):13.3f} "
-                      f"{statistics.median(cpus):7.1f} {statistics.median(peaks):8.1f}   "
-                      f"(runs: {', '.join(f'{c:.1f}%' for c in cpus)})", flush=True)
+                        r["firsts"].append(first if first is not None else float("nan"))
+                        r["cpus"].append(cpu)
+                        r["peaks"].append(peak)
+                        answer, menu = menu
+                        r["menus"].append(menu if menu is not None else float("nan"))
+                        r["answers"].append(answer if answer is not None else float("nan"))
+                for b in bins:
+                    r = results[b]
+                    row = f"{label[b]:{width}} " if width else ""
+                    if scene == "tour":
+                        print(f"{row}{scene:6} {renderer:9} {'':>13} {'':>7} {statistics.median(r['peaks']):8.1f}   "
+                              f"(runs: {', '.join(f'{p:.1f} MB' for p in r['peaks'])})", flush=True)
+                    elif scene == "menu":
+                        print(f"{row}{scene:6} {renderer:9} {statistics.median(r['firsts']):13.3f}   "
+                              f"menu answers {statistics.median(r['answers']):.3f} s "
+                              f"(runs: {', '.join(f'{m:.3f}' for m in r['answers'])}), "
+                              f"in full view {statistics.median(r['menus']):.3f} s "
+                              f"(runs: {', '.join(f'{m:.3f}' for m in r['menus'])})",
+                              flush=True)
+                    else:
+                        print(f"{row}{scene:6} {renderer:9} {statistics.median(r['firsts']):13.3f} "
+                              f"{statistics.median(r['cpus']):7.1f} {statistics.median(r['peaks']):8.1f}   "
+                              f"(runs: {', '.join(f'{c:.1f}%' for c in r['cpus'])})", flush=True)
         with open("/proc/loadavg") as f:
             print(f"load average at end: {' '.join(f.read().split()[:3])}")
     finally:
