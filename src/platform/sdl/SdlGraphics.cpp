@@ -102,7 +102,10 @@ void SdlGraphics::attach(SDL_Renderer* renderer, bool snapToPixels) {
   ctx_->owner = this;
   snap_ = snapToPixels;
   SDL_RendererInfo info{};
-  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && info.name && SDL_strcmp(info.name, "software") == 0;
+  const bool named = SDL_GetRendererInfo(renderer, &info) == 0;
+  path_ = chooseDrawingPath(linkedSdl(), named ? info.name : nullptr);
+  own_ = path_.own;
+  if (!own_) kept_ = false;
 }
 
 void SdlGraphics::detach() {
@@ -129,9 +132,9 @@ ImagePtr SdlGraphics::createImage(const PixelBuffer& pixels, int flags) {
 
   // Textures match the frame's native format, which keeps the software
   // renderer on its fast copy paths. There a streaming texture is the same
-  // surface as a static one, but lets us read its pixels for turning.
+  // surface as a static one, but lets our own drawing read its pixels.
   SDL_Texture* tex =
-      SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+      SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, own_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
                         pixels.width, pixels.height);
   if (!tex) {
     logs::linef("cannot create a %dx%d picture: %s", pixels.width, pixels.height, SDL_GetError());
@@ -156,9 +159,10 @@ ImagePtr SdlGraphics::createImageFrom(PixelSource& source, int flags) {
   SDL_Renderer* r = renderer();
   const int w = source.width(), h = source.height();
   // Only the software renderer's streaming texture lets the pixels be
-  // written where they stay; its ARGB8888 words lie in memory as B, G, R, A
-  // on a little-endian machine.
-  if (!r || !software_ || SDL_BYTEORDER != SDL_LIL_ENDIAN || w <= 0 || h <= 0)
+  // written where they stay, and be read back after, which SDL promises
+  // for no texture: only on our own drawing path. Its ARGB8888 words lie in
+  // memory as B, G, R, A on a little-endian machine.
+  if (!r || !own_ || SDL_BYTEORDER != SDL_LIL_ENDIAN || w <= 0 || h <= 0)
     return Graphics::createImageFrom(source, flags);
   SDL_Texture* tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
   if (!tex) {
@@ -205,7 +209,7 @@ ImagePtr SdlGraphics::pictureOf(SDL_Texture* tex, int width, int height, int fla
   image->filtered = (flags & kImageFiltered) != 0;
   void* texels = nullptr;
   int texelPitch = 0;
-  if (software_ && SDL_LockTexture(tex, nullptr, &texels, &texelPitch) == 0) {
+  if (own_ && SDL_LockTexture(tex, nullptr, &texels, &texelPitch) == 0) {
     // The software renderer hands out the surface's own pixels, which stay
     // where they are for the texture's life.
     SDL_UnlockTexture(tex);
@@ -463,7 +467,7 @@ bool SdlGraphics::FrameOp::same(const FrameOp& o) const {
 
 void SdlGraphics::setKeptFrames(bool on) {
   sync();
-  kept_ = on;
+  kept_ = on && own_;
   shownValid_ = false;
   frame_.clear();
   shown_.clear();
@@ -626,7 +630,7 @@ void SdlGraphics::sync() {
 }
 
 bool SdlGraphics::runOwnTurn(const FrameOp& op) {
-  if (!ownTurns_ || !op.pixels || ctx_->target) return false;
+  if (!own_ || !ownTurns_ || !op.pixels || ctx_->target) return false;
   SDL_Renderer* r = renderer();
   // Only into the frame itself, never into a canvas or the twin.
   if (SDL_GetRenderTarget(r) || SDL_RenderIsClipEnabled(r)) return false;
