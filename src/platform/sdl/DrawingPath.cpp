@@ -25,8 +25,14 @@ DrawingPath chooseDrawingPath(const SDL_version& linked, const char* renderer) {
     path.reason = std::string("renderer ") + (renderer && *renderer ? renderer : "unknown");
     return path;
   }
-  if (!sameVersion(linked, kMirroredSdl)) {
-    path.reason = "SDL " + sdlVersionText(linked) + " linked, own path mirrors " + sdlVersionText(kMirroredSdl);
+  bool mirrored = false;
+  std::string mirrors;
+  for (const SDL_version& v : kMirroredSdl) {
+    mirrored = mirrored || sameVersion(linked, v);
+    mirrors += (mirrors.empty() ? "" : ", ") + sdlVersionText(v);
+  }
+  if (!mirrored) {
+    path.reason = "SDL " + sdlVersionText(linked) + " linked, own path mirrors " + mirrors;
     return path;
   }
   if (!kMirroredProcessor) {

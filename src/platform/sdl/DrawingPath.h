@@ -16,8 +16,10 @@
 
 namespace platform {
 
-// The SDL whose software renderer our own drawing mirrors, byte for byte.
-inline constexpr SDL_version kMirroredSdl{2, 26, 5};
+// The SDLs whose software renderer our own drawing mirrors, byte for
+// byte: each one proven by the byte tests and the screenshots before it
+// is added (ARCHITECTURE.md, "Performance layer").
+inline constexpr SDL_version kMirroredSdl[] = {{2, 26, 5}};
 // SDL picks its blitters by processor; ours are those it picks on x86-64
 // (the MMX per-pixel alpha blitter among them), where the byte tests hold
 // them to its bytes. Elsewhere SDL draws.
