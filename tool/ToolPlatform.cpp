@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -14,6 +15,7 @@
 #include "platform/Files.h"
 #include "platform/Platform.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "platform/headless/SeenSdl.h"
 
 namespace {
 
@@ -50,6 +52,8 @@ void removeStaleScratchFolders() {
 void toolUseHeadless() {
   static platform::HeadlessPlatform* headless = nullptr;
   if (headless) return;
+  // MARROWSTONE_SEE_SDL has the tool draw as if another SDL were linked.
+  if (!platform::seeSdlAsTheEnvironmentAsks()) std::exit(2);
   headless = new platform::HeadlessPlatform();  // lives until the process ends
 
   std::error_code ec;

@@ -1,7 +1,8 @@
 // A kept frame, patched only where its drawing changed, must hold the very
 // pixels the whole drawing gives: at 1:1, and scaled with black bars as a
 // full-screen window is, through pictures that move, turn, fade, leave the
-// screen's edge, or go away in the middle of a frame.
+// screen's edge, or go away in the middle of a frame. Frames are kept only
+// on our own drawing path, so these skip where SDL draws alone.
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,8 @@ class KeptFramesTest : public ::testing::TestWithParam<std::pair<int, int>> {
     kept_ = std::make_unique<Side>(GetParam().first, GetParam().second, true);
     direct_ = std::make_unique<Side>(GetParam().first, GetParam().second, false);
     ASSERT_TRUE(kept_->gfx->renderer());
+    // Frames are kept only on our own drawing path.
+    if (const platform::DrawingPath& path = kept_->gfx->drawingPath(); !path.own) GTEST_SKIP() << path.reason;
     ASSERT_TRUE(kept_->gfx->keptFrames());
   }
   HeadlessGraphics& g() { return *kept_->gfx; }

@@ -1,5 +1,6 @@
-// Rendered checks of the drawing layer, on the headless software renderer
-// whose output is the same on every machine.
+// Rendered checks of the drawing layer, on the headless software renderer:
+// where things land and how they blend, which holds on either drawing path
+// (DrawingPath.h).
 
 #include <gtest/gtest.h>
 

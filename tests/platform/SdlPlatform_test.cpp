@@ -13,6 +13,7 @@
 #include "platform/Keys.h"
 #include "platform/sdl/SdlKeyMap.h"
 #include "support/HeadlessPlatformFixture.h"
+#include "support/SeeSdl.h"
 #include "util/Log.h"
 
 namespace {
@@ -254,10 +255,14 @@ TEST_F(SdlPlatformTest, ChosenRendererIsNamedWithItsReason) {
     sdl = platform::SdlPlatform::create();
     return logged.take();
   };
-  // The test environment names the software renderer.
+  // The test environment names the software renderer; the drawing path
+  // taken with it comes next.
   std::string out = createAndListen();
   ASSERT_TRUE(sdl);
-  EXPECT_NE(out.find("Renderer: software (SDL_RENDER_DRIVER asks for \"software\")\n"), std::string::npos) << out;
+  const std::string drawing = platform::chooseDrawingPath(platform::linkedSdl(), "software").logLine();
+  EXPECT_NE(out.find("Renderer: software (SDL_RENDER_DRIVER asks for \"software\")\n" + drawing + "\n"),
+            std::string::npos)
+      << out;
 
   // Left to choose on the dummy display, which has no OpenGL, it falls back
   // to the plain renderer and says why.
@@ -269,4 +274,42 @@ TEST_F(SdlPlatformTest, ChosenRendererIsNamedWithItsReason) {
   EXPECT_EQ(out.rfind("Renderer: software (", 0), 0u) << out;
   EXPECT_EQ(out.find("()"), std::string::npos) << out;
   EXPECT_EQ(out.find("SDL_RENDER_DRIVER"), std::string::npos) << out;
+}
+
+// With another SDL linked, the window is left to SDL: the log says so, no
+// frame is kept, and what is drawn shows.
+TEST_F(SdlPlatformTest, AnotherSdlLeavesTheWindowToSdl) {
+  sdl.reset();
+  std::string out;
+  {
+    testing_support::SeeSdl other({2, 28, 1});
+    logs::LogCapture logged;
+    sdl = platform::SdlPlatform::create();
+    out = logged.take();
+  }
+  ASSERT_TRUE(sdl);
+  EXPECT_NE(out.find("\nDrawing: SDL's own path (SDL 2.28.1 linked, own path mirrors 2.26.5)\n"), std::string::npos)
+      << out;
+  auto& g = sdl->windowGraphics();
+  EXPECT_FALSE(g.drawingPath().own);
+  EXPECT_FALSE(g.keptFrames());
+  auto img = g.createImage(testing_support::solidPixels(8, 8, {0, 200, 0, 255}), platform::kImageFiltered);
+  ASSERT_TRUE(img);
+  ASSERT_TRUE(g.openDisplay(1024, 768, false));
+  for (int frame = 0; frame < 3; ++frame) {
+    g.cls();
+    g.drawImage(*img, 100, 100);
+    g.setRotation(30);
+    g.setScale(3, 3);
+    g.drawImage(*img, 300, 300);
+    g.setRotation(0);
+    g.setScale(1, 1);
+    g.present();
+  }
+  g.cls();
+  g.drawImage(*img, 100, 100);
+  const platform::PixelBuffer f = g.readFrame();
+  EXPECT_EQ(pixelAt(f, 104, 104), (Rgba{0, 200, 0, 255}));
+  EXPECT_EQ(pixelAt(f, 90, 90), (Rgba{0, 0, 0, 255}));
+  EXPECT_EQ(g.ownTurnsDrawn(), 0);
 }

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <random>
 
+#include "platform/sdl/DrawingPath.h"
+
 namespace testing_support {
 
 using u32 = std::uint32_t;
@@ -38,6 +40,12 @@ void SdlComparisonFixture::SetUp() {
   ASSERT_TRUE(frame_);
   renderer_ = SDL_CreateSoftwareRenderer(frame_);
   ASSERT_TRUE(renderer_);
+  // Our copies give the bytes of the SDL they mirror, and are used only
+  // with it: held to another SDL's, they would fail for nothing.
+  SDL_RendererInfo info{};
+  const platform::DrawingPath path = platform::chooseDrawingPath(
+      platform::linkedSdl(), SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : nullptr);
+  if (!path.own) GTEST_SKIP() << path.reason;
   if (d.w != 1024 || d.h != 768) SDL_RenderSetLogicalSize(renderer_, 1024, 768);
 }
 

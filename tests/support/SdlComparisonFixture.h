@@ -3,7 +3,8 @@
 // software renderer into a frame of noise and by our code into a copy of
 // the same frame (once for each set of kernels the processor can run), and
 // the two are compared byte for byte, on 1:1 and on scaled, letterboxed
-// displays of both 32-bit formats.
+// displays of both 32-bit formats. With an SDL other than the one ours
+// mirror, where the game leaves all drawing to SDL, the cases skip.
 
 #include <SDL.h>
 #include <gtest/gtest.h>

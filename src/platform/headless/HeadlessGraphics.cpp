@@ -15,7 +15,8 @@ HeadlessGraphics::HeadlessGraphics(int width, int height) {
   }
   if (width != kLogicalWidth || height != kLogicalHeight) SDL_RenderSetLogicalSize(r, kLogicalWidth, kLogicalHeight);
   attach(r, true);
-  // The surface keeps its pixels between frames, as a window's does.
+  // The surface keeps its pixels between frames, as a window's does (kept
+  // only on our own drawing path).
   setKeptFrames(true);
   cls();
 }

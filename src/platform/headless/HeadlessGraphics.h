@@ -1,6 +1,11 @@
 #pragma once
 // Drawing into an offscreen 1024 x 768 frame with SDL's software renderer:
-// no window and no video driver, and the same pixels on every machine.
+// no window and no video driver. It takes the same drawing path as the
+// window (platform/sdl/DrawingPath.h), so its pixels are those of the SDL
+// linked: with SDL 2.26.5 on x86-64, which our own drawing mirrors and the
+// README's screenshots were made with, the same bytes on every such
+// machine; with another SDL, whatever its software renderer draws, which
+// may differ from those by a shade here and there.
 
 #include <functional>
 #include <string>

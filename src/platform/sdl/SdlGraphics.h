@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "platform/sdl/DrawingPath.h"
 
 namespace platform {
 
@@ -25,7 +26,7 @@ class SdlGraphics : public Graphics {
   // Null for an empty or malformed buffer, or when the renderer refuses the
   // texture. Pictures made by another (or a closed) renderer draw nothing.
   ImagePtr createImage(const PixelBuffer& pixels, int flags) override;
-  // On the software renderer the source writes straight into the texture.
+  // On our own drawing path the source writes straight into the texture.
   ImagePtr createImageFrom(PixelSource& source, int flags) override;
   ImagePtr shareImage(const ImagePtr& img) override;
   void cls() override;
@@ -43,11 +44,16 @@ class SdlGraphics : public Graphics {
   // runs that need no pixels, such as simulated games in the tool.
   void setDrawingEnabled(bool on) { drawing_ = on; }
   bool drawingEnabled() const { return drawing_; }
+  // Which way the frame is drawn, chosen when the renderer is attached:
+  // our own turns, stretches, blends and kept frames, or SDL's own drawing
+  // of every call (see DrawingPath.h).
+  const DrawingPath& drawingPath() const { return path_; }
   // Kept frames: on a renderer whose frame keeps its pixels from one
   // present to the next (SDL's software renderer), the drawing of a frame
   // is held until it is shown and compared with the previous frame's; only
   // the areas where they differ are drawn again. The picture is the one
-  // the full drawing gives. Off: every call draws at once.
+  // the full drawing gives. Off: every call draws at once. Only on our own
+  // drawing path; asked for on SDL's, they stay off.
   void setKeptFrames(bool on);
   bool keptFrames() const { return kept_; }
   // How the last shown frame was made, for tests and measurements.
@@ -58,7 +64,8 @@ class SdlGraphics : public Graphics {
   std::size_t pixelsPutAside() const { return saved_.capacity(); }
   // Turned pictures drawn into the frame by our own copy of the software
   // renderer's turn (the very same pixels, without its per-call surfaces);
-  // off: SDL draws every one. For tests that compare the two.
+  // off, or on SDL's drawing path: SDL draws every one. For tests that
+  // compare the two.
   void setOwnTurns(bool on) { ownTurns_ = on; }
   int ownTurnsDrawn() const { return ownTurnsDrawn_; }
   // A picture is about to go: drawing of the frame that still uses it is
@@ -97,7 +104,8 @@ class SdlGraphics : public Graphics {
   // to it without conversion and blends exactly as the frame does.
   virtual Uint32 canvasFormat() const { return SDL_PIXELFORMAT_ARGB8888; }
   // The pixels the software renderer draws the frame into, when this
-  // backend may touch them directly (null: only through SDL).
+  // backend may touch them directly (null: only through SDL). Asked for
+  // only on our own drawing path.
   virtual SDL_Surface* frameSurface() const { return nullptr; }
 
  private:
@@ -168,7 +176,8 @@ class SdlGraphics : public Graphics {
   int scratchW_ = 0, scratchH_ = 0;
   FrameWork lastWork_ = FrameWork::Full;
   bool snap_ = true;
-  bool software_ = false;  // SDL's software renderer: pictures keep readable pixels
+  DrawingPath path_;
+  bool own_ = false;  // path_.own: pictures keep readable pixels, our own drawing runs
   bool ownTurns_ = true;
   int ownTurnsDrawn_ = 0;
   // While patching in place: the frame pixels around the damage that

@@ -149,12 +149,14 @@ SdlWindowGraphics::SdlWindowGraphics() {
   SDL_GetRendererInfo(r, &info);
   const bool software = (info.flags & SDL_RENDERER_SOFTWARE) || (info.name && std::strcmp(info.name, "software") == 0);
   logs::linef("Renderer: %s (%s)", info.name ? info.name : "unknown", why.c_str());
-  std::fflush(stdout);
   SDL_RenderSetLogicalSize(r, kLogicalWidth, kLogicalHeight);
   software_ = software;
   attach(r, software);
+  logs::line(drawingPath().logLine());
+  std::fflush(stdout);
   // The software renderer draws into the window's own pixels, which stay
   // from one frame to the next; other renderers give no such promise.
+  // Kept only on our own drawing path.
   setKeptFrames(software);
   SDL_AddEventWatch(&SdlWindowGraphics::watchWindow, this);
   cls();
@@ -247,15 +249,25 @@ void SdlWindowGraphics::present() {
 }
 
 Uint32 SdlWindowGraphics::canvasFormat() const {
-  if (software_ && window_)
-    if (SDL_Surface* frame = SDL_GetWindowSurface(window_)) return frame->format->format;
+  if (software_ && window_) {
+    // The software renderer draws into the window's surface. SDL's own
+    // drawing path leaves that surface alone and asks the window for the
+    // format instead.
+    if (drawingPath().own) {
+      if (SDL_Surface* frame = SDL_GetWindowSurface(window_)) return frame->format->format;
+    } else if (const Uint32 format = SDL_GetWindowPixelFormat(window_); format != SDL_PIXELFORMAT_UNKNOWN) {
+      return format;
+    }
+  }
   return SdlGraphics::canvasFormat();
 }
 
 SDL_Surface* SdlWindowGraphics::frameSurface() const {
   // Only the software renderer draws into the window's surface; asking for
   // it under another renderer would take the window away from that one.
-  if (!software_ || !window_ || (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)))
+  // SDL asks for it to be left alone while a renderer draws in the window:
+  // only our own drawing path, for the SDL it mirrors, touches it.
+  if (!drawingPath().own || !window_ || (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)))
     return nullptr;
   return SDL_GetWindowSurface(window_);
 }

@@ -17,7 +17,8 @@ bool isSoftwareRasteriser(const std::string& glRenderer);
 // The renderer is chosen when the window is made: SDL_RENDER_DRIVER when it
 // is set, else the accelerated one unless OpenGL would be emulated on the
 // processor, where SDL's plain 2D renderer is several times cheaper. One
-// line on standard output names the choice and the reason.
+// line on standard output names the choice and the reason, and the next
+// one the drawing path taken with it (DrawingPath.h) and why.
 class SdlWindowGraphics : public SdlGraphics {
  public:
   // Creates the window hidden; openDisplay shows it. Check ok() after.
