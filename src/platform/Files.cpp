@@ -242,11 +242,52 @@ void removeStaleTemporaries(const std::string& folder, const std::string& name) 
   }
 }
 
+// Where a save of `path` must go: `path` itself, or, through any symbolic
+// links, the file they lead to (a link is followed as opening the file
+// would follow it, and itself kept). Empty, with `why` said, when that is
+// no regular file: a save must never turn a device, a pipe or a folder
+// into a file of its own.
+std::string saveTarget(const std::string& path, std::string& why) {
+  std::string at = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st;
+    if (::lstat(at.c_str(), &st) != 0) {
+      if (errno == ENOENT) return at;  // a new file
+      why = std::strerror(errno);
+      return "";  // a folder on the way that cannot be searched
+    }
+    if (S_ISREG(st.st_mode)) return at;
+    if (!S_ISLNK(st.st_mode)) {
+      why = S_ISDIR(st.st_mode)    ? "a folder"
+            : S_ISFIFO(st.st_mode) ? "a pipe"
+            : S_ISSOCK(st.st_mode) ? "a socket"
+                                   : "a device";
+      return "";
+    }
+    std::vector<char> buf(static_cast<size_t>(st.st_size > 0 ? st.st_size : PATH_MAX) + 1);
+    const ssize_t n = ::readlink(at.c_str(), buf.data(), buf.size());
+    if (n < 0 || static_cast<size_t>(n) >= buf.size()) {
+      why = "a link that cannot be read";
+      return "";
+    }
+    const std::string link(buf.data(), static_cast<size_t>(n));
+    const std::string folder = folderOf(at);
+    at = (link.front() == '/' || folder.empty()) ? link : (folder == "/" ? folder : folder + "/") + link;
+  }
+  why = "links that go round in a circle";
+  return "";
+}
+
 }  // namespace
 
-bool writeBytes(const std::string& path, const std::vector<unsigned char>& bytes) {
-  if (path.empty() || path.back() == '/') return false;
-  if (fileType(path) == FileType::Folder) return false;
+bool writeBytes(const std::string& requested, const std::vector<unsigned char>& bytes) {
+  if (requested.empty() || requested.back() == '/') return false;
+  std::string why;
+  const std::string path = saveTarget(requested, why);
+  if (path.empty()) {
+    logs::errorLinef("Not a regular file, not written: %s (%s)", requested.c_str(), why.c_str());
+    return false;
+  }
 
   // The temporary file sits beside the target so that the rename stays on
   // one file system and is atomic.
@@ -270,9 +311,10 @@ bool writeBytes(const std::string& path, const std::vector<unsigned char>& bytes
     }
     done += static_cast<size_t>(w);
   }
-  // A replaced file keeps its permissions.
+  // A replaced file keeps its permissions: the regular file's own, never a
+  // link's (saveTarget has followed every link).
   struct stat old;
-  if (ok && ::stat(path.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
+  if (ok && ::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
   if (ok && ::fsync(fd) != 0) ok = false;
   if (::close(fd) != 0) ok = false;
   if (ok && ::rename(temp.c_str(), path.c_str()) != 0) ok = false;

@@ -44,7 +44,10 @@ std::string latin1ToUtf8(const std::vector<unsigned char>& bytes);
 std::optional<std::string> readText(const std::string& path);
 // encodeText, then an atomic replace: the bytes go to a temporary file
 // beside the target, which is then renamed over it, so an interrupted save
-// leaves the old file whole. Returns false on failure.
+// leaves the old file whole. A symbolic link is written through to the file
+// it leads to and stays a link; a target that is no regular file (a device,
+// a pipe, a folder) is refused with a diagnostic line. Returns false on
+// failure.
 bool writeText(const std::string& path, const std::string& utf8);
 bool writeBytes(const std::string& path, const std::vector<unsigned char>& bytes);
 

@@ -192,6 +192,62 @@ TEST_F(FilesTest, TemporaryFilesOfKilledSavesGoAtTheNextSave) {
   EXPECT_TRUE(std::filesystem::exists(otherFile));  // another file's save cleans it
 }
 
+TEST_F(FilesTest, OnlyRegularFilesAreReplacedAndLinksStayLinks) {
+  // A save pointed at a device, a pipe or a folder, directly or through a
+  // link, is refused and leaves it as it was.
+  const std::string fifo = tempDir() + "/pipe";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string toDevice = tempDir() + "/full.txt";
+  std::filesystem::create_symlink("/dev/full", toDevice);
+  const std::string toFifo = tempDir() + "/piped.txt";
+  std::filesystem::create_symlink("pipe", toFifo);
+  const std::string loop = tempDir() + "/loop.txt";
+  std::filesystem::create_symlink("loop.txt", loop);
+  struct Case {
+    std::string path;
+    const char* why;
+  };
+  for (const Case& c : {Case{fifo, "a pipe"}, Case{toDevice, "a device"}, Case{toFifo, "a pipe"},
+                        Case{tempDir(), "a folder"}, Case{loop, "circle"}}) {
+    logs::LogCapture logged(true);
+    EXPECT_FALSE(platform::writeText(c.path, "x")) << c.path;
+    const std::string err = logged.take();
+    EXPECT_NE(err.find("Not a regular file, not written: " + c.path), std::string::npos) << err;
+    EXPECT_NE(err.find(c.why), std::string::npos) << err;
+  }
+  struct stat st;
+  ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  EXPECT_TRUE(std::filesystem::is_symlink(toDevice));
+  EXPECT_TRUE(std::filesystem::is_symlink(toFifo));
+
+  // A settings file linked from elsewhere (a relative link through a second
+  // one): the file it leads to gets the bytes and keeps its own mode, and
+  // both links stay links.
+  const std::string real = tempDir() + "/real";
+  ASSERT_TRUE(platform::createFolder(real));
+  const std::string target = real + "/settings.txt";
+  ASSERT_TRUE(platform::writeText(target, "old"));
+  ASSERT_EQ(::chmod(target.c_str(), 0600), 0);
+  const std::string middle = tempDir() + "/middle.txt";
+  std::filesystem::create_symlink("real/settings.txt", middle);
+  const std::string linked = tempDir() + "/settings.txt";
+  std::filesystem::create_symlink(middle, linked);
+  ASSERT_TRUE(platform::writeText(linked, "new"));
+  EXPECT_EQ(platform::readText(target), "new");
+  EXPECT_TRUE(std::filesystem::is_symlink(linked));
+  EXPECT_TRUE(std::filesystem::is_symlink(middle));
+  ASSERT_EQ(::stat(target.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+  // A link to a file not made yet makes it where the link leads.
+  const std::string dangling = tempDir() + "/later.txt";
+  std::filesystem::create_symlink("real/later.txt", dangling);
+  ASSERT_TRUE(platform::writeText(dangling, "made"));
+  EXPECT_EQ(platform::readText(real + "/later.txt"), "made");
+  EXPECT_TRUE(std::filesystem::is_symlink(dangling));
+}
+
 TEST_F(FilesTest, WritesThatCannotHappenFail) {
   EXPECT_FALSE(platform::writeText(tempDir() + "/no/such/folder/x.txt", "x"));
   EXPECT_FALSE(platform::writeText(tempDir(), "x"));  // a folder
