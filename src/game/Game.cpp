@@ -14,6 +14,7 @@
 #include "core/Control.h"
 #include "core/DataFolder.h"
 #include "core/Globals.h"
+#include "core/ScreenCodes.h"
 #include "core/Settings.h"
 #include "core/TDeltaTime.h"
 #include "core/TEkran.h"
@@ -90,32 +91,32 @@ ScreensHost screensHost;
 }  // namespace
 
 void routeScreens() {
-  Control::route(1, [] { return mainMenu->mainLoop(); });
-  Control::route(2, [] { return mainGame->mainLoop(); });
-  Control::route(3, [] { return storyScreen->mainLoop(); });
-  Control::route(4, [] { return mapScreen->mainLoop(); });
-  Control::route(5, [] { return creditsScreen->mainLoop(); });
+  Control::route(screen::kMainMenu, [] { return mainMenu->mainLoop(); });
+  Control::route(screen::kGame, [] { return mainGame->mainLoop(); });
+  Control::route(screen::kStory, [] { return storyScreen->mainLoop(); });
+  Control::route(screen::kMap, [] { return mapScreen->mainLoop(); });
+  Control::route(screen::kCredits, [] { return creditsScreen->mainLoop(); });
   // Quest steps are the current player's; without one there is no quest to
   // step through, and the main menu is the way on. Each step leaves the
   // player's level ready, and the game screen takes it.
   const auto quest = [](int (TProfile::*step)()) {
-    return [step] {
+    return [step]() -> int {
       if (!currentProfile) {
         logs::line("No player profile for a quest step; going to the main menu");
-        return 1;
+        return screen::kMainMenu;
       }
       const int code = (currentProfile->*step)();
       if (mainGame) mainGame->SetData(currentProfile->questLevel);
       return code;
     };
   };
-  Control::route(101, quest(&TProfile::QUEST_StartNew));
-  Control::route(102, quest(&TProfile::QUEST_NextLevel));
-  Control::route(104, quest(&TProfile::QUEST_Continue));
-  Control::route(103, [] {
+  Control::route(screen::kStartNewGame, quest(&TProfile::QUEST_StartNew));
+  Control::route(screen::kQuestNextLevel, quest(&TProfile::QUEST_NextLevel));
+  Control::route(screen::kContinueGame, quest(&TProfile::QUEST_Continue));
+  Control::route(screen::kAfterMap, []() -> int {
     if (!currentProfile) {
       logs::line("No player profile for a quest step; going to the main menu");
-      return 1;
+      return screen::kMainMenu;
     }
     return Control::CHECK_AfterMap(currentProfile->questLevelId, [](int story) { storyScreen->LoadStory(story); });
   });
@@ -278,7 +279,7 @@ void destroyGlobals() {
   flyingChains.clear();
   bombs.clear();
   Control::clearRoutes();
-  Control::where = 1;
+  Control::where = screen::kMainMenu;
   Control::lastScreen.clear();
   resetFramePacing();
 }
@@ -332,6 +333,6 @@ void runProgram() {
   createGlobals();
   startGame();
   routeScreens();
-  Control::where = 1;
+  Control::where = screen::kMainMenu;
   Control::mainLoop();
 }

@@ -2,6 +2,7 @@
 
 #include "audio/TGlobalSnd.h"
 #include "core/Globals.h"
+#include "core/ScreenCodes.h"
 #include "formats/TFormatedText.h"
 #include "formats/TTxtFile.h"
 #include "gui/DrawState.h"
@@ -42,7 +43,7 @@ void TContinueQuest::prepare() {
 int TContinueQuest::mainLoop() {
   // The player asked to play: without the question the saved quest goes on,
   // which loses nothing.
-  if (!_canBeLeft({"RESUME", "NEW", "MENU"}, "continue-quest")) return 104;
+  if (!_canBeLeft({"RESUME", "NEW", "MENU"}, "continue-quest")) return screen::kContinueGame;
   _offTheClock([this] { panel.hold(); });
   prepare();
   const int answer = _runLoop();
@@ -71,12 +72,12 @@ void TContinueQuest::goNew() {
   const std::string question = mainMenu ? mainMenu->txtAreYou2 : std::string();
   if (AskQuestion(this, question) != 1) return;
   dFade = 1;
-  wynik = 101;
+  wynik = screen::kStartNewGame;
 }
 
 void TContinueQuest::goResume() {
   dFade = 1;
-  wynik = 104;
+  wynik = screen::kContinueGame;
 }
 
 void TContinueQuest::goMenu() {

@@ -3,6 +3,7 @@
 #include "audio/TGlobalSnd.h"
 #include "core/DataFolder.h"
 #include "core/Globals.h"
+#include "core/ScreenCodes.h"
 #include "core/Settings.h"
 #include "formats/TTxtFile.h"
 #include "gui/DrawState.h"
@@ -114,17 +115,17 @@ void TOptions::_handleClicks() {
 }
 
 void TOptions::goMap() {
-  wynik = 4;
+  wynik = screen::kMap;
   dFade = 1;
 }
 
 void TOptions::goMenu() {
-  wynik = 1;
+  wynik = screen::kMainMenu;
   dFade = 1;
 }
 
 void TOptions::goCredits() {
-  wynik = 5;
+  wynik = screen::kCredits;
   dFade = 1;
 }
 

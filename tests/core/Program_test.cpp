@@ -5,6 +5,7 @@
 #include "core/Control.h"
 #include "core/DataFolder.h"
 #include "core/Globals.h"
+#include "core/ScreenCodes.h"
 #include "core/TDeltaTime.h"
 #include "core/TEkran.h"
 #include "game/Game.h"
@@ -116,7 +117,7 @@ TEST_F(ProgramStart, TheGameOpensOnTheSplashThenLoadsIntoTheMainMenu) {
   const std::vector<std::string> expected = splash ? std::vector<std::string>{"splash", "loading", "mainMenu"}
                                                    : std::vector<std::string>{"loading", "mainMenu"};
   EXPECT_EQ(screens, expected);
-  EXPECT_NE(out.find("where = 1\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("where = " + std::to_string(screen::kMainMenu) + "\n"), std::string::npos) << out;
   EXPECT_EQ(Control::lastScreen, "mainMenu");
   // The pause screen has its words.
   EXPECT_TRUE(pauseFont);
