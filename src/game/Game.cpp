@@ -1,5 +1,6 @@
 #include "game/Game.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -193,24 +194,47 @@ void createCoreObjects() {
   });
 }
 
+namespace {
+
+template <class T>
+void create(T*& screen) {
+  if (!screen) screen = new T();
+}
+
+// Every screen the factory makes, in the order it makes them.
+struct ScreenMaker {
+  ScreenId id;
+  void (*make)();
+};
+constexpr ScreenMaker kScreenMakers[] = {
+    {ScreenId::kLoadingScreen, [] { create(loadingScreen); }},
+    {ScreenId::kLogo, [] { create(logo); }},
+    {ScreenId::kProfileManager, [] { create(profileManager); }},
+    {ScreenId::kMainMenu, [] { create(mainMenu); }},
+    {ScreenId::kMainGame, [] { create(mainGame); }},
+    {ScreenId::kEnterText, [] { create(enterText); }},
+    {ScreenId::kPopUp, [] { create(popUp); }},
+    {ScreenId::kStoryScreen, [] { create(storyScreen); }},
+    {ScreenId::kMapScreen, [] { create(mapScreen); }},
+    {ScreenId::kLevelSummary, [] { create(levelSummary); }},
+    {ScreenId::kContinueQuest, [] { create(continueQuest); }},
+    {ScreenId::kChampionsScreen, [] { create(championsScreen); }},
+    {ScreenId::kCreditsScreen, [] { create(creditsScreen); }},
+    {ScreenId::kTutorialScreen, [] { create(tutorialScreen); }},
+    {ScreenId::kShowLevels, [] { create(showLevels); }},
+    {ScreenId::kSplashScreen, [] { create(splashScreen); }},
+};
+
+}  // namespace
+
 void createScreens() {
   // Constructed only: the loading screen sets them up.
-  loadingScreen = new TLoadingScreen();
-  logo = new TLogo();
-  profileManager = new TProfileManager();
-  mainMenu = new TMainMenu();
-  mainGame = new TMainGame();
-  enterText = new TEnterText();
-  popUp = new TPopUp();
-  storyScreen = new TStoryScreen();
-  mapScreen = new TMapScreen();
-  levelSummary = new TLevelSummary();
-  continueQuest = new TContinueQuest();
-  championsScreen = new TChampionsScreen();
-  creditsScreen = new TCredits();
-  tutorialScreen = new TTutorial();
-  showLevels = new TShowLevels();
-  splashScreen = new TSplash();
+  for (const ScreenMaker& maker : kScreenMakers) maker.make();
+}
+
+void createScreens(std::initializer_list<ScreenId> which) {
+  for (const ScreenMaker& maker : kScreenMakers)
+    if (std::find(which.begin(), which.end(), maker.id) != which.end()) maker.make();
 }
 
 void createGlobals() {

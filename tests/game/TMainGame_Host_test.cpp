@@ -6,6 +6,7 @@
 #include "GameScreenFixture.h"
 #include "board/GameHost.h"
 #include "core/ScreenCodes.h"
+#include "game/Game.h"
 #include "gui/TGui.h"
 #include "gui/TGuiObject.h"
 #include "progress/TProfileManager.h"
@@ -54,7 +55,7 @@ TEST_F(HostTest, MenuRunsTheOptionsPanelOverTheBoardAndTakesItsWayOut) {
 }
 
 TEST_F(HostTest, ThePanelWithNobodyPlayingMakesTheStartingPlayerOnce) {
-  profileManager = new TProfileManager();
+  createScreens({ScreenId::kProfileManager});
   currentProfile = nullptr;
   board({"123456", "214365", "341256"});
   frames(3, true);

@@ -8,6 +8,7 @@
 #include "board/AutoPlayer.h"
 #include "board/TFantom.h"
 #include "core/ScreenCodes.h"
+#include "game/Game.h"
 #include "gui/TGui.h"
 
 namespace game_tests {
@@ -66,7 +67,7 @@ TEST_F(StatesTest, MarkedTilesAndGoalsKeepTheLevelOpen) {
 }
 
 TEST_F(StatesTest, WonLevelRunsTheSummaryAndNamesTheNextScreen) {
-  levelSummary = new TLevelSummary();
+  createScreens({ScreenId::kLevelSummary});
   levelSummary->setup();
   for (int quest : {7, 100}) {
     SCOPED_TRACE(quest);

@@ -13,6 +13,7 @@
 #include "core/Globals.h"
 #include "core/ScreenCodes.h"
 #include "formats/TRCMFile.h"
+#include "game/Game.h"
 #include "gui/TGui.h"
 #include "gui/TPanelPicture.h"
 #include "platform/Files.h"
@@ -37,30 +38,13 @@ class PlayerDialogs : public testing_support::GameFixture {
     GameFixture::SetUp();
     if (HasFatalFailure()) return;
     optionsScreen->setup();
-    profileManager = new TProfileManager();
-    enterText = new TEnterText();
-    popUp = new TPopUp();
-    championsScreen = new TChampionsScreen();
-    continueQuest = new TContinueQuest();
+    createScreens({ScreenId::kProfileManager, ScreenId::kEnterText, ScreenId::kPopUp, ScreenId::kChampionsScreen,
+                   ScreenId::kContinueQuest});
     profileManager->setup();
     enterText->setup();
     popUp->setup();
     championsScreen->setup();
     continueQuest->setup();
-  }
-  void TearDown() override {
-    delete continueQuest;
-    continueQuest = nullptr;
-    delete championsScreen;
-    championsScreen = nullptr;
-    delete popUp;
-    popUp = nullptr;
-    delete enterText;
-    enterText = nullptr;
-    currentProfile = nullptr;
-    delete profileManager;
-    profileManager = nullptr;
-    GameFixture::TearDown();
   }
 
   // `act` runs at the start of every shown frame with its number (from 1);
