@@ -116,7 +116,7 @@ int runSwap(const ToolArgs& args) {
   const std::string file = platform::absolutePath(args[0]);
   headless();
   RecordingGame& game = useRecordingGame();
-  LoadChips();
+  scratch::setupBoard();
   scratch::useScratchProfile(1, 0);
   auto level = scratch::loadLevel(file);
   if (!level) return 1;

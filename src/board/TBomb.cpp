@@ -169,5 +169,5 @@ void TBomb::Destroy() {
     rules_.BombBig(tile->r, tile->c);
   }
   bombs.remove(this);
-  if (globalSnd) globalSnd->playMySound("bomb");
+  globalSnd->playMySound("bomb");
 }

@@ -96,7 +96,7 @@ void TMainGame::prepare() {
   _prepareBegin();
   _preparePowerUps();
   _prepareBackGround();
-  if (globalSnd) globalSnd->playLevelMusic();
+  globalSnd->playLevelMusic();
   _prepareDelta();
   if (TPlayer* player = gameHost().player()) player->actScreen = screen::kGame;
   saveAll();
@@ -376,7 +376,7 @@ void TMainGame::Win() {
   });
   for (int r = 0; r < rows(); ++r)
     for (int c = 0; c < cols(); ++c) CreateFantomEnd(tileAt(r, c), (r + c) * 50);
-  if (globalSnd) globalSnd->playMyMusic("win");
+  globalSnd->playMyMusic("win");
   actCaption = CreateCaption(1, 512, 400, 1, 500);
   ResetHint();
   hint = nullptr;

@@ -175,23 +175,23 @@ std::vector<TLoadingScreen::Step> loadingSteps() {
   };
 }
 
+void createSoundManager() {
+  globalSnd = new TGlobalSnd();
+  settings().musicVolumeChanged = [](float volume) { globalSnd->setMusicVol(volume); };
+  TGui::setClickSound([] { globalSnd->click(); });
+}
+
 void createCoreObjects() {
   deltaTime = TDeltaTime::Create(60);
   mouse = new TMouse();
-  globalSnd = new TGlobalSnd();
+  createSoundManager();
   optionsScreen = new TOptions();
   // The settings first: a failed profile save must not cost the settings.
-  settings().musicVolumeChanged = [](float volume) {
-    if (globalSnd) globalSnd->setMusicVol(volume);
-  };
   addSaver([] { settings().SaveSettings(); });
   addSaver([] {
     if (profileManager) profileManager->saveProfiles();
   });
   setGameHost(&screensHost);
-  TGui::setClickSound([] {
-    if (globalSnd) globalSnd->click();
-  });
 }
 
 namespace {

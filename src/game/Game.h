@@ -15,6 +15,12 @@
 // what, and gives the game screen its host (the player in play, the screens
 // it opens).
 void createCoreObjects();
+// The sound manager alone (constructed only: its setup loads the sound
+// list), with the GUI's click and the music volume sent to it. Every screen
+// and every board plays its sounds through it without asking whether it is
+// there: createCoreObjects makes it first, and a board played on its own,
+// with nothing else of the game, is given this.
+void createSoundManager();
 // The screens createScreens makes, one name for each of their pointers in
 // core/Globals.h.
 enum class ScreenId {

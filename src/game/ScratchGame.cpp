@@ -49,6 +49,11 @@ void setupGameScreen() {
   if (newSummary) levelSummary->setup();
 }
 
+void setupBoard() {
+  if (!globalSnd) createSoundManager();
+  LoadChips();
+}
+
 TProfile* useScratchProfile(int questLevel, int cash) {
   scratchProfile = std::make_unique<TProfile>();
   scratchProfile->name = "Scratch";

@@ -37,7 +37,7 @@ void TContinueQuest::prepare() {
   showPer = 0;
   dShowPer = 1;
   wynik = 0;
-  if (globalSnd) globalSnd->playMySound("moveUp");
+  globalSnd->playMySound("moveUp");
 }
 
 int TContinueQuest::mainLoop() {
@@ -83,7 +83,7 @@ void TContinueQuest::goResume() {
 void TContinueQuest::goMenu() {
   dShowPer = 0;
   wynik = 0;
-  if (globalSnd) globalSnd->playMySound("moveDown");
+  globalSnd->playMySound("moveDown");
 }
 
 void TContinueQuest::_drawMyText(const std::string& text, float x, float y, int r, int g, int b) {

@@ -117,7 +117,7 @@ void TMainMenu::prepare() {
   alpha = 0;
   dAlpha = 1;
   wynik = 0;
-  if (globalSnd) globalSnd->playMyMusic("title");
+  globalSnd->playMyMusic("title");
   _prepareDelta();
   _prepareProfileText();
 }

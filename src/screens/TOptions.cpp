@@ -65,7 +65,7 @@ void TOptions::prepare() {
   wynik = 0;
   saveAll();
   _setButtonStates();
-  if (globalSnd) globalSnd->playMySound("moveUp");
+  globalSnd->playMySound("moveUp");
 }
 
 int TOptions::mainLoop(TEkran* caller) {
@@ -97,7 +97,7 @@ void TOptions::_handleClicks() {
   if (!gui) return;
   if (gui->clickedItem("OK")) {
     dShowPer = 0;
-    if (globalSnd) globalSnd->playMySound("moveDown");
+    globalSnd->playMySound("moveDown");
   }
   if (gui->clickedItem("MENU")) goMenu();
   if (gui->clickedItem("CREDITS")) goCredits();

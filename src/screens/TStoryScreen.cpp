@@ -105,7 +105,7 @@ void TStoryScreen::prepare() {
   _prepareSelf();
   _prepareStory();
   wynik = story ? story->atEnd : screen::kMap;
-  if (globalSnd) globalSnd->playMyMusic("level-2");
+  globalSnd->playMyMusic("level-2");
   _prepareDelta();
 }
 
