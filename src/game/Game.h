@@ -48,8 +48,8 @@ void createScreens();
 // order (constructors only: the caller sets them up). For the scratch game,
 // the tool's pictures and the tests, which run a few screens on their own.
 void createScreens(std::initializer_list<ScreenId> which);
-// Both of the above in the program's fixed order, with the game's name,
-// the cheats switch and the window title between them.
+// createCoreObjects and createScreens in the program's fixed order, with
+// the game's name, the cheats switch and the window title between them.
 void createGlobals();
 // Deletes whatever the create calls made, screens first, sets every
 // pointer back to null, and resets the game-wide state (frame length, data
