@@ -121,10 +121,10 @@ BENCHMARK(BM_BusyGameFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 void BM_MenuFrame(benchmark::State& state) {
   settledGame();  // the frame timer, the mouse and the sound manager
   static TMainMenu* menu = [] {
-    auto* s = new TMainMenu();
-    s->setup();
-    s->prepare();
-    return s;
+    createScreens({ScreenId::kMainMenu});
+    mainMenu->setup();
+    mainMenu->prepare();
+    return mainMenu;
   }();
   // 0: the menu drawn part by part, every frame in full; 1: its still
   // parts from a canvas, frames kept.

@@ -18,6 +18,7 @@
 #include "board/TMainGame.h"
 #include "board/TTile.h"
 #include "core/Globals.h"
+#include "core/ScreenCodes.h"
 #include "effects/TFlyingChain.h"
 #include "effects/TParticle.h"
 #include "game/ScratchGame.h"
@@ -115,7 +116,7 @@ int runSwap(const ToolArgs& args) {
   const std::string file = platform::absolutePath(args[0]);
   headless();
   RecordingGame& game = useRecordingGame();
-  LoadChips();
+  scratch::setupBoard();
   scratch::useScratchProfile(1, 0);
   auto level = scratch::loadLevel(file);
   if (!level) return 1;
@@ -362,8 +363,8 @@ int runPlay(const ToolArgs& args) {
   if (!scratch::loadLevel(o.file)) return 1;
   int code = mainGame->mainLoop();
   const TLevel& level = *mainGame->level;
-  std::printf("%s clock=%s score=%d\n", code == 102 || code == 3 ? "won" : "left", clockText(level).c_str(),
-              level.score);
+  std::printf("%s clock=%s score=%d\n", code == screen::kQuestNextLevel || code == screen::kStory ? "won" : "left",
+              clockText(level).c_str(), level.score);
   std::filesystem::remove_all(scratchFolder, ec);
   return 0;
 }

@@ -11,6 +11,7 @@
 #include "core/Globals.h"
 #include "core/TEkran.h"
 #include "formats/TRCMFile.h"
+#include "game/Game.h"
 #include "game/ScratchGame.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
@@ -26,19 +27,10 @@ namespace {
 void setupQuestScreens(int reached) {
   scratch::setupGameScreen();
   if (!mapScreen) {
-    mapScreen = new TMapScreen();
+    createScreens({ScreenId::kStoryScreen, ScreenId::kMapScreen, ScreenId::kTutorialScreen, ScreenId::kShowLevels});
     mapScreen->setup();
-  }
-  if (!storyScreen) {
-    storyScreen = new TStoryScreen();
     storyScreen->setup();
-  }
-  if (!tutorialScreen) {
-    tutorialScreen = new TTutorial();
     tutorialScreen->setup();
-  }
-  if (!showLevels) {
-    showLevels = new TShowLevels();
     showLevels->setup();
   }
   scratch::useScratchProfile(reached, 0);

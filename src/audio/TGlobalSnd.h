@@ -53,6 +53,8 @@ class TMusicData {
 
 // The game's one sound manager (globalSnd). A screen in name only: it never
 // runs a loop, and is set up once and updated every frame by updateGlobal.
+// The factory makes it before anything can play (game/Game.h's
+// createSoundManager), so callers never ask whether it is there.
 class TGlobalSnd : public TEkran {
  public:
   TGlobalSnd() = default;

@@ -103,9 +103,8 @@ void TBomb::_updateChipBomb() {
   per = approach(per, 1.0f, 0.01f * delta);  // 100 frames, not 101
   alpha = std::min(1.0f, alpha + 0.1f * delta);
   rot = 360.0f * sinDeg(90.0f * per);
-  float t = per;
-  x = x1 + 2 * t * (mx - x1) + t * t * (x1 - 2 * mx + x2);
-  y = y1 + 2 * t * (my - y1) + t * t * (y1 - 2 * my + y2);
+  x = bezier(x1, mx, x2, per);
+  y = bezier(y1, my, y2, per);
   if (per == 1.0f) Destroy();
 }
 
@@ -114,9 +113,8 @@ void TBomb::_updateTileBomb() {
   per = approach(per, 1.0f, 0.01f * delta);  // 100 frames, not 101
   alpha = std::min(1.0f, alpha + 0.1f * delta);
   rot = 360.0f * sinDeg(90.0f * per);
-  float t = per;
-  x = x1 + 2 * t * (mx - x1) + t * t * (x1 - 2 * mx + x2);
-  y = y1 + 2 * t * (my - y1) + t * t * (y1 - 2 * my + y2);
+  x = bezier(x1, mx, x2, per);
+  y = bezier(y1, my, y2, per);
   generateSpecParticles();
   if (per == 1.0f) Destroy();
 }
@@ -171,5 +169,5 @@ void TBomb::Destroy() {
     rules_.BombBig(tile->r, tile->c);
   }
   bombs.remove(this);
-  if (globalSnd) globalSnd->playMySound("bomb");
+  globalSnd->playMySound("bomb");
 }

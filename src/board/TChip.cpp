@@ -25,9 +25,7 @@ namespace {
 
 using platform::now;
 
-void playSound(const std::string& id) {
-  if (globalSnd) globalSnd->playMySound(id);
-}
+void playSound(const std::string& id) { globalSnd->playMySound(id); }
 
 std::shared_ptr<TRGB> white() { return std::make_shared<TRGB>(NewRGB(255, 255, 255)); }
 

@@ -92,7 +92,7 @@ void TM3Pair::CheckMatch() {
   ChipList l2 = rules_.CheckMatch(chip2->tile);
   if (l1.size() <= 2 && l2.size() <= 2) {
     Reverse();
-    if (globalSnd) globalSnd->playMySound("no");
+    globalSnd->playMySound("no");
     return;
   }
 

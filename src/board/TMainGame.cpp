@@ -18,6 +18,7 @@
 #include "board/TTile.h"
 #include "core/DataFolder.h"
 #include "core/Globals.h"
+#include "core/ScreenCodes.h"
 #include "core/TMouse.h"
 #include "effects/TCaption.h"
 #include "effects/TFlyingChain.h"
@@ -95,9 +96,9 @@ void TMainGame::prepare() {
   _prepareBegin();
   _preparePowerUps();
   _prepareBackGround();
-  if (globalSnd) globalSnd->playLevelMusic();
+  globalSnd->playLevelMusic();
   _prepareDelta();
-  if (TPlayer* player = gameHost().player()) player->actScreen = 2;
+  if (TPlayer* player = gameHost().player()) player->actScreen = screen::kGame;
   saveAll();
   ResetHint();
 }
@@ -200,7 +201,7 @@ void TMainGame::_handleClicks() {
 
 void TMainGame::goMenu() {
   int result = gameHost().openOptions(*this);
-  if (result == 1 || result == 4) {
+  if (result == screen::kMainMenu || result == screen::kMap) {
     fade = 1;
     dFade = 1;
     wynik = result;
@@ -375,7 +376,7 @@ void TMainGame::Win() {
   });
   for (int r = 0; r < rows(); ++r)
     for (int c = 0; c < cols(); ++c) CreateFantomEnd(tileAt(r, c), (r + c) * 50);
-  if (globalSnd) globalSnd->playMyMusic("win");
+  globalSnd->playMyMusic("win");
   actCaption = CreateCaption(1, 512, 400, 1, 500);
   ResetHint();
   hint = nullptr;
@@ -390,9 +391,9 @@ void TMainGame::_update_STATE_Win() {
   if (player && player->questLevelId == 100) {
     gameHost().loadStory(12);
     player->actScreen = 0;
-    wynik = 3;
+    wynik = screen::kStory;
   } else {
-    wynik = 102;
+    wynik = screen::kQuestNextLevel;
   }
 }
 

@@ -17,7 +17,7 @@ void TMainGame::ResetHint() { hintTime = platform::sys().millisecs() + 6000; }
 void TMainGame::_updateHint() {
   if (platform::sys().millisecs() < hintTime || hint) return;
   hint = FindHint();
-  if (hint && globalSnd) globalSnd->playMySound("hint");
+  if (hint) globalSnd->playMySound("hint");
 }
 
 std::shared_ptr<THint> TMainGame::FindHint(bool playableOnly) {
@@ -86,7 +86,7 @@ std::string TMainGame::boardKinds() const {
 }
 
 void TMainGame::Shuffle() {
-  if (globalSnd) globalSnd->playMySound("shuffle");
+  globalSnd->playMySound("shuffle");
   CreateCaption(3, 512, 384, 3, 0);
   for (int r = 0; r < rows(); ++r) {
     for (int c = 0; c < cols(); ++c) {

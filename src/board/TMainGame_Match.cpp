@@ -82,7 +82,7 @@ void TMainGame::SwapTiles(TTile* a, TTile* b) {
   if (!a->chip->CanMove() || !b->chip->CanMove()) return;
 
   auto pair = std::make_shared<TM3Pair>(*this);
-  if (globalSnd) globalSnd->playMySound("moveUp");
+  globalSnd->playMySound("moveUp");
   pair->chip1 = a->chip;
   pair->chip2 = b->chip;
   pair->CountVectors();

@@ -92,12 +92,12 @@ void TMainGame::_updatePowerUp() {
     TPlayer* player = gameHost().player();
     if (!button->isOver || !mouse->leftPressed || !player) continue;
 
-    if (globalSnd) globalSnd->click();
+    globalSnd->click();
     bool unlocked = player->unlockedPowerUp[i] != 0;
     int cost = unlocked ? useCost[i] : unlockingCost[i];
     if (cost > player->cash) {
       ShowInfo_NotEnoughCash(button->x + button->width() / 2);
-      if (globalSnd) globalSnd->playMySound("no");
+      globalSnd->playMySound("no");
       continue;
     }
     if (unlocked) {
@@ -105,7 +105,7 @@ void TMainGame::_updatePowerUp() {
       player->cash -= useCost[i];
     } else {
       button->unlockMe();
-      if (globalSnd) globalSnd->playMySound("unlockPowerUp");
+      globalSnd->playMySound("unlockPowerUp");
       player->cash -= unlockingCost[i];
     }
   }
@@ -144,11 +144,11 @@ void TMainGame::usePowerUp_DeleteChipType() { gameMode = 2; }
 void TMainGame::usePowerUp_DeleteRandom() {
   for (int k = 1; k <= 10; ++k) CreateChipBomb(*this, k * 150);
   gameMode = 3;
-  if (globalSnd) globalSnd->playMySound("powerUpUse");
+  globalSnd->playMySound("powerUpUse");
 }
 
 void TMainGame::usePowerUp_DeleteAll() {
-  if (globalSnd) globalSnd->playMySound("powerUpUse");
+  globalSnd->playMySound("powerUpUse");
   if (TTile* middle = tileAt(rows() / 2, cols() / 2)) CreateTileBomb(*this, middle);
 }
 
@@ -158,7 +158,7 @@ void TMainGame::_updateTiles_PowerUpLine() {
     if (TTile* tile = tileAt(over->r, c)) tile->GeneratePowerUp_Line();
   if (mouse->leftPressed) {
     BombLine(over);
-    if (globalSnd) globalSnd->playMySound("powerUpUse");
+    globalSnd->playMySound("powerUpUse");
     gameMode = 0;
   }
 }
@@ -172,7 +172,7 @@ void TMainGame::_updateTiles_PowerUpDeleteChipType() {
         tile->GeneratePowerUp_DeleteChipType();
   if (mouse->leftPressed) {
     DeleteAllChipsByType(over->chip);
-    if (globalSnd) globalSnd->playMySound("powerUpUse");
+    globalSnd->playMySound("powerUpUse");
     gameMode = 0;
   }
 }
@@ -207,7 +207,7 @@ void TMainGame::PutPowerUp(TTile* tile) {
   flash(x, y, 255, 255, 255, 2, 0, 500, 1);
   flash(x, y, 255, 255, 255, 1, 0, 500, 1);
   if (ChipPtr bomb = FindChip(101)) tile->chip->ChangeTo(bomb);
-  if (globalSnd) globalSnd->playMySound("createBomb");
+  globalSnd->playMySound("createBomb");
 }
 
 void TMainGame::FirePowerUp(int powerUpId, TTile* tile) {
@@ -230,10 +230,8 @@ void TMainGame::Bomb(TTile* tile) {
     }
   }
   if (tile->chip) tile->chip->Destroy(0, TChip::kDestroyBomb);
-  if (globalSnd) {
-    globalSnd->playMySound("bomb");
-    globalSnd->playMySound("bomb2");
-  }
+  globalSnd->playMySound("bomb");
+  globalSnd->playMySound("bomb2");
   float x = static_cast<float>(tile->drawX), y = static_cast<float>(tile->drawY);
   flash(x, y, 250, 100, 50, 2, 0.2f, 1000);
   flash(x, y, 250, 100, 50, 3, 0.2f, 1500);

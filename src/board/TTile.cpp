@@ -23,9 +23,7 @@ namespace {
 
 using platform::now;
 
-void playSound(const std::string& id) {
-  if (globalSnd) globalSnd->playMySound(id);
-}
+void playSound(const std::string& id) { globalSnd->playMySound(id); }
 
 }  // namespace
 

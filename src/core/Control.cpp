@@ -2,29 +2,14 @@
 
 #include <cstdio>
 
+#include "core/ScreenCodes.h"
 #include "platform/Platform.h"
 #include "util/Log.h"
 
-int Control::where = 1;
+int Control::where = screen::kMainMenu;
 std::string Control::lastScreen;
 
 namespace {
-
-struct FlowCode {
-  int code;
-  const char* label;
-};
-constexpr FlowCode kFlowTable[] = {
-    {1, "mainMenu"},
-    {2, "mainGame"},
-    {3, "StoryScreen"},
-    {4, "MapScreen"},
-    {5, "CREDITS"},
-    {101, "StartNewGame"},
-    {102, "QuestNextLevel"},
-    {103, "Continuing after map"},
-    {104, "Continueing game"},
-};
 
 struct StoryPoint {
   int level;
@@ -41,7 +26,7 @@ std::map<int, Control::Runner>& Control::routes() {
 }
 
 std::string Control::labelOf(int code) {
-  for (const auto& f : kFlowTable)
+  for (const auto& f : screen::kFlowTable)
     if (f.code == code) return f.label;
   return "";
 }
@@ -71,13 +56,13 @@ void Control::step() {
     // A code nobody runs (a damaged profile or story file, or a screen not
     // built in) would otherwise spin here forever: go to the main menu.
     const std::string label = labelOf(where);
-    if (where == 1) {
+    if (where == screen::kMainMenu) {
       logs::line("No main menu to run; ending the game");
       platform::sys().endProcess(1);
     }
     logs::line((label.empty() ? "Unknown screen code " : "No screen for code ") + std::to_string(where) +
                (lastScreen.empty() ? std::string() : " after " + lastScreen) + "; going to the main menu");
-    where = 1;
+    where = screen::kMainMenu;
     return;
   }
   lastScreen = labelOf(where);
@@ -92,7 +77,7 @@ int Control::storyBeforeLevel(int questLevelId) {
 
 int Control::CHECK_AfterMap(int questLevelId, const std::function<void(int)>& loadStory) {
   const int story = storyBeforeLevel(questLevelId);
-  if (story == 0) return 2;
+  if (story == 0) return screen::kGame;
   if (loadStory) loadStory(story);
-  return 3;
+  return screen::kStory;
 }

@@ -10,7 +10,7 @@ class Control {
  public:
   using Runner = std::function<int()>;
 
-  static int where;               // the code to run next
+  static int where;               // the code to run next (core/ScreenCodes.h)
   static std::string lastScreen;  // label of the last code that ran
 
   // Runs codes forever; the process ends from inside a screen or at code 0.
@@ -24,7 +24,7 @@ class Control {
   // The story shown before a quest level, 0 for none.
   static int storyBeforeLevel(int questLevelId);
 
-  // What runs for a code of the flow table (1..5, 101..104). The program
+  // What runs for a code of the flow table (screen::kFlowTable). The program
   // body registers one runner per screen; returns false for other codes.
   static bool route(int code, Runner run);
   static void clearRoutes();

@@ -1,5 +1,6 @@
 #include "game/Game.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "core/Control.h"
 #include "core/DataFolder.h"
 #include "core/Globals.h"
+#include "core/ScreenCodes.h"
 #include "core/Settings.h"
 #include "core/TDeltaTime.h"
 #include "core/TEkran.h"
@@ -90,32 +92,32 @@ ScreensHost screensHost;
 }  // namespace
 
 void routeScreens() {
-  Control::route(1, [] { return mainMenu->mainLoop(); });
-  Control::route(2, [] { return mainGame->mainLoop(); });
-  Control::route(3, [] { return storyScreen->mainLoop(); });
-  Control::route(4, [] { return mapScreen->mainLoop(); });
-  Control::route(5, [] { return creditsScreen->mainLoop(); });
+  Control::route(screen::kMainMenu, [] { return mainMenu->mainLoop(); });
+  Control::route(screen::kGame, [] { return mainGame->mainLoop(); });
+  Control::route(screen::kStory, [] { return storyScreen->mainLoop(); });
+  Control::route(screen::kMap, [] { return mapScreen->mainLoop(); });
+  Control::route(screen::kCredits, [] { return creditsScreen->mainLoop(); });
   // Quest steps are the current player's; without one there is no quest to
   // step through, and the main menu is the way on. Each step leaves the
   // player's level ready, and the game screen takes it.
   const auto quest = [](int (TProfile::*step)()) {
-    return [step] {
+    return [step]() -> int {
       if (!currentProfile) {
         logs::line("No player profile for a quest step; going to the main menu");
-        return 1;
+        return screen::kMainMenu;
       }
       const int code = (currentProfile->*step)();
       if (mainGame) mainGame->SetData(currentProfile->questLevel);
       return code;
     };
   };
-  Control::route(101, quest(&TProfile::QUEST_StartNew));
-  Control::route(102, quest(&TProfile::QUEST_NextLevel));
-  Control::route(104, quest(&TProfile::QUEST_Continue));
-  Control::route(103, [] {
+  Control::route(screen::kStartNewGame, quest(&TProfile::QUEST_StartNew));
+  Control::route(screen::kQuestNextLevel, quest(&TProfile::QUEST_NextLevel));
+  Control::route(screen::kContinueGame, quest(&TProfile::QUEST_Continue));
+  Control::route(screen::kAfterMap, []() -> int {
     if (!currentProfile) {
       logs::line("No player profile for a quest step; going to the main menu");
-      return 1;
+      return screen::kMainMenu;
     }
     return Control::CHECK_AfterMap(currentProfile->questLevelId, [](int story) { storyScreen->LoadStory(story); });
   });
@@ -173,43 +175,66 @@ std::vector<TLoadingScreen::Step> loadingSteps() {
   };
 }
 
+void createSoundManager() {
+  globalSnd = new TGlobalSnd();
+  settings().musicVolumeChanged = [](float volume) { globalSnd->setMusicVol(volume); };
+  TGui::setClickSound([] { globalSnd->click(); });
+}
+
 void createCoreObjects() {
   deltaTime = TDeltaTime::Create(60);
   mouse = new TMouse();
-  globalSnd = new TGlobalSnd();
+  createSoundManager();
   optionsScreen = new TOptions();
   // The settings first: a failed profile save must not cost the settings.
-  settings().musicVolumeChanged = [](float volume) {
-    if (globalSnd) globalSnd->setMusicVol(volume);
-  };
   addSaver([] { settings().SaveSettings(); });
   addSaver([] {
     if (profileManager) profileManager->saveProfiles();
   });
   setGameHost(&screensHost);
-  TGui::setClickSound([] {
-    if (globalSnd) globalSnd->click();
-  });
 }
+
+namespace {
+
+template <class T>
+void create(T*& screen) {
+  if (!screen) screen = new T();
+}
+
+// Every screen the factory makes, in the order it makes them.
+struct ScreenMaker {
+  ScreenId id;
+  void (*make)();
+};
+constexpr ScreenMaker kScreenMakers[] = {
+    {ScreenId::kLoadingScreen, [] { create(loadingScreen); }},
+    {ScreenId::kLogo, [] { create(logo); }},
+    {ScreenId::kProfileManager, [] { create(profileManager); }},
+    {ScreenId::kMainMenu, [] { create(mainMenu); }},
+    {ScreenId::kMainGame, [] { create(mainGame); }},
+    {ScreenId::kEnterText, [] { create(enterText); }},
+    {ScreenId::kPopUp, [] { create(popUp); }},
+    {ScreenId::kStoryScreen, [] { create(storyScreen); }},
+    {ScreenId::kMapScreen, [] { create(mapScreen); }},
+    {ScreenId::kLevelSummary, [] { create(levelSummary); }},
+    {ScreenId::kContinueQuest, [] { create(continueQuest); }},
+    {ScreenId::kChampionsScreen, [] { create(championsScreen); }},
+    {ScreenId::kCreditsScreen, [] { create(creditsScreen); }},
+    {ScreenId::kTutorialScreen, [] { create(tutorialScreen); }},
+    {ScreenId::kShowLevels, [] { create(showLevels); }},
+    {ScreenId::kSplashScreen, [] { create(splashScreen); }},
+};
+
+}  // namespace
 
 void createScreens() {
   // Constructed only: the loading screen sets them up.
-  loadingScreen = new TLoadingScreen();
-  logo = new TLogo();
-  profileManager = new TProfileManager();
-  mainMenu = new TMainMenu();
-  mainGame = new TMainGame();
-  enterText = new TEnterText();
-  popUp = new TPopUp();
-  storyScreen = new TStoryScreen();
-  mapScreen = new TMapScreen();
-  levelSummary = new TLevelSummary();
-  continueQuest = new TContinueQuest();
-  championsScreen = new TChampionsScreen();
-  creditsScreen = new TCredits();
-  tutorialScreen = new TTutorial();
-  showLevels = new TShowLevels();
-  splashScreen = new TSplash();
+  for (const ScreenMaker& maker : kScreenMakers) maker.make();
+}
+
+void createScreens(std::initializer_list<ScreenId> which) {
+  for (const ScreenMaker& maker : kScreenMakers)
+    if (std::find(which.begin(), which.end(), maker.id) != which.end()) maker.make();
 }
 
 void createGlobals() {
@@ -278,7 +303,7 @@ void destroyGlobals() {
   flyingChains.clear();
   bombs.clear();
   Control::clearRoutes();
-  Control::where = 1;
+  Control::where = screen::kMainMenu;
   Control::lastScreen.clear();
   resetFramePacing();
 }
@@ -332,6 +357,6 @@ void runProgram() {
   createGlobals();
   startGame();
   routeScreens();
-  Control::where = 1;
+  Control::where = screen::kMainMenu;
   Control::mainLoop();
 }

@@ -3,6 +3,7 @@
 // destroys the game-wide objects, and the program body. The game, the
 // tests, marrowstone-tool and the benchmarks all start through here.
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -14,11 +15,41 @@
 // what, and gives the game screen its host (the player in play, the screens
 // it opens).
 void createCoreObjects();
-// Creates one object of each other screen class (constructors only: the
-// loading screen sets them up).
+// The sound manager alone (constructed only: its setup loads the sound
+// list), with the GUI's click and the music volume sent to it. Every screen
+// and every board plays its sounds through it without asking whether it is
+// there: createCoreObjects makes it first, and a board played on its own,
+// with nothing else of the game, is given this.
+void createSoundManager();
+// The screens createScreens makes, one name for each of their pointers in
+// core/Globals.h.
+enum class ScreenId {
+  kLoadingScreen,
+  kLogo,
+  kProfileManager,
+  kMainMenu,
+  kMainGame,
+  kEnterText,
+  kPopUp,
+  kStoryScreen,
+  kMapScreen,
+  kLevelSummary,
+  kContinueQuest,
+  kChampionsScreen,
+  kCreditsScreen,
+  kTutorialScreen,
+  kShowLevels,
+  kSplashScreen,
+};
+// Creates one object of each other screen class, where there is none yet
+// (constructors only: the loading screen sets them up).
 void createScreens();
-// Both of the above in the program's fixed order, with the game's name,
-// the cheats switch and the window title between them.
+// Creates only the named screens, those that do not exist yet, in the same
+// order (constructors only: the caller sets them up). For the scratch game,
+// the tool's pictures and the tests, which run a few screens on their own.
+void createScreens(std::initializer_list<ScreenId> which);
+// createCoreObjects and createScreens in the program's fixed order, with
+// the game's name, the cheats switch and the window title between them.
 void createGlobals();
 // Deletes whatever the create calls made, screens first, sets every
 // pointer back to null, and resets the game-wide state (frame length, data

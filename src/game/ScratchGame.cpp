@@ -42,12 +42,16 @@ void setupGameScreen() {
     globalSnd->setup();
   }
   loadBoardData();
-  if (!mainGame) mainGame = new TMainGame();
+  // The game screen may be a tool's own kind of it, made before.
+  const bool newSummary = !levelSummary;
+  createScreens({ScreenId::kMainGame, ScreenId::kLevelSummary});
   mainGame->setup();
-  if (!levelSummary) {
-    levelSummary = new TLevelSummary();
-    levelSummary->setup();
-  }
+  if (newSummary) levelSummary->setup();
+}
+
+void setupBoard() {
+  if (!globalSnd) createSoundManager();
+  LoadChips();
 }
 
 TProfile* useScratchProfile(int questLevel, int cash) {

@@ -16,6 +16,10 @@ namespace scratch {
 // catalogue and the board's pictures, and sets the game screen up. Only the
 // first call does the work.
 void setupGameScreen();
+// What a board played on its own needs, with nothing else of the game and
+// no pictures: the sound manager its pieces play through and the chip
+// catalogue.
+void setupBoard();
 // A new profile at the given quest level with the given cash becomes the
 // current one (the previous scratch profile is dropped).
 TProfile* useScratchProfile(int questLevel, int cash);

@@ -49,7 +49,7 @@ void TChampionsScreen::_prepareChampions() {
 void TChampionsScreen::prepare() {
   _prepareSelf();
   _prepareChampions();
-  if (globalSnd) globalSnd->playMySound("moveUp");
+  globalSnd->playMySound("moveUp");
 }
 
 int TChampionsScreen::mainLoop() {
@@ -67,7 +67,7 @@ void TChampionsScreen::_handleClicks() {
 
 void TChampionsScreen::goOk() {
   dShowPer = 0;
-  if (globalSnd) globalSnd->playMySound("moveDown");
+  globalSnd->playMySound("moveDown");
 }
 
 float TChampionsScreen::panelHeight() const { return ImgHeight(panel.img()); }

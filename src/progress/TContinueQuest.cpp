@@ -2,6 +2,7 @@
 
 #include "audio/TGlobalSnd.h"
 #include "core/Globals.h"
+#include "core/ScreenCodes.h"
 #include "formats/TFormatedText.h"
 #include "formats/TTxtFile.h"
 #include "gui/DrawState.h"
@@ -36,13 +37,13 @@ void TContinueQuest::prepare() {
   showPer = 0;
   dShowPer = 1;
   wynik = 0;
-  if (globalSnd) globalSnd->playMySound("moveUp");
+  globalSnd->playMySound("moveUp");
 }
 
 int TContinueQuest::mainLoop() {
   // The player asked to play: without the question the saved quest goes on,
   // which loses nothing.
-  if (!_canBeLeft({"RESUME", "NEW", "MENU"}, "continue-quest")) return 104;
+  if (!_canBeLeft({"RESUME", "NEW", "MENU"}, "continue-quest")) return screen::kContinueGame;
   _offTheClock([this] { panel.hold(); });
   prepare();
   const int answer = _runLoop();
@@ -71,18 +72,18 @@ void TContinueQuest::goNew() {
   const std::string question = mainMenu ? mainMenu->txtAreYou2 : std::string();
   if (AskQuestion(this, question) != 1) return;
   dFade = 1;
-  wynik = 101;
+  wynik = screen::kStartNewGame;
 }
 
 void TContinueQuest::goResume() {
   dFade = 1;
-  wynik = 104;
+  wynik = screen::kContinueGame;
 }
 
 void TContinueQuest::goMenu() {
   dShowPer = 0;
   wynik = 0;
-  if (globalSnd) globalSnd->playMySound("moveDown");
+  globalSnd->playMySound("moveDown");
 }
 
 void TContinueQuest::_drawMyText(const std::string& text, float x, float y, int r, int g, int b) {

@@ -32,7 +32,8 @@ class TContinueQuest : public TEkran {
   virtual void _updateShow();
   void update() override;
   virtual void prepare();
-  // 101 new quest, 104 resume, 0 back to the menu.
+  // screen::kStartNewGame for a new quest, screen::kContinueGame to resume,
+  // 0 back to the menu.
   virtual int mainLoop();
   virtual float CountY() const;
   virtual void goNew();

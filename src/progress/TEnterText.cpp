@@ -41,7 +41,7 @@ void TEnterText::prepare() {
   txtStart = txtEnt;
   exists = 0;
   if (gui) setObjectState(*gui, "cancel", true);
-  if (globalSnd) globalSnd->playMySound("moveUp");
+  globalSnd->playMySound("moveUp");
   // Keys typed before the dialog opened (the Escape that closed an earlier
   // question) must not be taken as typed into it.
   platform::input().flushKeys();
@@ -119,7 +119,7 @@ void TEnterText::_type(char32_t c) {
 }
 
 void TEnterText::goOk() {
-  if (globalSnd) globalSnd->playMySound("moveDown");
+  globalSnd->playMySound("moveDown");
   if (entry.empty() || (profileManager && profileManager->findByName(entry))) return;
   alpha = dAlpha = fade = dFade = 0;
 }
@@ -128,7 +128,7 @@ void TEnterText::goCancel() {
   entry.clear();
   dAlpha = 0;
   dFade = 0;
-  if (globalSnd) globalSnd->playMySound("moveDown");
+  globalSnd->playMySound("moveDown");
 }
 
 void TEnterText::draw() {

@@ -160,7 +160,7 @@ void TLevelSummary::_prepareInfo() {
 void TLevelSummary::prepare() {
   _prepareSelf();
   _prepareInfo();
-  if (globalSnd) globalSnd->playMySound("moveUp");
+  globalSnd->playMySound("moveUp");
 }
 
 int TLevelSummary::mainLoop() {

@@ -7,6 +7,7 @@
 #include "board/TMainGame.h"
 #include "core/DataFolder.h"
 #include "core/Globals.h"
+#include "core/ScreenCodes.h"
 #include "core/TMouse.h"
 #include "formats/TRCMFile.h"
 #include "formats/TTxtFile.h"
@@ -98,7 +99,7 @@ void TMapScreen::prepare() {
   tipShowed = 0;
   overLevel = nullptr;
   if (currentProfile) {
-    currentProfile->actScreen = 4;
+    currentProfile->actScreen = screen::kMap;
     currentProfile->CountMaxLevelNumber();
     actImage = currentProfile->questLevelId > 21 ? 1 : 0;
   } else {
@@ -132,7 +133,7 @@ void TMapScreen::_handleClicks() {
 }
 
 void TMapScreen::goMenu() {
-  wynik = 1;
+  wynik = screen::kMainMenu;
   dFade = 1;
 }
 
@@ -151,7 +152,7 @@ void TMapScreen::goContinue() {
     }
     if (mainGame) mainGame->SetData(p.questLevel);
   }
-  wynik = 103;
+  wynik = screen::kAfterMap;
   dFade = 1;
 }
 
@@ -166,7 +167,7 @@ void TMapScreen::PlayLevel(TLevelPoint& point) {
     currentProfile->QUEST_LoadActLevel();
     if (mainGame) mainGame->SetData(currentProfile->questLevel);
   }
-  wynik = 2;
+  wynik = screen::kGame;
 }
 
 void TMapScreen::_updateLevelsPick() {

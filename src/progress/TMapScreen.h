@@ -46,7 +46,8 @@ class TMapScreen : public TEkran {
   // and the map leaves at once for the game.
   virtual void PlayLevel(TLevelPoint& point);
   virtual void prepare();
-  // Returns 2 (a level chosen in the browser), 1 (menu) or 103 (continue).
+  // Returns screen::kGame (a level chosen in the browser), screen::kMainMenu
+  // or screen::kAfterMap (continue).
   virtual int mainLoop();
   // The arrow's height above its resting place (0 .. -20), advancing the bounce.
   virtual float CountArrowJump();

@@ -41,7 +41,7 @@ void TPopUp::prepare() {
   alpha = dAlpha = 1;
   fade = dFade = 0;
   odpowiedz = 1;
-  if (globalSnd) globalSnd->playMySound("moveUp");
+  globalSnd->playMySound("moveUp");
   platform::input().flushKeys();
 }
 
@@ -77,13 +77,13 @@ void TPopUp::_handleClicks() {
 }
 
 void TPopUp::goOk() {
-  if (globalSnd) globalSnd->playMySound("moveDown");
+  globalSnd->playMySound("moveDown");
   dShowPer = 0;
   odpowiedz = 1;
 }
 
 void TPopUp::goCancel() {
-  if (globalSnd) globalSnd->playMySound("moveDown");
+  globalSnd->playMySound("moveDown");
   dShowPer = 0;
   odpowiedz = 0;
 }

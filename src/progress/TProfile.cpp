@@ -6,6 +6,7 @@
 #include "board/TLevel.h"
 #include "core/DataFolder.h"
 #include "core/Globals.h"
+#include "core/ScreenCodes.h"
 #include "formats/TRCMFile.h"
 #include "platform/Files.h"
 #include "screens/TStoryScreen.h"
@@ -45,7 +46,7 @@ int TProfile::QUEST_StartNew() {
   QUEST_LoadActLevel();
   unlockedPowerUp.fill(0);
   if (storyScreen) storyScreen->LoadStory(1);
-  return 3;
+  return screen::kStory;
 }
 
 void TProfile::QUEST_LoadActLevel() { questLevel = CreateLevel(QuestLevelPath(questLevelId)); }
@@ -53,7 +54,7 @@ void TProfile::QUEST_LoadActLevel() { questLevel = CreateLevel(QuestLevelPath(qu
 int TProfile::QUEST_NextLevel() {
   ++questLevelId;
   QUEST_LoadActLevel();
-  return 4;
+  return screen::kMap;
 }
 
 void TProfile::_saveData(TRCMFile& file) {

@@ -120,7 +120,7 @@ void TProfileManager::prepare() {
   showPer = 0;
   dShowPer = 1;
   wynik = 0;
-  if (globalSnd) globalSnd->playMySound("moveUp");
+  globalSnd->playMySound("moveUp");
 }
 
 int TProfileManager::mainLoop() {
@@ -213,7 +213,7 @@ void TProfileManager::_handleClicks() {
 }
 
 void TProfileManager::goOk() {
-  if (globalSnd) globalSnd->playMySound("moveDown");
+  globalSnd->playMySound("moveDown");
   dShowPer = 0;
   saveAll();
 }

@@ -1,6 +1,7 @@
 #include "screens/TCredits.h"
 
 #include "core/Globals.h"
+#include "core/ScreenCodes.h"
 #include "core/TMouse.h"
 #include "core/Version.h"
 #include "formats/TTxtFile.h"
@@ -21,12 +22,12 @@ int TCredits::mainLoop() {
   fade = 1;
   dFade = 0;
   alpha = dAlpha = 1;
-  wynik = 1;
+  wynik = screen::kMainMenu;
   _offTheClock([this] { back.hold(); });
   _prepareDelta();
   _runLoop();
   _releaseOffTheClock(back);
-  return 1;
+  return screen::kMainMenu;
 }
 
 void TCredits::update() {

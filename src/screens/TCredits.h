@@ -24,7 +24,7 @@ class TCredits : public TEkran {
   virtual void _drawInfo();
   void draw() override;
   void update() override;
-  // Fades in, waits for a click, fades out; returns 1 (the main menu).
+  // Fades in, waits for a click, fades out; returns screen::kMainMenu.
   virtual int mainLoop();
 
   void _handleClicks() override;

@@ -6,6 +6,7 @@
 #include "audio/TGlobalSnd.h"
 #include "core/DataFolder.h"
 #include "core/Globals.h"
+#include "core/ScreenCodes.h"
 #include "formats/TTxtFile.h"
 #include "gui/DrawState.h"
 #include "gui/OutlinedText.h"
@@ -116,7 +117,7 @@ void TMainMenu::prepare() {
   alpha = 0;
   dAlpha = 1;
   wynik = 0;
-  if (globalSnd) globalSnd->playMyMusic("title");
+  globalSnd->playMyMusic("title");
   _prepareDelta();
   _prepareProfileText();
 }
@@ -355,14 +356,14 @@ void TMainMenu::_updateLogo() {
 void TMainMenu::goPlay() {
   if (currentProfile->CanContinue()) {
     const int answer = continueQuest ? continueQuest->mainLoop() : 0;
-    if (answer == 101 || answer == 104) {
+    if (answer == screen::kStartNewGame || answer == screen::kContinueGame) {
       wynik = answer;
       fade = dFade = 1;
     }
     return;
   }
   dFade = 1;
-  wynik = 101;
+  wynik = screen::kStartNewGame;
 }
 
 void TMainMenu::goChampions() {
@@ -375,9 +376,9 @@ void TMainMenu::goManager() {
 
 void TMainMenu::goSettings() {
   if (!optionsScreen) return;
-  if (optionsScreen->mainLoop(this) == 5) {
+  if (optionsScreen->mainLoop(this) == screen::kCredits) {
     fade = dFade = 1;
-    wynik = 5;
+    wynik = screen::kCredits;
   }
 }
 

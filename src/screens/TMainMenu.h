@@ -47,7 +47,8 @@ class TMainMenu : public TEkran {
   // Makes a start player when there is none (and saves), then rebuilds the line.
   virtual void _prepareProfileText();
   virtual void prepare();
-  // Runs the menu; returns 101 (new quest), 104 (resume) or 5 (credits).
+  // Runs the menu; returns screen::kStartNewGame (new quest),
+  // screen::kContinueGame (resume) or screen::kCredits.
   virtual int mainLoop();
   virtual void goChampions();
   virtual void goManager();

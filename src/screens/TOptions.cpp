@@ -3,6 +3,7 @@
 #include "audio/TGlobalSnd.h"
 #include "core/DataFolder.h"
 #include "core/Globals.h"
+#include "core/ScreenCodes.h"
 #include "core/Settings.h"
 #include "formats/TTxtFile.h"
 #include "gui/DrawState.h"
@@ -64,7 +65,7 @@ void TOptions::prepare() {
   wynik = 0;
   saveAll();
   _setButtonStates();
-  if (globalSnd) globalSnd->playMySound("moveUp");
+  globalSnd->playMySound("moveUp");
 }
 
 int TOptions::mainLoop(TEkran* caller) {
@@ -96,7 +97,7 @@ void TOptions::_handleClicks() {
   if (!gui) return;
   if (gui->clickedItem("OK")) {
     dShowPer = 0;
-    if (globalSnd) globalSnd->playMySound("moveDown");
+    globalSnd->playMySound("moveDown");
   }
   if (gui->clickedItem("MENU")) goMenu();
   if (gui->clickedItem("CREDITS")) goCredits();
@@ -114,17 +115,17 @@ void TOptions::_handleClicks() {
 }
 
 void TOptions::goMap() {
-  wynik = 4;
+  wynik = screen::kMap;
   dFade = 1;
 }
 
 void TOptions::goMenu() {
-  wynik = 1;
+  wynik = screen::kMainMenu;
   dFade = 1;
 }
 
 void TOptions::goCredits() {
-  wynik = 5;
+  wynik = screen::kCredits;
   dFade = 1;
 }
 

@@ -41,8 +41,9 @@ class TOptions : public TEkran {
   // when hidden, 0 when fully up).
   virtual float CountY() const;
   virtual void prepare();
-  // Runs the panel over the calling screen; returns 0 after "OK", or 1
-  // (main menu), 4 (map) or 5 (credits) when the caller should leave too.
+  // Runs the panel over the calling screen; returns 0 after "OK", or the
+  // main menu's, the map's or the credits' screen code when the caller
+  // should leave too.
   virtual int mainLoop(TEkran* caller);
   virtual void goMap();
   virtual void goHelp();

@@ -1,11 +1,12 @@
 #include "screens/TStory.h"
 
 #include "core/Globals.h"
+#include "core/ScreenCodes.h"
 
 int StoryEndCode(const std::string& atEnd) {
-  if (atEnd == "MAPA") return 4;
-  if (atEnd == "MAIN_GAME") return 2;
-  if (atEnd == "CREDITS") return 5;
+  if (atEnd == "MAPA") return screen::kMap;
+  if (atEnd == "MAIN_GAME") return screen::kGame;
+  if (atEnd == "CREDITS") return screen::kCredits;
   return 0;
 }
 

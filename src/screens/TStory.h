@@ -12,12 +12,12 @@ class TStory {
  public:
   virtual ~TStory() = default;
 
-  int atEnd = 0;  // 4 map, 2 game, 5 credits
+  int atEnd = 0;  // the screen code: the map, the game or the credits
   std::deque<std::shared_ptr<TStoryPart>> parts;
 };
 
-// The screen code a story file's end text names: "MAPA" 4, "MAIN_GAME" 2,
-// "CREDITS" 5; 0 for anything else.
+// The screen code a story file's end text names: "MAPA" the map,
+// "MAIN_GAME" the game, "CREDITS" the credits; 0 for anything else.
 int StoryEndCode(const std::string& atEnd);
 // gameDir + "data/story" + n + ".txt".
 std::string StoryPath(int n);

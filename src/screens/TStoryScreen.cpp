@@ -4,6 +4,7 @@
 
 #include "audio/TGlobalSnd.h"
 #include "core/Globals.h"
+#include "core/ScreenCodes.h"
 #include "formats/TFormatedText.h"
 #include "formats/TRCMFile.h"
 #include "formats/TTxtFile.h"
@@ -15,8 +16,6 @@
 #include "util/Memory.h"
 
 namespace {
-
-constexpr int kToMap = 4;
 
 platform::ImagePtr loadPicture(const std::string& relPath) {
   auto img = LoadPicture(gameDir + relPath, platform::kImageDefault);
@@ -50,7 +49,7 @@ void TStoryScreen::LoadStoryFile(const std::string& path, const std::string& nam
     // End code 0 is the flow's error code: a story with no known end goes
     // to the map, where the quest can go on.
     logs::line(name + ": unknown end \"" + end + "\", the map follows the story");
-    story->atEnd = kToMap;
+    story->atEnd = screen::kMap;
   }
 
   const int count = file->getCount("story::i", 1000);
@@ -76,7 +75,7 @@ void TStoryScreen::LoadStoryFile(const std::string& path, const std::string& nam
   }
   if (story->parts.empty()) {
     logs::line(name + " has no slides, the map follows");
-    story->atEnd = kToMap;
+    story->atEnd = screen::kMap;
   }
   g.cls();
 }
@@ -105,8 +104,8 @@ void TStoryScreen::_prepareStory() {
 void TStoryScreen::prepare() {
   _prepareSelf();
   _prepareStory();
-  wynik = story ? story->atEnd : kToMap;
-  if (globalSnd) globalSnd->playMyMusic("level-2");
+  wynik = story ? story->atEnd : screen::kMap;
+  globalSnd->playMyMusic("level-2");
   _prepareDelta();
 }
 

@@ -87,6 +87,29 @@ TEST_F(LevelTool, DamagedLevelGivesDiagnosticsAndAnEmptyBoard) {
   EXPECT_EQ(report(r.out), "size 0 0\norigin 536 420\ncreators\ntilesAtStart 0\nchips\ncounters\n");
 }
 
+TEST_F(LevelTool, SwapSaysWhatOneSwapWouldDo) {
+  // The match plays its sounds on a board with nothing else of the game.
+  LevelSpec spec;
+  spec.tiles = {"1, 1, 1, 1", "1, 1, 1, 1"};
+  spec.chips = {"1, 2, 1, 3", "3, 1, 2, 3"};
+  ASSERT_TRUE(platform::writeText(dir_.file("swap.txt"), levelText(spec)));
+  struct Case {
+    std::vector<std::string> cells;
+    const char* out;
+  } cases[] = {
+      {{"0", "1", "1", "1"}, "match 3 points 45 bomb none\ncells 0,1 0,0 0,2\n"},
+      {{"0", "0", "1", "0"}, "no match\n"},
+      {{"0", "0", "1", "1"}, "refused\n"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"swap", "swap.txt"};
+    args.insert(args.end(), c.cells.begin(), c.cells.end());
+    Result r = run(args);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, c.out);
+  }
+}
+
 TEST_F(LevelTool, UsageErrors) {
   for (const auto& args : std::vector<std::vector<std::string>>{
            {"level"}, {"level", "a", "--resave"}, {"level", "a", "--save", "b"}, {"shot-level", "a"}}) {

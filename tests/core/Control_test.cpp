@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/ScreenCodes.h"
 #include "support/GameFixture.h"
 #include "util/Log.h"
 
@@ -25,18 +26,22 @@ TEST_F(ScreenFlow, EachCodeRunsItsTargetAndTheTraceShowsTheOrder) {
   std::vector<std::string> ran;
   // A whole round: menu, new quest, story, map, game, next level, continue
   // after the map, resume, credits, menu again.
-  const std::vector<std::pair<int, int>> script = {{1, 101}, {101, 3}, {3, 4}, {4, 2},   {2, 102}, {102, 4},
-                                                   {4, 103}, {103, 2}, {2, 1}, {1, 104}, {104, 5}, {5, 1}};
+  const std::vector<screen::Code> round = {
+      screen::kMainMenu,       screen::kStartNewGame, screen::kStory,    screen::kMap,  screen::kGame,
+      screen::kQuestNextLevel, screen::kMap,          screen::kAfterMap, screen::kGame, screen::kMainMenu,
+      screen::kContinueGame,   screen::kCredits,      screen::kMainMenu};
   std::size_t turn = 0;
-  for (int code : {1, 2, 3, 4, 5, 101, 102, 103, 104}) {
+  for (const screen::Named& named : screen::kFlowTable) {
+    const int code = named.code;
     ASSERT_TRUE(Control::route(code, [&, code]() -> int {
       ran.push_back(Control::lastScreen);
-      if (turn == script.size()) platform::sys().endProcess(0);
-      EXPECT_EQ(script[turn].first, code);
-      return script[turn++].second;
+      if (turn + 1 == round.size()) platform::sys().endProcess(0);
+      EXPECT_EQ(round[turn], code);
+      return round[++turn];
     }));
   }
   const std::string out = runUntilEnd();
+  // The printed codes are the numbers every save and log has always had.
   EXPECT_EQ(out,
             "where = 1\nwhere = 101\nwhere = 3\nwhere = 4\nwhere = 2\nwhere = 102\nwhere = 4\nwhere = 103\n"
             "where = 2\nwhere = 1\nwhere = 104\nwhere = 5\nwhere = 1\n");
@@ -48,8 +53,8 @@ TEST_F(ScreenFlow, EachCodeRunsItsTargetAndTheTraceShowsTheOrder) {
 }
 
 TEST_F(ScreenFlow, CodeZeroReportsTheLastScreenAndEnds) {
-  Control::route(4, [] { return 0; });
-  Control::where = 4;
+  Control::route(screen::kMap, [] { return 0; });
+  Control::where = screen::kMap;
   logs::LogCapture logged;
   try {
     Control::mainLoop();
@@ -64,10 +69,10 @@ TEST_F(ScreenFlow, CodeZeroReportsTheLastScreenAndEnds) {
 
 TEST_F(ScreenFlow, UnknownOrUnbuiltCodesGoToTheMainMenu) {
   int menuVisits = 0;
-  Control::route(1, [&]() -> int {
+  Control::route(screen::kMainMenu, [&]() -> int {
     ++menuVisits;
-    if (menuVisits == 1) return 77;  // e.g. a damaged profile's screen code
-    if (menuVisits == 2) return 3;   // a screen that is not built in
+    if (menuVisits == 1) return 77;              // e.g. a damaged profile's screen code
+    if (menuVisits == 2) return screen::kStory;  // a screen that is not built in
     platform::sys().endProcess(0);
     return 0;
   });
@@ -94,12 +99,12 @@ TEST(ContinueAfterMap, StoriesComeBeforeTheirLevels) {
                                          {50, 7}, {61, 8}, {73, 9}, {78, 10}, {86, 11}};
   for (auto [level, story] : stories) {
     int loaded = 0;
-    EXPECT_EQ(Control::CHECK_AfterMap(level, [&](int s) { loaded = s; }), 3) << level;
+    EXPECT_EQ(Control::CHECK_AfterMap(level, [&](int s) { loaded = s; }), screen::kStory) << level;
     EXPECT_EQ(loaded, story);
   }
   for (int level : {0, 2, 22, 49, 51, 100}) {
     bool loaded = false;
-    EXPECT_EQ(Control::CHECK_AfterMap(level, [&](int) { loaded = true; }), 2) << level;
+    EXPECT_EQ(Control::CHECK_AfterMap(level, [&](int) { loaded = true; }), screen::kGame) << level;
     EXPECT_FALSE(loaded);
   }
 }

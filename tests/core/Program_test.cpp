@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <utility>
 
 #include "core/Control.h"
 #include "core/DataFolder.h"
 #include "core/Globals.h"
+#include "core/ScreenCodes.h"
 #include "core/TDeltaTime.h"
 #include "core/TEkran.h"
 #include "game/Game.h"
@@ -81,6 +83,43 @@ TEST_F(ProgramStart, WindowTitleAndDeveloperKeys) {
   }
 }
 
+TEST_F(ProgramStart, EachScreenNamedToTheFactoryIsMadeAloneAndOnce) {
+  const std::pair<ScreenId, const void* (*)()> screens[] = {
+      {ScreenId::kLoadingScreen, []() -> const void* { return loadingScreen; }},
+      {ScreenId::kLogo, []() -> const void* { return logo; }},
+      {ScreenId::kProfileManager, []() -> const void* { return profileManager; }},
+      {ScreenId::kMainMenu, []() -> const void* { return mainMenu; }},
+      {ScreenId::kMainGame, []() -> const void* { return mainGame; }},
+      {ScreenId::kEnterText, []() -> const void* { return enterText; }},
+      {ScreenId::kPopUp, []() -> const void* { return popUp; }},
+      {ScreenId::kStoryScreen, []() -> const void* { return storyScreen; }},
+      {ScreenId::kMapScreen, []() -> const void* { return mapScreen; }},
+      {ScreenId::kLevelSummary, []() -> const void* { return levelSummary; }},
+      {ScreenId::kContinueQuest, []() -> const void* { return continueQuest; }},
+      {ScreenId::kChampionsScreen, []() -> const void* { return championsScreen; }},
+      {ScreenId::kCreditsScreen, []() -> const void* { return creditsScreen; }},
+      {ScreenId::kTutorialScreen, []() -> const void* { return tutorialScreen; }},
+      {ScreenId::kShowLevels, []() -> const void* { return showLevels; }},
+      {ScreenId::kSplashScreen, []() -> const void* { return splashScreen; }},
+  };
+  for (const auto& [id, pointer] : screens) {
+    SCOPED_TRACE(static_cast<int>(id));
+    destroyGlobals();
+    createScreens({id});
+    const void* made = pointer();
+    ASSERT_NE(made, nullptr);
+    int others = 0;
+    for (const auto& [otherId, otherPointer] : screens) others += otherId != id && otherPointer() != nullptr;
+    EXPECT_EQ(others, 0);
+    // Asked again, alone or with all the others, the factory keeps it.
+    createScreens({id});
+    EXPECT_EQ(pointer(), made);
+    createScreens();
+    EXPECT_EQ(pointer(), made);
+    for (const auto& [otherId, otherPointer] : screens) EXPECT_NE(otherPointer(), nullptr);
+  }
+}
+
 TEST_F(ProgramStart, TheGameOpensOnTheSplashThenLoadsIntoTheMainMenu) {
   destroyCoreGlobals();
   std::vector<std::string> screens;
@@ -116,7 +155,7 @@ TEST_F(ProgramStart, TheGameOpensOnTheSplashThenLoadsIntoTheMainMenu) {
   const std::vector<std::string> expected = splash ? std::vector<std::string>{"splash", "loading", "mainMenu"}
                                                    : std::vector<std::string>{"loading", "mainMenu"};
   EXPECT_EQ(screens, expected);
-  EXPECT_NE(out.find("where = 1\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("where = " + std::to_string(screen::kMainMenu) + "\n"), std::string::npos) << out;
   EXPECT_EQ(Control::lastScreen, "mainMenu");
   // The pause screen has its words.
   EXPECT_TRUE(pauseFont);

@@ -20,6 +20,7 @@
 #include "effects/TCaption.h"
 #include "effects/TParticle.h"
 #include "formats/TRCMFile.h"
+#include "game/Game.h"
 #include "progress/TLevelSummary.h"
 #include "progress/TProfile.h"
 #include "support/GameFixture.h"
@@ -65,12 +66,9 @@ class GameScreenFixture : public testing_support::GameFixture {
   void SetUp() override {
     GameFixture::SetUp();
     if (HasFatalFailure()) return;
-    LoadChips();
-    LoadTileImages();
-    SetupParticles();
-    LoadCaptionImages();
-    game = new TMainGame();
-    mainGame = game;
+    loadBoardData();
+    createScreens({ScreenId::kMainGame});
+    game = mainGame;
     game->setup();
     profile = std::make_unique<TProfile>();
     profile->name = "Tester";
@@ -80,12 +78,9 @@ class GameScreenFixture : public testing_support::GameFixture {
   }
 
   void TearDown() override {
-    delete levelSummary;
-    levelSummary = nullptr;
-    mainGame = nullptr;
-    delete game;
+    // The screens go before the player and the chips they point to.
+    destroyGlobals();
     game = nullptr;
-    currentProfile = nullptr;
     profile.reset();
     chipTypes.clear();
     GameFixture::TearDown();

@@ -5,6 +5,8 @@
 
 #include "GameScreenFixture.h"
 #include "board/GameHost.h"
+#include "core/ScreenCodes.h"
+#include "game/Game.h"
 #include "gui/TGui.h"
 #include "gui/TGuiObject.h"
 #include "progress/TProfileManager.h"
@@ -21,11 +23,11 @@ TEST_F(HostTest, MenuRunsTheOptionsPanelOverTheBoardAndTakesItsWayOut) {
   board({"123456", "214365", "341256"});
   struct Case {
     const char* button;
-    int code;  // the game screen's code afterwards
+    int code;  // the game screen's code afterwards (0: it plays on)
     bool fading;
   };
   // The panel left through MENU ends faded out; opened again it must start clear.
-  for (Case k : {Case{"MENU", 1, true}, Case{"OK", 0, false}}) {
+  for (Case k : {Case{"MENU", screen::kMainMenu, true}, Case{"OK", 0, false}}) {
     SCOPED_TRACE(k.button);
     game->wynik = 0;
     game->fade = game->dFade = 0;
@@ -53,7 +55,7 @@ TEST_F(HostTest, MenuRunsTheOptionsPanelOverTheBoardAndTakesItsWayOut) {
 }
 
 TEST_F(HostTest, ThePanelWithNobodyPlayingMakesTheStartingPlayerOnce) {
-  profileManager = new TProfileManager();
+  createScreens({ScreenId::kProfileManager});
   currentProfile = nullptr;
   board({"123456", "214365", "341256"});
   frames(3, true);
@@ -71,7 +73,7 @@ TEST_F(HostTest, WithoutAHostTheScreenPlaysOnWithNoPlayerAndOpensNothing) {
   frame(true);
   ASSERT_EQ(game->state, TMainGame::kStateWin);
   for (int i = 0; i < 400 && !(game->fade == 1 && game->dFade == 1); ++i) frame(true);
-  EXPECT_EQ(game->wynik, 102);
+  EXPECT_EQ(game->wynik, screen::kQuestNextLevel);
   EXPECT_EQ(level->score, 50);
   EXPECT_EQ(profile->cash, 70);
 }

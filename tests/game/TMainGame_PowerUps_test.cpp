@@ -178,6 +178,60 @@ TEST_F(PowerUpTest, BombFlightsTakeOneHundredFrames) {
   }
 }
 
+TEST_F(PowerUpTest, BombFlightsPassTheSamePointsToTheLastBit) {
+  // Where a bomb is drawn on its way, frame by frame, for fixed launch,
+  // control and target points: the same curve as the sparks and flying
+  // chips, evaluated in the same order, so not one drawn pixel moves.
+  struct Flight {
+    bool onChip;
+    float x1, y1, mx, x2, y2;  // launch, control (at the top edge), target
+  };
+  struct Point {
+    int frame;
+    float x, y;
+  };
+  const Flight flights[] = {{false, 880, 700, 213.7f, 287, 373}, {true, 600, 600, 977.3f, 431, 259}};
+  const Point seen[][7] = {
+      {{1, 0x1.b15fbep+9f, 0x1.570dbcp+9f},
+       {7, 0x1.8b2bc8p+9f, 0x1.2fa0fcp+9f},
+       {33, 0x1.04646ap+9f, 0x1.62d988p+8f},
+       {50, 0x1.8e99a4p+8f, 0x1.0c4006p+8f},
+       {64, 0x1.4a1386p+8f, 0x1.e70068p+7f},
+       {99, 0x1.1d9bap+8f, 0x1.6da59p+8f},
+       {100, 287, 373}},
+      {{1, 0x1.2fba12p+9f, 0x1.260afep+9f},
+       {7, 0x1.4425fp+9f, 0x1.041ac4p+9f},
+       {33, 0x1.76380ep+9f, 0x1.298b8ep+8f},
+       {50, 0x1.753334p+9f, 0x1.ad8008p+7f},
+       {64, 0x1.60519cp+9f, 0x1.6fb16p+7f},
+       {99, 0x1.b9d594p+8f, 0x1.fbcfap+7f},
+       {100, 431, 259}},
+  };
+  for (int k = 0; k < 2; ++k) {
+    const Flight& flight = flights[k];
+    board({"1234", "2143"});
+    bombs.clear();
+    auto bomb = flight.onChip ? CreateChipBomb(*game, 0) : CreateTileBomb(*game, tile(1, 1));
+    ASSERT_TRUE(bomb);
+    bomb->x1 = flight.x1;
+    bomb->y1 = flight.y1;
+    bomb->mx = flight.mx;
+    bomb->my = 0;
+    bomb->x2 = flight.x2;
+    bomb->y2 = flight.y2;
+    delta = 1.0f;
+    int frame = 0;
+    for (const Point& p : seen[k]) {
+      while (frame < p.frame) {
+        bomb->update();
+        ++frame;
+      }
+      EXPECT_EQ(bomb->x, p.x) << flight.onChip << " frame " << frame;
+      EXPECT_EQ(bomb->y, p.y) << flight.onChip << " frame " << frame;
+    }
+  }
+}
+
 TEST_F(PowerUpTest, BombFlightCurvesOverTheTargetsSide) {
   board({"1234", "2143"});
   auto right = CreateTileBomb(*game, tile(0, 3));  // x > 512

@@ -7,6 +7,8 @@
 #include "GameScreenFixture.h"
 #include "board/AutoPlayer.h"
 #include "board/TFantom.h"
+#include "core/ScreenCodes.h"
+#include "game/Game.h"
 #include "gui/TGui.h"
 
 namespace game_tests {
@@ -65,7 +67,7 @@ TEST_F(StatesTest, MarkedTilesAndGoalsKeepTheLevelOpen) {
 }
 
 TEST_F(StatesTest, WonLevelRunsTheSummaryAndNamesTheNextScreen) {
-  levelSummary = new TLevelSummary();
+  createScreens({ScreenId::kLevelSummary});
   levelSummary->setup();
   for (int quest : {7, 100}) {
     SCOPED_TRACE(quest);
@@ -92,7 +94,7 @@ TEST_F(StatesTest, WonLevelRunsTheSummaryAndNamesTheNextScreen) {
     for (int i = 0; i < 400 && !(game->fade == 1 && game->dFade == 1); ++i) frame();
     hsys().clearPollHooks();
     hp().releaseMouse(1);
-    EXPECT_EQ(game->wynik, quest == 100 ? 3 : 102);
+    EXPECT_EQ(game->wynik, quest == 100 ? screen::kStory : screen::kQuestNextLevel);
     // The score is credited once more with the time bonus of 2:30.
     EXPECT_EQ(profile->cash, 5000 + 1200 + 1000);
   }
@@ -133,7 +135,7 @@ TEST_F(StatesTest, BotPlaysALevelToVictoryThroughTheScreenLoop) {
   EXPECT_FALSE(bot.gaveUp);
   EXPECT_GT(bot.moves, 0);
   EXPECT_EQ(game->tilesCount, 0);
-  EXPECT_EQ(game->wynik, 102);
+  EXPECT_EQ(game->wynik, screen::kQuestNextLevel);
 }
 
 }  // namespace

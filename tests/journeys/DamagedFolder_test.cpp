@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ScreenCodes.h"
 #include "platform/Files.h"
 #include "support/HeadlessPlatformFixture.h"
 #include "support/ToolRunner.h"
@@ -108,7 +109,7 @@ TEST_P(DamagedFolder, TheGameNamesTheFileAndPlaysOn) {
   const std::string all = r.out + r.err;
   EXPECT_EQ(r.code, 0) << all;
   // Into a level (one that cannot be read is empty, and so won at once).
-  EXPECT_NE(r.out.find("where = 2\n"), std::string::npos) << all;
+  EXPECT_NE(r.out.find("where = " + std::to_string(screen::kGame) + "\n"), std::string::npos) << all;
   // The line names the file, so a player or modder knows what to mend.
   const std::string name = fs::path(c.path).filename().string();
   EXPECT_NE(all.find(name), std::string::npos) << "no line names " << name << ":\n" << all;

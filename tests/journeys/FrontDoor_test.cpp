@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ScreenCodes.h"
 #include "formats/TRCMFile.h"
 #include "platform/Files.h"
 #include "support/HeadlessPlatformFixture.h"
@@ -65,7 +66,7 @@ TEST_F(FrontDoor, AFirstStartReachesTheMenuWithTheDefaultPlayer) {
       "profile\n"
       "texts\n");
   ASSERT_EQ(r.code, 0) << r.out << r.err;
-  EXPECT_NE(r.out.find("where = 1\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("where = " + std::to_string(screen::kMainMenu) + "\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("screen mainMenu\n"), std::string::npos);
   EXPECT_NE(r.out.find("profile name=PLAYER level=0 stage=0 cash=0 highest=0 actScreen=0 powerUps=0,0,0,0\n"),
             std::string::npos)

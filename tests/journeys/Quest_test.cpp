@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ScreenCodes.h"
 #include "core/Version.h"
 #include "formats/TRCMFile.h"
 #include "platform/Files.h"
@@ -45,9 +46,9 @@ class QuestJourney : public ::testing::Test {
     return lines;
   }
 
-  // A saved player called QUEST at a place in the quest; with `level` its
-  // level in progress.
-  void savedPlayer(int questLevel, int actScreen, const std::string& level = "") {
+  // A saved player called QUEST at a place in the quest, to resume with the
+  // given screen; with `level` its level in progress.
+  void savedPlayer(int questLevel, screen::Code actScreen, const std::string& level = "") {
     const std::string id = "81-85-69-83-84-";
     const std::string dir = folder.file("data/profiles/" + id);
     ASSERT_TRUE(platform::createFolders(dir));
@@ -98,11 +99,14 @@ TEST_F(QuestJourney, ANewQuestFromTheFirstStoryToTheSecondLevel) {
                       "until mainGame\nuntil tutorial\nframes 25\nclick OK\nuntil mainGame\nwin\n"
                       "until levelSummary\nframes 80\nclick OK\nuntil mapScreen\nframes 10\nprofile\n");
   ASSERT_EQ(r.code, 0) << r.out << r.err;
-  EXPECT_EQ(trace(r.out), (std::vector<int>{1, 101, 3, 4, 103, 3, 2, 102, 4})) << r.out;
+  EXPECT_EQ(trace(r.out),
+            (std::vector<int>{screen::kMainMenu, screen::kStartNewGame, screen::kStory, screen::kMap, screen::kAfterMap,
+                              screen::kStory, screen::kGame, screen::kQuestNextLevel, screen::kMap}))
+      << r.out;
   EXPECT_TRUE(has(r.out, " 255,255,255 \"Play level 1\"\n")) << r.out;  // the hover label
   EXPECT_TRUE(has(r.out, " 0,255,255 \"Level 1\"\n")) << r.out;         // the browser's caption
   EXPECT_TRUE(has(r.out, "profile name=PLAYER level=2 stage=1 ")) << r.out;
-  EXPECT_TRUE(has(r.out, " highest=2 actScreen=4 ")) << r.out;
+  EXPECT_TRUE(has(r.out, " highest=2 actScreen=" + std::to_string(screen::kMap) + " ")) << r.out;
 }
 
 TEST_F(QuestJourney, TheBotStopsWhenATipWaitsOverTheGame) {
@@ -117,30 +121,34 @@ TEST_F(QuestJourney, TheBotStopsWhenATipWaitsOverTheGame) {
 }
 
 TEST_F(QuestJourney, ContinuingAtTheFirstLevelOfAStageTellsItsStory) {
-  savedPlayer(21, 4);
+  savedPlayer(21, screen::kMap);
   const auto r = play(
       "until mainMenu\nframes 120\nclick START\nuntil continueQuest\nframes 30\nclick RESUME\n"
       "until mapScreen\nframes 30\nclick CONTINUE\nuntil storyScreen\nscreen\n");
   ASSERT_EQ(r.code, 0) << r.out << r.err;
-  EXPECT_EQ(trace(r.out), (std::vector<int>{1, 104, 4, 103, 3})) << r.out;
+  EXPECT_EQ(trace(r.out), (std::vector<int>{screen::kMainMenu, screen::kContinueGame, screen::kMap, screen::kAfterMap,
+                                            screen::kStory}))
+      << r.out;
 }
 
 TEST_F(QuestJourney, TheLastLevelWonLeadsHomeAndToTheCredits) {
   auto level = platform::readText(gameFile("data/levels/level-1.txt"));
   ASSERT_TRUE(level);
-  savedPlayer(100, 2, *level);
+  savedPlayer(100, screen::kGame, *level);
   const auto r = play(
       "until mainMenu\nframes 120\nclick START\nuntil continueQuest\nframes 30\nclick RESUME\n"
       "until mainGame\nwin\nuntil levelSummary\nframes 80\nclick OK\n" +
       tellStory(12) + "until credits\nscreen\nframes 30\ntexts\n");
   ASSERT_EQ(r.code, 0) << r.out << r.err;
-  EXPECT_EQ(trace(r.out), (std::vector<int>{1, 104, 2, 3, 5})) << r.out;
+  EXPECT_EQ(trace(r.out), (std::vector<int>{screen::kMainMenu, screen::kContinueGame, screen::kGame, screen::kStory,
+                                            screen::kCredits}))
+      << r.out;
   // The credits end on the build's version.
   EXPECT_TRUE(has(r.out, " 0,255,60 \"version " MARROWSTONE_VERSION "\"\n")) << r.out;
 }
 
 TEST_F(QuestJourney, ASavedQuestIsStartedAnewOnlyWhenThePlayerSaysSo) {
-  savedPlayer(30, 4);
+  savedPlayer(30, screen::kMap);
   const auto r = play(
       "until mainMenu\nframes 120\nclick START\nuntil continueQuest\nframes 30\n"
       // NEW asks first; refused, the quest stays where it was.
@@ -150,8 +158,10 @@ TEST_F(QuestJourney, ASavedQuestIsStartedAnewOnlyWhenThePlayerSaysSo) {
       "click START\nuntil continueQuest\nframes 30\n"
       "click NEW\nuntil popUp\nframes 25\nclick OK\nuntil storyScreen\nprofile\n");
   ASSERT_EQ(r.code, 0) << r.out << r.err;
-  EXPECT_EQ(trace(r.out), (std::vector<int>{1, 101, 3})) << r.out;
-  EXPECT_TRUE(has(r.out, "profile name=QUEST level=30 stage=1 cash=50000 highest=30 actScreen=4 ")) << r.out;
+  EXPECT_EQ(trace(r.out), (std::vector<int>{screen::kMainMenu, screen::kStartNewGame, screen::kStory})) << r.out;
+  EXPECT_TRUE(has(r.out, "profile name=QUEST level=30 stage=1 cash=50000 highest=30 actScreen=" +
+                             std::to_string(screen::kMap) + " "))
+      << r.out;
   EXPECT_TRUE(has(r.out, "screen mainMenu\n")) << r.out;
   EXPECT_TRUE(has(r.out, "profile name=QUEST level=1 stage=1 cash=0 highest=1 actScreen=0 powerUps=0,0,0,0\n"))
       << r.out;

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "core/Globals.h"
+#include "core/ScreenCodes.h"
 #include "core/Settings.h"
 #include "gui/TGui.h"
 #include "gui/TGuiObject.h"
@@ -133,9 +134,9 @@ TEST_F(OptionsPanelTest, TheCheckBoxShowsAndSwitchesTheDisplayMode) {
   EXPECT_TRUE(platform::gfx().fullscreen());
 }
 
-TEST_F(OptionsPanelTest, MenuLeavesWithCodeOneThroughABlackFade) {
+TEST_F(OptionsPanelTest, MenuLeavesForTheMainMenuThroughABlackFade) {
   int result = runClicking({}, "MENU");
-  EXPECT_EQ(result, 1);
+  EXPECT_EQ(result, screen::kMainMenu);
   EXPECT_EQ(optionsScreen->fade, 1.0f);
   EXPECT_EQ(optionsScreen->dFade, 1.0f);
 }

@@ -11,7 +11,9 @@
 #include <utility>
 
 #include "core/Globals.h"
+#include "core/ScreenCodes.h"
 #include "formats/TRCMFile.h"
+#include "game/Game.h"
 #include "gui/TGui.h"
 #include "gui/TPanelPicture.h"
 #include "platform/Files.h"
@@ -36,30 +38,13 @@ class PlayerDialogs : public testing_support::GameFixture {
     GameFixture::SetUp();
     if (HasFatalFailure()) return;
     optionsScreen->setup();
-    profileManager = new TProfileManager();
-    enterText = new TEnterText();
-    popUp = new TPopUp();
-    championsScreen = new TChampionsScreen();
-    continueQuest = new TContinueQuest();
+    createScreens({ScreenId::kProfileManager, ScreenId::kEnterText, ScreenId::kPopUp, ScreenId::kChampionsScreen,
+                   ScreenId::kContinueQuest});
     profileManager->setup();
     enterText->setup();
     popUp->setup();
     championsScreen->setup();
     continueQuest->setup();
-  }
-  void TearDown() override {
-    delete continueQuest;
-    continueQuest = nullptr;
-    delete championsScreen;
-    championsScreen = nullptr;
-    delete popUp;
-    popUp = nullptr;
-    delete enterText;
-    enterText = nullptr;
-    currentProfile = nullptr;
-    delete profileManager;
-    profileManager = nullptr;
-    GameFixture::TearDown();
   }
 
   // `act` runs at the start of every shown frame with its number (from 1);
@@ -283,7 +268,7 @@ TEST_F(PlayerDialogs, TheSharedPanelIsHeldWhileAnyOfItsScreensIsOpen) {
 
 TEST_F(PlayerDialogs, RenamingWritesANewFolderAndLeavesTheOld) {
   profileManager->loadProfiles();
-  currentProfile = addProfile("AL", 3, 4, 70);
+  currentProfile = addProfile("AL", 3, screen::kMap, 70);
   profileManager->saveProfiles();
   eachFrame([&](int frame) {
     if (frame == 25) clickObject(*profileManager, "RENAME");
@@ -325,10 +310,10 @@ TEST_F(PlayerDialogs, TheListFileIsReadOnlyWhenItWasLoaded) {
 }
 
 TEST_F(PlayerDialogs, ChampionsAreRankedFromTheLowestLevel) {
-  addProfile("TWELVE", 12, 4);
-  addProfile("THREE", 3, 4);
-  addProfile("SEVEN", 7, 2);
-  addProfile("THREE2", 3, 4);
+  addProfile("TWELVE", 12, screen::kMap);
+  addProfile("THREE", 3, screen::kMap);
+  addProfile("SEVEN", 7, screen::kGame);
+  addProfile("THREE2", 3, screen::kMap);
   championsScreen->_prepareChampions();
   std::vector<std::string> names;
   for (const TProfile* p : championsScreen->champions) names.push_back(p->name);
@@ -339,7 +324,7 @@ TEST_F(PlayerDialogs, ChampionsAreRankedFromTheLowestLevel) {
   addProfile("NEW", 1, 0);
   championsScreen->_prepareChampions();
   EXPECT_TRUE(championsScreen->champions.empty());
-  profileManager->profiles.front()->actScreen = 4;
+  profileManager->profiles.front()->actScreen = screen::kMap;
   championsScreen->_prepareChampions();
   EXPECT_EQ(championsScreen->champions.size(), 1u);
 }
@@ -348,7 +333,7 @@ TEST_F(PlayerDialogs, ANewQuestIsStartedOnlyWhenConfirmed) {
   struct Case {
     int answerKey;
     int expected;
-  } cases[] = {{keys::kEnter, 101}, {keys::kEscape, 0}};
+  } cases[] = {{keys::kEnter, screen::kStartNewGame}, {keys::kEscape, 0}};
   for (const auto& c : cases) {
     eachFrame([&](int frame) {
       if (frame == 5) clickObject(*continueQuest, "NEW");  // still sliding in: ignored
@@ -362,7 +347,7 @@ TEST_F(PlayerDialogs, ANewQuestIsStartedOnlyWhenConfirmed) {
   eachFrame([&](int frame) {
     if (frame == 25) clickObject(*continueQuest, "RESUME");
   });
-  EXPECT_EQ(continueQuest->mainLoop(), 104);
+  EXPECT_EQ(continueQuest->mainLoop(), screen::kContinueGame);
 }
 
 }  // namespace

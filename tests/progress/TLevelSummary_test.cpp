@@ -5,6 +5,7 @@
 #include "board/TLevel.h"
 #include "board/TMainGame.h"
 #include "core/Globals.h"
+#include "game/Game.h"
 #include "gui/TGui.h"
 #include "gui/TGuiObject.h"
 #include "progress/TProfile.h"
@@ -17,16 +18,14 @@ class LevelSummaryTest : public testing_support::GameFixture {
   void SetUp() override {
     GameFixture::SetUp();
     if (HasFatalFailure()) return;
-    game = new TMainGame();
-    mainGame = game;
+    createScreens({ScreenId::kMainGame});
+    game = mainGame;
     game->level = std::make_shared<TLevel>();
     currentProfile = &profile;
     summary.setup();
     summary._prepareDelta();
   }
   void TearDown() override {
-    mainGame = nullptr;
-    delete game;
     currentProfile = nullptr;
     GameFixture::TearDown();
   }

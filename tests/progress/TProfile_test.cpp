@@ -10,6 +10,7 @@
 
 #include "board/TLevel.h"
 #include "core/Globals.h"
+#include "core/ScreenCodes.h"
 #include "formats/TRCMFile.h"
 #include "platform/Files.h"
 #include "progress/ProgressTestSupport.h"
@@ -68,7 +69,7 @@ TEST_F(ProfileTest, SaveCreatesTheFolderAndLoadGivesEverythingBack) {
   p.questLevelId = 1;
   p.cash = 12345;
   p.highestLevel = 6;
-  p.actScreen = 2;
+  p.actScreen = screen::kGame;
   p.unlockedPowerUp = {1, 0, 1, 0};
   p.QUEST_LoadActLevel();
   ASSERT_TRUE(p.questLevel);
@@ -85,7 +86,7 @@ TEST_F(ProfileTest, SaveCreatesTheFolderAndLoadGivesEverythingBack) {
   EXPECT_EQ(back->questLevelId, 1);
   EXPECT_EQ(back->cash, 12345);
   EXPECT_EQ(back->highestLevel, 6);
-  EXPECT_EQ(back->actScreen, 2);
+  EXPECT_EQ(back->actScreen, screen::kGame);
   EXPECT_EQ(back->unlockedPowerUp, (std::array<int, 4>{1, 0, 1, 0}));
   ASSERT_TRUE(back->questLevel);
   EXPECT_EQ(back->questLevel->rows, 2);
@@ -99,7 +100,7 @@ TEST_F(ProfileTest, ProfileFileUsesTheDocumentedKeys) {
   p.questStageId = 3;
   p.cash = 70;
   p.highestLevel = 9;
-  p.actScreen = 4;
+  p.actScreen = screen::kMap;
   p.unlockedPowerUp = {0, 1, 0, 1};
   ASSERT_TRUE(p.save());
 
@@ -108,7 +109,7 @@ TEST_F(ProfileTest, ProfileFileUsesTheDocumentedKeys) {
   EXPECT_EQ(file->getFloat("profile::data::level"), 9.0f);
   EXPECT_EQ(file->getFloat("profile::data::stage"), 3.0f);
   EXPECT_EQ(file->getFloat("profile::data::cash"), 70.0f);
-  EXPECT_EQ(file->getFloat("profile::data::actScreen"), 4.0f);
+  EXPECT_EQ(file->getFloat("profile::data::actScreen"), 4.0f);  // the code, as every save has it
   EXPECT_EQ(file->getFloat("profile::data::highestLevel"), 9.0f);
   EXPECT_EQ(file->getFloat("profile::data::powerUp1"), 1.0f);
   EXPECT_EQ(file->getFloat("profile::data::powerUp3"), 1.0f);
@@ -161,10 +162,10 @@ TEST_F(ProfileTest, StartNewResetsTheQuestAndReturnsTheStoryScreen) {
   p.questLevelId = 37;
   p.highestLevel = 40;
   p.cash = 9000;
-  p.actScreen = 2;
+  p.actScreen = screen::kGame;
   p.unlockedPowerUp = {1, 1, 1, 1};
 
-  EXPECT_EQ(p.QUEST_StartNew(), 3);
+  EXPECT_EQ(p.QUEST_StartNew(), screen::kStory);
   EXPECT_EQ(p.questStageId, 1);
   EXPECT_EQ(p.questLevelId, 1);
   EXPECT_EQ(p.highestLevel, 1);
@@ -178,7 +179,7 @@ TEST_F(ProfileTest, StartNewResetsTheQuestAndReturnsTheStoryScreen) {
 TEST_F(ProfileTest, NextLevelLoadsTheFollowingLevelFileAndReturnsTheMap) {
   TProfile p;
   p.QUEST_StartNew();
-  EXPECT_EQ(p.QUEST_NextLevel(), 4);
+  EXPECT_EQ(p.QUEST_NextLevel(), screen::kMap);
   EXPECT_EQ(p.questLevelId, 2);
   ASSERT_TRUE(p.questLevel);
   EXPECT_EQ(p.questLevel->rows, 4);
@@ -189,9 +190,9 @@ TEST_F(ProfileTest, NextLevelLoadsTheFollowingLevelFileAndReturnsTheMap) {
 TEST_F(ProfileTest, ContinueWithoutASavedLevelReloadsTheQuestLevel) {
   TProfile p;
   p.questLevelId = 2;
-  p.actScreen = 2;
-  EXPECT_EQ(p.CanContinue(), 2);
-  EXPECT_EQ(p.QUEST_Continue(), 2);
+  p.actScreen = screen::kGame;
+  EXPECT_EQ(p.CanContinue(), screen::kGame);
+  EXPECT_EQ(p.QUEST_Continue(), screen::kGame);
   ASSERT_TRUE(p.questLevel);
   EXPECT_EQ(p.questLevel->rows, 4);
 }

@@ -11,6 +11,7 @@
 
 #include "core/Globals.h"
 #include "core/TEkran.h"
+#include "game/Game.h"
 #include "screens/TLogo.h"
 #include "screens/TMainMenu.h"
 #include "screens/TPerson.h"
@@ -26,15 +27,14 @@ class MainMenuDrawingTest : public testing_support::GameFixture {
     savedGameDir_ = ::gameDir;
     ::gameDir = std::string(MARROWSTONE_BIN_DIR) + "/game/";
     TLogo::Setup();
-    logo = new TLogo();
-    menu_ = std::make_unique<TMainMenu>();
+    createScreens({ScreenId::kLogo, ScreenId::kMainMenu});
+    menu_ = mainMenu;
     menu_->setup();
     menu_->prepare();
   }
   void TearDown() override {
-    menu_.reset();
-    delete logo;
-    logo = nullptr;
+    destroyGlobals();  // the menu and the logo, before the logo's picture
+    menu_ = nullptr;
     TLogo::image.reset();
     ::gameDir = savedGameDir_;
     GameFixture::TearDown();
@@ -74,7 +74,7 @@ class MainMenuDrawingTest : public testing_support::GameFixture {
     }
   }
 
-  std::unique_ptr<TMainMenu> menu_;
+  TMainMenu* menu_ = nullptr;
   int framesSeen_ = 0, stillFrames_ = 0;
 
  private:

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "QuestScreensFixture.h"
+#include "core/ScreenCodes.h"
 #include "progress/TChampionsScreen.h"
 #include "progress/TContinueQuest.h"
 #include "progress/TProfileManager.h"
@@ -78,7 +79,7 @@ TEST_F(NoWayOut, ScreensWithoutTheirCloseButtonAreNotOpened) {
          s.gui = g;
          return s.mainLoop();
        },
-       104},
+       screen::kContinueGame},
   };
   const auto gui = guiWithoutWayOut();
   for (const Case& c : cases) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "QuestScreensFixture.h"
+#include "core/ScreenCodes.h"
 #include "progress/TMapScreen.h"
 #include "screens/TOptions.h"
 #include "screens/TTutorial.h"
@@ -74,7 +75,7 @@ TEST_F(OptionsQuestButtonsTest, HelpBrowsesTheTipsAndMapLeavesForTheMap) {
                                last = frame;
                                return step == 3;
                              });
-  EXPECT_EQ(result, 4);
+  EXPECT_EQ(result, screen::kMap);
   EXPECT_EQ(tutorial.asked, (std::vector<std::pair<int, int>>{{1, 1}}));
 }
 

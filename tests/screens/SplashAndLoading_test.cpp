@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Globals.h"
+#include "game/Game.h"
 #include "platform/Files.h"
 #include "screens/TLoadingScreen.h"
 #include "screens/TLogo.h"
@@ -26,8 +27,6 @@ class SplashAndLoading : public testing_support::GameFixture {
   }
   void TearDown() override {
     gameDir = savedGameDir_;
-    delete logo;
-    logo = nullptr;
     GameFixture::TearDown();
   }
   void picture(const std::string& name, Rgba colour, int w = 1024, int h = 768) {
@@ -160,7 +159,7 @@ TEST_F(SplashAndLoading, NoPictureNoSplash) {
 TEST_F(SplashAndLoading, TheBarGrowsInTwentyStepsAndStaysFull) {
   platform::createFolders(gameDir + "gfx/gui/loadingScreen");
   picture("gfx/gui/loadingScreen/bar1.png", {250, 250, 250, 255}, 400, 40);
-  logo = new TLogo();  // the game's factory makes it with the screens
+  createScreens({ScreenId::kLogo});  // the menu's logo, which the end starts
   TLoadingScreen loading;
   loading.setup();
   ASSERT_EQ(loading.maxProgress, 20);

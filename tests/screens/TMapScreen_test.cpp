@@ -5,6 +5,7 @@
 #include "QuestScreensFixture.h"
 #include "board/TLevel.h"
 #include "board/TMainGame.h"
+#include "core/ScreenCodes.h"
 #include "core/TMouse.h"
 #include "progress/TProfile.h"
 #include "screens/TShowLevels.h"
@@ -142,7 +143,7 @@ TEST_F(MapScreenTest, TheLightMapBeginsAtLevel22) {
     profile.highestLevel = level;
     map.prepare();
     EXPECT_EQ(map.actImage, image) << level;
-    EXPECT_EQ(profile.actScreen, 4);
+    EXPECT_EQ(profile.actScreen, screen::kMap);
   }
   profile.questLevelId = 30;
   profile.highestLevel = 30;
@@ -221,28 +222,28 @@ TEST_F(MapFlowTest, ANewPlayerSeesTheMapTipOncePerVisit) {
   profile.highestLevel = 1;
   for (int visit = 1; visit <= 2; ++visit) {
     const int code = runMap({clickOn(*tutorial.gui, "OK", tipUp()), clickOn(*map.gui, "MENU", mapIdle())});
-    EXPECT_EQ(code, 1);
+    EXPECT_EQ(code, screen::kMainMenu);
     EXPECT_EQ(tutorial.shown, std::vector<int>(visit, 8));
   }
   // Further on in the quest the tip waits for HELP.
   profile.questLevelId = profile.highestLevel = 2;
   const int code = runMap({clickOn(*map.gui, "HELP", mapIdle()), clickOn(*tutorial.gui, "OK", tipUp()),
                            clickOn(*map.gui, "CONTINUE", mapIdle())});
-  EXPECT_EQ(code, 103);
+  EXPECT_EQ(code, screen::kAfterMap);
   EXPECT_EQ(tutorial.shown, (std::vector<int>{8, 8, 8}));
 }
 
 TEST_F(MapFlowTest, BackingOutOfTheBrowserLeavesTheMapAsItWas) {
   const int code = runMap({clickAt(525, 300, mapIdle()), clickOn(*browser.gui, "BACK", browserUp()),
                            clickOn(*map.gui, "MENU", [this] { return browser.showPer == 0 && map.fade == 0; })});
-  EXPECT_EQ(code, 1);
+  EXPECT_EQ(code, screen::kMainMenu);
   EXPECT_EQ(browser.numerLevelu, 0);
   EXPECT_EQ(profile.questLevelId, 7);
 }
 
 TEST_F(MapFlowTest, PlayInTheBrowserStartsThatLevelAtOnce) {
   const int code = runMap({clickAt(325, 300, mapIdle()), clickOn(*browser.gui, "PLAY", browserUp())});
-  EXPECT_EQ(code, 2);
+  EXPECT_EQ(code, screen::kGame);
   EXPECT_EQ(profile.questLevelId, 3);
   EXPECT_EQ(profile.highestLevel, 7);
   ASSERT_NE(game.level, nullptr);
@@ -255,7 +256,7 @@ TEST_F(MapFlowTest, ContinueGoesOnWithTheHighestLevel) {
   profile.questLevelId = 3;
   profile.questLevel = CreateLevel(QuestLevelPath(3));
   int code = runMap({clickOn(*map.gui, "CONTINUE", mapIdle())});
-  EXPECT_EQ(code, 103);
+  EXPECT_EQ(code, screen::kAfterMap);
   EXPECT_EQ(profile.questLevelId, 7);
   ASSERT_NE(profile.questLevel, nullptr);
   EXPECT_EQ(profile.questLevel->rows, 7);
@@ -263,7 +264,7 @@ TEST_F(MapFlowTest, ContinueGoesOnWithTheHighestLevel) {
   // The level in progress is kept when it is the highest one.
   auto inProgress = profile.questLevel;
   code = runMap({clickOn(*map.gui, "CONTINUE", mapIdle())});
-  EXPECT_EQ(code, 103);
+  EXPECT_EQ(code, screen::kAfterMap);
   EXPECT_EQ(profile.questLevel, inProgress);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "QuestScreensFixture.h"
+#include "core/ScreenCodes.h"
 #include "formats/TFormatedText.h"
 #include "util/Log.h"
 
@@ -89,12 +90,12 @@ TEST_F(StoryScreenTest, ThreeSlidesNeedThreeClicksAndEndWhereTheFileSays) {
     slidesLeft.push_back(static_cast<int>(screen.story->parts.size()));
     return true;
   });
-  EXPECT_EQ(code, 4);
+  EXPECT_EQ(code, screen::kMap);
   EXPECT_EQ(clicks, 3);
   EXPECT_EQ(slidesLeft, (std::vector<int>{2, 1, 0}));
   // The story is told once: running again without loading goes on at once.
   logs::LogCapture logged;
-  EXPECT_EQ(screen.mainLoop(), 4);
+  EXPECT_EQ(screen.mainLoop(), screen::kMap);
   EXPECT_NE(logged.take().find("No story slide to show"), std::string::npos);
 }
 
@@ -121,7 +122,7 @@ TEST_F(StoryScreenTest, EverySlideIsShownWhileNoMoreThanTwoAreHeld) {
     }
   };
   const int code = runClicking([&](int) { return screen.fade == 0 && screen.dFade == 0 && screen.pa == 1; });
-  EXPECT_EQ(code, 4);
+  EXPECT_EQ(code, screen::kMap);
   EXPECT_LE(mostHeld, 2);
   ASSERT_EQ(settled.size(), 3u);
   EXPECT_TRUE(near(settled[0], Rgba{200, 0, 0, 255}, 2)) << settled[0];
@@ -148,7 +149,7 @@ TEST_F(StoryScreenTest, ClicksDuringTheFadeInAreIgnored) {
     }
     return screen.dFade == 0 && screen.pa == 1;
   });
-  EXPECT_EQ(code, 2);
+  EXPECT_EQ(code, screen::kGame);
   EXPECT_GE(clicksDuringFade, 5);
   EXPECT_FALSE(slideChangedByFadeClicks);
 }
@@ -174,7 +175,7 @@ TEST_F(StoryScreenTest, CrossFadeDrawsTheNewSlideOverTheOld) {
     }
   };
   const int code = screen.mainLoop();
-  EXPECT_EQ(code, 5);
+  EXPECT_EQ(code, screen::kCredits);
   EXPECT_TRUE(near(first, Rgba{200, 0, 0, 255}, 2)) << first;
   EXPECT_GT(middle.r, 40) << middle;
   EXPECT_GT(middle.b, 40) << middle;
@@ -204,12 +205,12 @@ TEST_F(StoryScreenTest, FilesThatCannotBeShownLeadToTheMap) {
     screen.LoadStory(7);
     const std::string out = logged.take();
     EXPECT_NE(out.find(c.diagnostic), std::string::npos) << out;
-    EXPECT_EQ(screen.story->atEnd, 4);
+    EXPECT_EQ(screen.story->atEnd, screen::kMap);
     EXPECT_EQ(screen.story->parts.size(), c.parts);
   }
   // The last one, without slides, goes on to the map without a frame.
   logs::LogCapture logged;
-  EXPECT_EQ(screen.mainLoop(), 4);
+  EXPECT_EQ(screen.mainLoop(), screen::kMap);
   logged.take();
 }
 
@@ -225,9 +226,9 @@ TEST_F(StoryScreenTest, MissingPictureAndTextStillShowTheSlide) {
 }
 
 TEST(StoryEndCode, NamesTheMapTheGameAndTheCredits) {
-  EXPECT_EQ(StoryEndCode("MAPA"), 4);
-  EXPECT_EQ(StoryEndCode("MAIN_GAME"), 2);
-  EXPECT_EQ(StoryEndCode("CREDITS"), 5);
+  EXPECT_EQ(StoryEndCode("MAPA"), screen::kMap);
+  EXPECT_EQ(StoryEndCode("MAIN_GAME"), screen::kGame);
+  EXPECT_EQ(StoryEndCode("CREDITS"), screen::kCredits);
   EXPECT_EQ(StoryEndCode("mapa"), 0);
   EXPECT_EQ(StoryEndCode(""), 0);
 }
