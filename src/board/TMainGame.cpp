@@ -27,9 +27,9 @@
 #include "gui/OutlinedText.h"
 #include "gui/PictureFile.h"
 #include "gui/TGui.h"
+#include "platform/Memory.h"
 #include "util/Log.h"
 #include "util/Math.h"
-#include "util/Memory.h"
 
 namespace {
 
@@ -371,7 +371,7 @@ void TMainGame::Win() {
   // whole window of pixels, is let go before the summary comes over it.
   _offTheClock([this] {
     stillBoard.forget();
-    returnFreedMemory();
+    platform::returnFreedMemory();
   });
   for (int r = 0; r < rows(); ++r)
     for (int c = 0; c < cols(); ++c) CreateFantomEnd(tileAt(r, c), (r + c) * 50);

@@ -13,10 +13,10 @@
 #include "gui/TGui.h"
 #include "gui/TPanelPicture.h"
 #include "platform/Keys.h"
+#include "platform/Memory.h"
 #include "platform/Platform.h"
 #include "util/Log.h"
 #include "util/Math.h"
-#include "util/Memory.h"
 
 void TEkran::_drawFade() {
   auto& g = platform::gfx();
@@ -146,7 +146,7 @@ void flipScreen() {
 
 void giveBackMemory() {
   platform::gfx().releaseScratch();
-  returnFreedMemory();
+  platform::returnFreedMemory();
 }
 
 void updateGlobal() {

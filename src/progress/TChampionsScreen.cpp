@@ -13,7 +13,6 @@
 #include "progress/TProfileManager.h"
 #include "screens/TMainMenu.h"
 #include "util/Math.h"
-#include "util/Memory.h"
 
 void TChampionsScreen::setup() {
   loadTxtFields(gameDir + "txt/#LANG#/champions.txt",

@@ -13,7 +13,6 @@
 #include "platform/Platform.h"
 #include "progress/TProfile.h"
 #include "util/Math.h"
-#include "util/Memory.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "gui/DrawState.h"
 #include "gui/OutlinedText.h"
 #include "gui/TGui.h"
+#include "platform/Memory.h"
 #include "platform/Platform.h"
 #include "progress/TChampionsScreen.h"
 #include "progress/TContinueQuest.h"
@@ -21,7 +22,6 @@
 #include "screens/TOptions.h"
 #include "screens/TPerson.h"
 #include "util/Math.h"
-#include "util/Memory.h"
 
 namespace {
 
@@ -231,7 +231,7 @@ void TMainMenu::_letGoOfBack() {
   _offTheClock([this] {
     back.reset();
     backPicture_.release();
-    returnFreedMemory();
+    platform::returnFreedMemory();
   });
 }
 

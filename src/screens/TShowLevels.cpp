@@ -11,7 +11,6 @@
 #include "progress/TMapScreen.h"
 #include "util/Log.h"
 #include "util/Math.h"
-#include "util/Memory.h"
 
 void TShowLevels::setup() {
   font = GetFont(gameDir + "gfx/fonts/font1.ttf", 32);

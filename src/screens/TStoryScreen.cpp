@@ -10,9 +10,9 @@
 #include "gui/DrawState.h"
 #include "gui/PictureFile.h"
 #include "gui/TGui.h"
+#include "platform/Memory.h"
 #include "util/Log.h"
 #include "util/Math.h"
-#include "util/Memory.h"
 
 namespace {
 
@@ -161,7 +161,7 @@ void TStoryScreen::_updateStory() {
   _offTheClock([this] {
     if (oldPart) oldPart->img.reset();
     if (story && !story->parts.empty()) _loadSlide(story->parts.front());
-    returnFreedMemory();
+    platform::returnFreedMemory();
   });
 }
 
