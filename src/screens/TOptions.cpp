@@ -77,19 +77,16 @@ int TOptions::mainLoop(TEkran* caller) {
     panel.hold();
   });
   prepare();
-  RunningScreen runs(this);
-  for (;;) {
-    platform::gfx().cls();
-    update();
-    draw();
-    flipScreen();
-    _handleClicks();
-    if ((alpha == 0 && dAlpha == 0) || (showPer == 0 && dShowPer == 0) || (fade == 1 && dFade == 1)) break;
-  }
+  _runLoop();
   saveAll();
   ekran = nullptr;
   _releaseOffTheClock(panel);
   return wynik;
+}
+
+bool TOptions::_loopDone() const {
+  // Gone from view, slid away after OK, or faded out towards the screen chosen.
+  return (alpha == 0 && dAlpha == 0) || (showPer == 0 && dShowPer == 0) || _faded();
 }
 
 void TOptions::_handleClicks() {

@@ -51,6 +51,7 @@ class TOptions : public TEkran {
   void draw() override;
   void update() override;
   void _handleClicks() override;
+  bool _loopDone() const override;
 
   // True when the main menu opened the panel.
   bool _calledFromMenu() const;

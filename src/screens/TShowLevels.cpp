@@ -38,23 +38,19 @@ void TShowLevels::prepare(int n) {
 int TShowLevels::mainLoop(int n) {
   if (!_canBeLeft({"BACK", "PLAY"}, "level browser")) return 0;
   prepare(n);
-  RunningScreen runs(this);
-  for (;;) {
-    platform::gfx().cls();
-    update();
-    draw();
-    flipScreen();
-    // Only the fully raised panel answers, and only until a fade begins.
-    if (fade == 0 && showPer == 1 && gui) {
-      if (gui->clickedItem("BACK")) goBack();
-      if (gui->clickedItem("PLAY")) goPlay();
-    }
-    if (showPer == 0 && dShowPer == 0) break;
-    if (fade == 1 && dFade == 1) break;
-  }
+  _runLoop();
   _releaseOffTheClock(panel);
   return numerLevelu;
 }
+
+void TShowLevels::_handleClicks() {
+  // Only the fully raised panel answers, and only until a fade begins.
+  if (fade != 0 || showPer != 1 || !gui) return;
+  if (gui->clickedItem("BACK")) goBack();
+  if (gui->clickedItem("PLAY")) goPlay();
+}
+
+bool TShowLevels::_loopDone() const { return (showPer == 0 && dShowPer == 0) || _faded(); }
 
 void TShowLevels::goBack() {
   numerLevelu = 0;

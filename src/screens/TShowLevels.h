@@ -41,6 +41,9 @@ class TShowLevels : public TEkran {
   virtual int mainLoop(int n);
   virtual void goBack();
   virtual void goPlay();
+  void _handleClicks() override;
+  // Lowered again after BACK, or faded out after PLAY.
+  bool _loopDone() const override;
   // The map's word for a level, a space and the number shown.
   std::string caption() const;
 

@@ -126,34 +126,34 @@ int TTutorial::mainLoop(TEkran* caller, int tipId, int browse) {
   }
   _offTheClock([this] { panel.hold(); });
   prepare(caller, tipId, browse);
-  RunningScreen runs(this);
-  for (;;) {
-    platform::gfx().cls();
-    update();
-    draw();
-    flipScreen();
-    if (showPer == 1 && gui) {
-      if (gui->clickedItem("OK")) {
-        dShowPer = 0;
-        if (globalSnd) globalSnd->playMySound("moveDown");
-        // The game held back its start caption while the tip was pending.
-        // What the tip left free goes back first: the caption's scratch
-        // pixels come on top of the tip's pictures while it slides away.
-        if (mainGame && ekran == static_cast<TEkran*>(mainGame)) {
-          _offTheClock([] { giveBackMemory(); });
-          mainGame->actCaption = CreateCaption(0, 512, 400, 0, 0);
-        }
-      }
-      if (gui->clickedItem("PREV")) goPrev();
-      if (gui->clickedItem("NEXT")) goNext();
-    }
-    if (dShowPer == 0 && showPer != 0 && mainGame) mainGame->_updateCaptions();
-    if (dShowPer == 0 && showPer == 0) break;
-  }
+  _runLoop();
   ekran = nullptr;
   _offTheClock([this] { _releasePictures(); });
   return 0;
 }
+
+void TTutorial::_handleClicks() {
+  if (showPer == 1 && gui) {
+    if (gui->clickedItem("OK")) {
+      dShowPer = 0;
+      if (globalSnd) globalSnd->playMySound("moveDown");
+      // The game held back its start caption while the tip was pending.
+      // What the tip left free goes back first: the caption's scratch
+      // pixels come on top of the tip's pictures while it slides away.
+      if (mainGame && ekran == static_cast<TEkran*>(mainGame)) {
+        _offTheClock([] { giveBackMemory(); });
+        mainGame->actCaption = CreateCaption(0, 512, 400, 0, 0);
+      }
+    }
+    if (gui->clickedItem("PREV")) goPrev();
+    if (gui->clickedItem("NEXT")) goNext();
+  }
+  // The game's caption goes on while the panel slides away: the game's own
+  // update does not run under the tutorial.
+  if (dShowPer == 0 && showPer != 0 && mainGame) mainGame->_updateCaptions();
+}
+
+bool TTutorial::_loopDone() const { return dShowPer == 0 && showPer == 0; }
 
 void TTutorial::_releasePictures() {
   for (const auto& tip : tips)

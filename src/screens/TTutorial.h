@@ -48,6 +48,10 @@ class TTutorial : public TEkran {
   virtual int mainLoop(TEkran* caller, int tipId, int browse);
   virtual void goPrev();
   virtual void goNext();
+  // OK, PREV and NEXT, once the panel is up.
+  void _handleClicks() override;
+  // Slid away after OK; the tutorial has no fade of its own.
+  bool _loopDone() const override;
   virtual std::shared_ptr<TTip> getTipById(int tipId) const;
 
   float _panelHeight() const;
