@@ -53,10 +53,7 @@ void TChampionsScreen::prepare() {
 
 int TChampionsScreen::mainLoop() {
   if (!_canBeLeft({"OK"}, "champions")) return 0;
-  _offTheClock([this] { panel.hold(); });
-  prepare();
-  _runLoop();
-  _releaseOffTheClock(panel);
+  _runLoop([this] { prepare(); });
   return 0;
 }
 

@@ -22,10 +22,7 @@ int TCredits::mainLoop() {
   dFade = 0;
   alpha = dAlpha = 1;
   wynik = 1;
-  _offTheClock([this] { back.hold(); });
-  _prepareDelta();
-  _runLoop();
-  _releaseOffTheClock(back);
+  _runLoop([this] { _prepareDelta(); });
   return 1;
 }
 

@@ -70,17 +70,9 @@ void TOptions::prepare() {
 int TOptions::mainLoop(TEkran* caller) {
   if (!_canBeLeft({"OK", "MENU", "MAP", "CREDITS"}, "options")) return 0;
   ekran = caller;
-  // What the screen underneath left free (a level's play leaves holes in
-  // the heap) goes back before the panel comes over it.
-  _offTheClock([this] {
-    giveBackMemory();
-    panel.hold();
-  });
-  prepare();
-  _runLoop();
+  _runLoop([this] { prepare(); });
   saveAll();
   ekran = nullptr;
-  _releaseOffTheClock(panel);
   return wynik;
 }
 

@@ -59,4 +59,8 @@ class TOptions : public TEkran {
   // screens the game has.
   void _setButtonStates();
   float _panelHeight() const;
+
+ protected:
+  void _loadOnOpen() override { panel.hold(); }
+  void _letGoOnClose() override { panel.release(); }
 };

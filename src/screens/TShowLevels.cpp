@@ -31,15 +31,12 @@ void TShowLevels::prepare(int n) {
   numerLevelu = n;
   fade = 0;
   dFade = 0;
-  panel.hold();
   _prepareDelta();
 }
 
 int TShowLevels::mainLoop(int n) {
   if (!_canBeLeft({"BACK", "PLAY"}, "level browser")) return 0;
-  prepare(n);
-  _runLoop();
-  _releaseOffTheClock(panel);
+  _runLoop([this, n] { prepare(n); });
   return numerLevelu;
 }
 

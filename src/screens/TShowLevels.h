@@ -14,7 +14,7 @@
 
 class TShowLevels : public TEkran {
  public:
-  // Handle at (width / 2, height + 200); held while the browser is open.
+  // Handle at (width / 2, height + 200); held only while the browser is open.
   TPanelPicture panel{"gfx/gui/showLevels/panel.png", [](platform::Image& picture) {
                         picture.setHandle(static_cast<float>(picture.width() / 2),
                                           static_cast<float>(picture.height() + 200));
@@ -48,4 +48,8 @@ class TShowLevels : public TEkran {
   std::string caption() const;
 
   float _panelHeight() const;
+
+ protected:
+  void _loadOnOpen() override { panel.hold(); }
+  void _letGoOnClose() override { panel.release(); }
 };

@@ -56,9 +56,12 @@ class TTutorial : public TEkran {
 
   float _panelHeight() const;
 
+ protected:
+  // The panel; the tip on it loads with prepare. Closing lets both go.
+  void _loadOnOpen() override;
+  void _letGoOnClose() override;
+
  private:
-  // Lets the panel and the tips' pictures go when the tutorial closes.
-  void _releasePictures();
   // Puts `tip` on the panel, loading its pictures and letting the others'
   // go; a missing picture is reported the first time its tip is shown.
   void _showTip(const std::shared_ptr<TTip>& tip);
