@@ -107,6 +107,7 @@ int shotQuestFile(const std::string& file, const std::string& out, bool mini, in
   }
   const int n = levelNumberOf(file);
   setupQuestScreens(std::max(n, 1));
+  showLevels->panel.hold();
   showLevels->prepare(n);
   showLevels->mini = CreateLevelMini(file);
   showLevels->showPer = showLevels->dShowPer = 1;

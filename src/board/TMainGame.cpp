@@ -30,7 +30,6 @@
 #include "gui/TGui.h"
 #include "util/Log.h"
 #include "util/Math.h"
-#include "util/Memory.h"
 
 namespace {
 
@@ -173,18 +172,15 @@ void TMainGame::ShowTutorial(int n) { gameHost().showTip(*this, n); }
 // The loop
 
 int TMainGame::mainLoop() {
-  _offTheClock([] { LoadCaptionImages(); });
-  prepare();
-  const int result = _runLoop();
-  // The other screens have no use for the board's canvas, the background
-  // or the captions, which the next level loads anew.
-  _offTheClock([this] {
-    stillBoard.forget();
-    background.reset();
-    ReleaseCaptionImages();
-    giveBackMemory();
-  });
-  return result;
+  return _runLoop([this] { prepare(); });
+}
+
+void TMainGame::_loadOnOpen() { LoadCaptionImages(); }
+
+void TMainGame::_letGoOnClose() {
+  stillBoard.forget();
+  background.reset();
+  ReleaseCaptionImages();
 }
 
 void TMainGame::_handleClicks() {
@@ -230,7 +226,7 @@ void TMainGame::_updateCaptions() {
   } else if (running && actCaption->typ == 0) {
     // The start caption, turned and scaled every frame, leaves the largest
     // scratch pixels of the level behind it; they go back as it ends.
-    _offTheClock([] { giveBackMemory(); });
+    _letGoWhileRunning();
   }
 }
 
@@ -370,10 +366,7 @@ void TMainGame::Win() {
   // From here to the end of the level the phantoms spin the tiles out and
   // the board is drawn part by part under them, so the board's canvas, a
   // whole window of pixels, is let go before the summary comes over it.
-  _offTheClock([this] {
-    stillBoard.forget();
-    returnFreedMemory();
-  });
+  _letGoWhileRunning([this] { stillBoard.forget(); });
   for (int r = 0; r < rows(); ++r)
     for (int c = 0; c < cols(); ++c) CreateFantomEnd(tileAt(r, c), (r + c) * 50);
   globalSnd->playMyMusic("win");

@@ -184,6 +184,13 @@ class TMainGame : public TEkran, public TBoardRules {
   float pickProgress() const override { return pickPer; }
   void pairEnded(TM3Pair* pair) override;
   void hintFaded(THint* faded) override;
+
+ protected:
+  // The captions' pictures load as a level opens (its background loads
+  // with prepare); as it closes they go, with the background and the
+  // board's canvas, which the next level makes anew.
+  void _loadOnOpen() override;
+  void _letGoOnClose() override;
 };
 
 // The padlock of locked power-up buttons, loaded by TMainGame::setup.

@@ -11,12 +11,11 @@
 #include "gui/DrawState.h"
 #include "gui/ImageFont.h"
 #include "gui/TGui.h"
-#include "gui/TPanelPicture.h"
 #include "platform/Keys.h"
+#include "platform/Memory.h"
 #include "platform/Platform.h"
 #include "util/Log.h"
 #include "util/Math.h"
-#include "util/Memory.h"
 
 void TEkran::_drawFade() {
   auto& g = platform::gfx();
@@ -57,21 +56,33 @@ void TEkran::_prepareDelta() {
   for (int i = 0; i < 101; ++i) updateDelta();
 }
 
-void TEkran::_offTheClock(const std::function<void()>& work) {
+namespace {
+
+// What a screen that closed left free goes back to the system: the
+// drawing's scratch buffers (as large as the window; the next screen may
+// never need them so large) and the heap's free pages, so that what the
+// next screen does not reuse stops counting against the game.
+void giveBackMemory() {
+  platform::gfx().releaseScratch();
+  platform::returnFreedMemory();
+}
+
+}  // namespace
+
+void TEkran::_change(GiveBack when, const std::function<void()>& work) {
   const int start = platform::sys().millisecs();
-  work();
+  if (when == GiveBack::Before) giveBackMemory();
+  if (work) work();
+  if (when == GiveBack::After) giveBackMemory();
   if (deltaTime) deltaTime->OldTime += platform::sys().millisecs() - start;
 }
 
-void TEkran::_releaseOffTheClock(TPanelPicture& picture) {
-  _offTheClock([&picture] {
-    picture.release();
-    giveBackMemory();
-  });
-}
+void TEkran::_loadWhileRunning(const std::function<void()>& work) { _change(GiveBack::No, work); }
 
-int TEkran::_runLoop() {
-  RunningScreen runs(this);
+void TEkran::_letGoWhileRunning(const std::function<void()>& work) { _change(GiveBack::After, work); }
+
+int TEkran::_runLoop(const std::function<void()>& start) {
+  RunningScreen runs(this, start);
   for (;;) {
     platform::gfx().cls();
     update();
@@ -97,7 +108,12 @@ TEkran* TEkran::innermost() { return runningStack().empty() ? nullptr : runningS
 
 void TEkran::clearRunning() { runningStack().clear(); }
 
-TEkran::RunningScreen::RunningScreen(TEkran* screen) : depth_(runningStack().size()) {
+TEkran::RunningScreen::RunningScreen(TEkran* screen, const std::function<void()>& start)
+    : screen_(screen), depth_(runningStack().size()) {
+  _change(depth_ > 0 ? GiveBack::Before : GiveBack::No, [screen] {
+    if (screen) screen->_loadOnOpen();
+  });
+  if (start) start();
   runningStack().push_back(screen);
 }
 
@@ -107,6 +123,9 @@ TEkran::RunningScreen::~RunningScreen() {
   // sees where it happened.
   if (std::uncaught_exceptions() > 0) return;
   if (runningStack().size() > depth_) runningStack().resize(depth_);
+  _change(GiveBack::After, [screen = screen_] {
+    if (screen) screen->_letGoOnClose();
+  });
 }
 
 namespace {
@@ -142,11 +161,6 @@ void flipScreen() {
     sys.delay(pacer.target - now);
   }
   platform::gfx().present();
-}
-
-void giveBackMemory() {
-  platform::gfx().releaseScratch();
-  returnFreedMemory();
 }
 
 void updateGlobal() {

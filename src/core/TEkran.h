@@ -1,7 +1,9 @@
 #pragma once
 // The base of every screen: its GUI, the GUI alpha fade, the black overlay
-// that fades the whole picture out, and the result code that the screen's
-// loop returns to whoever ran it.
+// that fades the whole picture out, the result code that the screen's loop
+// returns to whoever ran it, and the screen changes: what a screen holds only
+// while it is open loads and goes off the frame clock, and the memory goes
+// back to the system once per change, here and nowhere else.
 
 #include <cstddef>
 #include <functional>
@@ -10,7 +12,6 @@
 #include <vector>
 
 class TGui;
-class TPanelPicture;
 
 class TEkran {
  public:
@@ -51,21 +52,16 @@ class TEkran {
   // Swallows the time spent loading or in another screen, so the first frame
   // of this screen does not see it as one huge delta.
   virtual void _prepareDelta();
-  // Runs `work` (loading or letting go of a screen's pictures as it opens or
-  // closes) so that the next frame's delta leaves out the time it took: the
-  // player sees the same motion as if it had cost nothing.
-  static void _offTheClock(const std::function<void()>& work);
-  // How a panel screen ends: lets go of its picture and gives the memory
-  // back, off the clock like its loading was.
-  static void _releaseOffTheClock(TPanelPicture& picture);
 
   // The overlay is fully black and meant to stay so: the loop ends.
   bool _faded() const { return fade == 1.0f && dFade == 1.0f; }
 
-  // The common screen loop: per frame clear, update, draw, flipScreen and
-  // _handleClicks, until _loopDone; returns wynik. Screens call their own
-  // prepare first.
-  int _runLoop();
+  // The common screen loop. The screen opens (see RunningScreen), running
+  // `start` once what it loads is in: the screen's own prepare (its sound,
+  // its music, its first state), on the clock. Then per frame clear,
+  // update, draw, flipScreen and _handleClicks, until _loopDone; the screen
+  // closes and the loop returns wynik.
+  int _runLoop(const std::function<void()>& start = nullptr);
   // Tests the GUI's clicked objects after the frame was shown.
   virtual void _handleClicks() {}
   // Whether the loop ends after this frame; by default once the overlay has
@@ -88,27 +84,60 @@ class TEkran {
   // Forgets the whole stack (a fresh start of the game).
   static void clearRunning();
 
+ protected:
+  // What the screen shows only while it is open (its panel, its backdrop,
+  // the pictures of its level): _loadOnOpen loads it as the screen opens,
+  // _letGoOnClose lets it go as the screen closes. The base runs both at
+  // the screen change, off the frame clock, and gives the memory back
+  // around them; a screen never does either itself.
+  virtual void _loadOnOpen() {}
+  virtual void _letGoOnClose() {}
+
+  // For what a screen changes while it runs (a story's next slide, a tip
+  // browsed to, the board's canvas let go as the level is won): `work` runs
+  // off the frame clock, as at a screen change, so that the next frame's
+  // delta leaves out the time it took and the player sees the same motion
+  // as if it had cost nothing. _letGoWhileRunning then gives the memory
+  // back; with no work, what the drawing and the heap hold free goes.
+  static void _loadWhileRunning(const std::function<void()>& work);
+  static void _letGoWhileRunning(const std::function<void()>& work = nullptr);
+
+  // Kept by every screen loop for as long as it runs; its making and its
+  // end are the screen changes. As the screen opens over another, what
+  // that one left free goes back to the system first (a level's play
+  // leaves holes in the heap), then the screen's _loadOnOpen runs; a screen
+  // that follows another (nothing under it) finds that done as the other
+  // closed. Both off the frame clock; `start` runs next, on the clock, and
+  // the screen counts as running from then on, its first frame. As the
+  // screen closes, its _letGoOnClose runs and the memory goes back, off
+  // the clock too. When the process ends from inside the loop (an
+  // exception on its way), nothing is let go.
   class RunningScreen {
    public:
-    explicit RunningScreen(TEkran* screen);
+    explicit RunningScreen(TEkran* screen, const std::function<void()>& start = nullptr);
     ~RunningScreen();
     RunningScreen(const RunningScreen&) = delete;
     RunningScreen& operator=(const RunningScreen&) = delete;
 
    private:
+    TEkran* screen_;
     std::size_t depth_;
   };
+
+ private:
+  enum class GiveBack { No, Before, After };
+  // Every screen change and every change made while a screen runs comes
+  // here: `work` runs off the frame clock (its time is added to the clock
+  // the next delta counts from) and, when asked, the drawing's scratch
+  // buffers and the heap's free pages go back to the system before or after
+  // it. Some milliseconds: never per frame.
+  static void _change(GiveBack when, const std::function<void()>& work);
 };
 
 // Shows the frame, paced in software to 60 frames per second.
 // resetFramePacing forgets the schedule (a fresh start of the clock).
 void flipScreen();
 void resetFramePacing();
-// A screen has closed and let its pictures go: the drawing's scratch
-// buffers and the heap's free pages go back to the system, so that what the
-// next screen does not reuse stops counting against the game. Once per
-// screen change, never per frame (it takes some milliseconds).
-void giveBackMemory();
 // The per-frame work every screen's update starts with: timing, mouse,
 // sound, Alt+Enter, suspension and the quit keys.
 void updateGlobal();

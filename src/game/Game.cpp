@@ -343,14 +343,11 @@ void startGame() {
   splashScreen->mainLoop();
   // Without a splash to show, the loading's own pause is all there is.
   if (splashScreen->whenSeen) std::exchange(splashScreen->whenSeen, nullptr)();
-  splashScreen->release();
   // Reads a first start's settings back once written.
   if (firstStart) settings().LoadSettings();
   loadingScreen->setup();
   loadingScreen->steps = loadingSteps();
   loadingScreen->mainLoop();
-  // Loading leaves the heap full of holes (file bytes, decode buffers).
-  giveBackMemory();
 }
 
 void runProgram() {

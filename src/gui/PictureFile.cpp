@@ -19,7 +19,7 @@
 #include <sys/stat.h>
 
 #include "platform/Files.h"
-#include "util/Memory.h"
+#include "platform/Memory.h"
 
 namespace {
 
@@ -244,7 +244,7 @@ void readAheadOnThread(const std::vector<std::string>& paths, bool prepareMemory
         // The picture's pixels are copied next into memory of the same
         // size; on a virtual machine setting up those pages costs more than
         // the copy, and this thread has the time.
-        if (prepareMemory && bytes > 0) prepareBlock(bytes);
+        if (prepareMemory && bytes > 0) platform::prepareBlock(bytes);
       }
     });
   } catch (const std::system_error&) {

@@ -29,7 +29,7 @@ std::optional<platform::PixelBuffer> ReadPicture(const std::string& path);
 void ReadPicturesAhead(const std::vector<std::string>& paths);
 // One picture read ahead, the first of the game: its thread then also makes
 // the memory ready that the picture's pixels are about to be copied into
-// (see prepareBlock in util/Memory.h), while the display opens.
+// (see prepareBlock in platform/Memory.h), while the display opens.
 void ReadPictureAhead(const std::string& path);
 // Null when the file is missing or cannot be decoded.
 platform::ImagePtr LoadPicture(const std::string& path, int flags);

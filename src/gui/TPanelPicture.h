@@ -21,10 +21,11 @@ class TPanelPicture {
   // with the image flags given.
   TPanelPicture(std::string file, Place place, Tell tell = Tell::Line, int flags = platform::kImageDefault);
 
-  // A screen that shows the picture calls hold when it opens and release
-  // when it closes. The first hold loads it; the release that leaves no
-  // holder lets it go (the screen that closes gives the memory back to the
-  // system, once for all it let go). A missing file is told on the first
+  // A screen that shows the picture holds it as it opens and releases it as
+  // it closes (in its _loadOnOpen and _letGoOnClose). The first hold loads
+  // it; the release that leaves no holder lets it go (the screen base gives
+  // the memory back to the system as the screen closes, once for all it
+  // let go). A missing file is told on the first
   // hold only, and not looked for again while gameDir stays.
   void hold();
   void release();

@@ -13,7 +13,6 @@
 #include "progress/TProfileManager.h"
 #include "screens/TMainMenu.h"
 #include "util/Math.h"
-#include "util/Memory.h"
 
 void TChampionsScreen::setup() {
   loadTxtFields(gameDir + "txt/#LANG#/champions.txt",
@@ -54,10 +53,7 @@ void TChampionsScreen::prepare() {
 
 int TChampionsScreen::mainLoop() {
   if (!_canBeLeft({"OK"}, "champions")) return 0;
-  _offTheClock([this] { panel.hold(); });
-  prepare();
-  _runLoop();
-  _releaseOffTheClock(panel);
+  _runLoop([this] { prepare(); });
   return 0;
 }
 

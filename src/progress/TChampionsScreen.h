@@ -45,4 +45,9 @@ class TChampionsScreen : public TEkran {
   void _handleClicks() override;
   bool _loopDone() const override { return showPer == 0 && dShowPer == 0; }
   float panelHeight() const;
+
+ protected:
+  // The panel, held only while the screen is open.
+  void _loadOnOpen() override { panel.hold(); }
+  void _letGoOnClose() override { panel.release(); }
 };

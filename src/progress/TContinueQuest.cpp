@@ -44,11 +44,7 @@ int TContinueQuest::mainLoop() {
   // The player asked to play: without the question the saved quest goes on,
   // which loses nothing.
   if (!_canBeLeft({"RESUME", "NEW", "MENU"}, "continue-quest")) return screen::kContinueGame;
-  _offTheClock([this] { panel.hold(); });
-  prepare();
-  const int answer = _runLoop();
-  _releaseOffTheClock(panel);
-  return answer;
+  return _runLoop([this] { prepare(); });
 }
 
 void TContinueQuest::update() {

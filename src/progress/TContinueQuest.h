@@ -43,4 +43,9 @@ class TContinueQuest : public TEkran {
   void _handleClicks() override;
   bool _loopDone() const override { return _faded() || (showPer == 0 && dShowPer == 0); }
   float panelHeight() const;
+
+ protected:
+  // The panel, held only while the screen is open.
+  void _loadOnOpen() override { panel.hold(); }
+  void _letGoOnClose() override { panel.release(); }
 };

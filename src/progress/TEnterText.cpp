@@ -50,15 +50,16 @@ void TEnterText::prepare() {
 std::string TEnterText::mainLoop(TEkran* screen, const std::string& text) {
   ekran = screen;
   entry = text;
-  _offTheClock([] { optionsPanel.hold(); });
-  prepare();
-  _runLoop();
-  _releaseOffTheClock(optionsPanel);
+  _runLoop([this] { prepare(); });
   platform::input().flushKeys();
   platform::input().flushMouse();
   ekran = nullptr;
   return entry;
 }
+
+void TEnterText::_loadOnOpen() { optionsPanel.hold(); }
+
+void TEnterText::_letGoOnClose() { optionsPanel.release(); }
 
 void TEnterText::update() {
   updateGlobal();

@@ -47,4 +47,9 @@ class TEnterText : public TEkran {
 
   bool _loopDone() const override { return alpha == 0 && dAlpha == 0; }
   void _handleClicks() override;
+
+ protected:
+  // The options panel, the dialog's backdrop, held only while it is open.
+  void _loadOnOpen() override;
+  void _letGoOnClose() override;
 };

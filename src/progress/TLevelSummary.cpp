@@ -13,7 +13,6 @@
 #include "platform/Platform.h"
 #include "progress/TProfile.h"
 #include "util/Math.h"
-#include "util/Memory.h"
 
 namespace {
 
@@ -167,9 +166,7 @@ int TLevelSummary::mainLoop() {
   // Preparing credits the level's cash, shown or not.
   prepare();
   if (!_canBeLeft({"OK"}, "level summary")) return 0;
-  _offTheClock([this] { panel.hold(); });
   _runLoop();
-  _releaseOffTheClock(panel);
   return 0;
 }
 

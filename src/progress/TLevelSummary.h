@@ -69,4 +69,9 @@ class TLevelSummary : public TEkran {
 
   void _handleClicks() override;
   float panelHeight() const;
+
+ protected:
+  // The panel, held only while the screen is open.
+  void _loadOnOpen() override { panel.hold(); }
+  void _letGoOnClose() override { panel.release(); }
 };

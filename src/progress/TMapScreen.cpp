@@ -116,13 +116,10 @@ void TMapScreen::prepare() {
 
 int TMapScreen::mainLoop() {
   prepare();
-  const int next = _runLoop();
-  _offTheClock([this] {
-    image = {};
-    giveBackMemory();
-  });
-  return next;
+  return _runLoop();
 }
+
+void TMapScreen::_letGoOnClose() { image = {}; }
 
 void TMapScreen::_handleClicks() {
   // Once the map is leaving, its buttons no longer change where it goes.

@@ -61,6 +61,10 @@ class TMapScreen : public TEkran {
   static void overPanelPosition(int markerX, int markerY, int w, int h, int& left, int& top);
   // The text of the hover label for a level.
   std::string overLabel(int n) const;
+
+ protected:
+  // The background in view goes as the map closes (prepare loads it).
+  void _letGoOnClose() override;
 };
 
 // Reads the markers of a levels file ("levels::i", "levels::level"k = kind x y).

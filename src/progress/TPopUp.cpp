@@ -46,10 +46,7 @@ void TPopUp::prepare() {
 }
 
 int TPopUp::mainLoop() {
-  _offTheClock([this] { panel.hold(); });
-  prepare();
-  _runLoop();
-  _releaseOffTheClock(panel);
+  _runLoop([this] { prepare(); });
   ekran = nullptr;
   return odpowiedz;
 }

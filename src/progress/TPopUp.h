@@ -36,6 +36,11 @@ class TPopUp : public TEkran {
   void _handleClicks() override;
   bool _loopDone() const override { return showPer == 0 && dShowPer == 0; }
   float panelHeight() const;
+
+ protected:
+  // The panel, held only while the screen is open.
+  void _loadOnOpen() override { panel.hold(); }
+  void _letGoOnClose() override { panel.release(); }
 };
 
 // Asks `question` over `screen` with the pop-up: 1 for yes, 0 for no.

@@ -125,10 +125,7 @@ void TProfileManager::prepare() {
 
 int TProfileManager::mainLoop() {
   if (!_canBeLeft({"OK"}, "profile manager")) return 0;
-  _offTheClock([this] { panel.hold(); });
-  prepare();
-  _runLoop();
-  _releaseOffTheClock(panel);
+  _runLoop([this] { prepare(); });
   if (mainMenu) mainMenu->_prepareProfileText();
   return wynik;
 }

@@ -67,4 +67,9 @@ class TProfileManager : public TEkran {
   float panelHeight() const;
   // Height of one row of the list.
   int rowHeight() const;
+
+ protected:
+  // The panel, held only while the screen is open.
+  void _loadOnOpen() override { panel.hold(); }
+  void _letGoOnClose() override { panel.release(); }
 };

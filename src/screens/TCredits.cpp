@@ -23,10 +23,7 @@ int TCredits::mainLoop() {
   dFade = 0;
   alpha = dAlpha = 1;
   wynik = screen::kMainMenu;
-  _offTheClock([this] { back.hold(); });
-  _prepareDelta();
-  _runLoop();
-  _releaseOffTheClock(back);
+  _runLoop([this] { _prepareDelta(); });
   return screen::kMainMenu;
 }
 

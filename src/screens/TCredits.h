@@ -28,4 +28,8 @@ class TCredits : public TEkran {
   virtual int mainLoop();
 
   void _handleClicks() override;
+
+ protected:
+  void _loadOnOpen() override { back.hold(); }
+  void _letGoOnClose() override { back.release(); }
 };

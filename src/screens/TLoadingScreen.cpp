@@ -24,7 +24,6 @@ void TLoadingScreen::release() {
   background.reset();
   bar0.reset();
   img.reset();
-  giveBackMemory();
 }
 
 void TLoadingScreen::loadPauseText() {

@@ -33,7 +33,9 @@ class TLoadingScreen : public TEkran {
   // The pause text and its font, loaded by the first loading step.
   static void loadPauseText();
   // Draws a frame, then runs each step with a frame after it; the main
-  // menu's logo starts flying half a second after the end.
+  // menu's logo starts flying half a second after the end. Loading leaves
+  // the heap full of holes (file bytes, decode buffers), which go back to
+  // the system as the loading screen closes, as at every screen change.
   virtual void mainLoop();
   // One progress frame: background, bar, logo, presented; counts it.
   void draw() override;
@@ -41,7 +43,8 @@ class TLoadingScreen : public TEkran {
   // them under itself while it fades in).
   virtual void draw2();
   // Lets go of the background and the bar once nobody shows them again (the
-  // main menu draws them under its first fade-in); the logo stays.
+  // main menu draws them under its first fade-in, and has the memory given
+  // back after); the logo stays.
   void release();
   virtual void drawProgress();
 };

@@ -22,7 +22,6 @@
 #include "screens/TOptions.h"
 #include "screens/TPerson.h"
 #include "util/Math.h"
-#include "util/Memory.h"
 
 namespace {
 
@@ -134,18 +133,22 @@ void TMainMenu::_prepareProfileText() {
 }
 
 int TMainMenu::mainLoop() {
-  _offTheClock([this] { _holdPictures(); });
-  prepare();
-  const int code = _runLoop();
+  return _runLoop([this] { prepare(); });
+}
+
+void TMainMenu::_loadOnOpen() { _holdPictures(); }
+
+void TMainMenu::_letGoOnClose() {
   // The other screens have no use for the still canvas, a whole window of
   // pixels, nor for the menu's pictures; the menu loads them and draws the
   // canvas again once it has faded in next time.
-  _offTheClock([this] {
-    forgetStill();
-    _releasePictures();
-    giveBackMemory();
-  });
-  return code;
+  forgetStill();
+  _releasePictures();
+}
+
+void TMainMenu::_letGoOfLoading() {
+  if (showLoading == 1 && loadingScreen) _letGoWhileRunning([] { loadingScreen->release(); });
+  showLoading = 0;
 }
 
 void TMainMenu::_handleClicks() {
@@ -188,8 +191,7 @@ void TMainMenu::_drawBack() {
   if (alpha < 1 && showLoading == 1 && loadingScreen) {
     loadingScreen->draw2();
   } else {
-    if (showLoading == 1 && loadingScreen) _offTheClock([] { loadingScreen->release(); });
-    showLoading = 0;
+    _letGoOfLoading();
   }
   resetDrawState();
   g.setAlpha(alpha);
@@ -229,17 +231,16 @@ void TMainMenu::_letGoOfBack() {
   backLetGoThisVisit_ = true;
   if (!picturesHeld_ || !back) return;
   backLetGo_ = true;
-  _offTheClock([this] {
+  _letGoWhileRunning([this] {
     back.reset();
     backPicture_.release();
-    returnFreedMemory();
   });
 }
 
 void TMainMenu::_takeBackAgain() {
   if (!backLetGo_) return;
   backLetGo_ = false;
-  _offTheClock([this] {
+  _loadWhileRunning([this] {
     backPicture_.hold();
     back = backPicture_.img();
   });
@@ -268,8 +269,7 @@ bool TMainMenu::_drawStill() {
   auto& g = platform::gfx();
   // The menu has faded in over the loading screen, whose pictures go before
   // the canvas comes, so that the two are never held together.
-  if (showLoading == 1 && loadingScreen) _offTheClock([] { loadingScreen->release(); });
-  showLoading = 0;
+  _letGoOfLoading();
   if (!still_ || !still_->usable()) {
     still_ = g.createCanvas();
     stillLook_ = StillLook();

@@ -109,4 +109,12 @@ class TMainMenu : public TEkran {
   bool backLetGoThisVisit_ = false;
   void _letGoOfBack();
   void _takeBackAgain();
+  // Once the menu has faded in, nobody shows the loading screen's pictures
+  // again: they go, and the menu stops drawing them under itself.
+  void _letGoOfLoading();
+
+ protected:
+  // The pictures above, held while the menu is open.
+  void _loadOnOpen() override;
+  void _letGoOnClose() override;
 };

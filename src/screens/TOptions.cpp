@@ -71,26 +71,15 @@ void TOptions::prepare() {
 int TOptions::mainLoop(TEkran* caller) {
   if (!_canBeLeft({"OK", "MENU", "MAP", "CREDITS"}, "options")) return 0;
   ekran = caller;
-  // What the screen underneath left free (a level's play leaves holes in
-  // the heap) goes back before the panel comes over it.
-  _offTheClock([this] {
-    giveBackMemory();
-    panel.hold();
-  });
-  prepare();
-  RunningScreen runs(this);
-  for (;;) {
-    platform::gfx().cls();
-    update();
-    draw();
-    flipScreen();
-    _handleClicks();
-    if ((alpha == 0 && dAlpha == 0) || (showPer == 0 && dShowPer == 0) || (fade == 1 && dFade == 1)) break;
-  }
+  _runLoop([this] { prepare(); });
   saveAll();
   ekran = nullptr;
-  _releaseOffTheClock(panel);
   return wynik;
+}
+
+bool TOptions::_loopDone() const {
+  // Gone from view, slid away after OK, or faded out towards the screen chosen.
+  return (alpha == 0 && dAlpha == 0) || (showPer == 0 && dShowPer == 0) || _faded();
 }
 
 void TOptions::_handleClicks() {

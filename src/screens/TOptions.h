@@ -52,6 +52,7 @@ class TOptions : public TEkran {
   void draw() override;
   void update() override;
   void _handleClicks() override;
+  bool _loopDone() const override;
 
   // True when the main menu opened the panel.
   bool _calledFromMenu() const;
@@ -59,4 +60,8 @@ class TOptions : public TEkran {
   // screens the game has.
   void _setButtonStates();
   float _panelHeight() const;
+
+ protected:
+  void _loadOnOpen() override { panel.hold(); }
+  void _letGoOnClose() override { panel.release(); }
 };

@@ -11,7 +11,6 @@
 #include "progress/TMapScreen.h"
 #include "util/Log.h"
 #include "util/Math.h"
-#include "util/Memory.h"
 
 void TShowLevels::setup() {
   font = GetFont(gameDir + "gfx/fonts/font1.ttf", 32);
@@ -32,30 +31,23 @@ void TShowLevels::prepare(int n) {
   numerLevelu = n;
   fade = 0;
   dFade = 0;
-  panel.hold();
   _prepareDelta();
 }
 
 int TShowLevels::mainLoop(int n) {
   if (!_canBeLeft({"BACK", "PLAY"}, "level browser")) return 0;
-  prepare(n);
-  RunningScreen runs(this);
-  for (;;) {
-    platform::gfx().cls();
-    update();
-    draw();
-    flipScreen();
-    // Only the fully raised panel answers, and only until a fade begins.
-    if (fade == 0 && showPer == 1 && gui) {
-      if (gui->clickedItem("BACK")) goBack();
-      if (gui->clickedItem("PLAY")) goPlay();
-    }
-    if (showPer == 0 && dShowPer == 0) break;
-    if (fade == 1 && dFade == 1) break;
-  }
-  _releaseOffTheClock(panel);
+  _runLoop([this, n] { prepare(n); });
   return numerLevelu;
 }
+
+void TShowLevels::_handleClicks() {
+  // Only the fully raised panel answers, and only until a fade begins.
+  if (fade != 0 || showPer != 1 || !gui) return;
+  if (gui->clickedItem("BACK")) goBack();
+  if (gui->clickedItem("PLAY")) goPlay();
+}
+
+bool TShowLevels::_loopDone() const { return (showPer == 0 && dShowPer == 0) || _faded(); }
 
 void TShowLevels::goBack() {
   numerLevelu = 0;

@@ -14,7 +14,7 @@
 
 class TShowLevels : public TEkran {
  public:
-  // Handle at (width / 2, height + 200); held while the browser is open.
+  // Handle at (width / 2, height + 200); held only while the browser is open.
   TPanelPicture panel{"gfx/gui/showLevels/panel.png", [](platform::Image& picture) {
                         picture.setHandle(static_cast<float>(picture.width() / 2),
                                           static_cast<float>(picture.height() + 200));
@@ -41,8 +41,15 @@ class TShowLevels : public TEkran {
   virtual int mainLoop(int n);
   virtual void goBack();
   virtual void goPlay();
+  void _handleClicks() override;
+  // Lowered again after BACK, or faded out after PLAY.
+  bool _loopDone() const override;
   // The map's word for a level, a space and the number shown.
   std::string caption() const;
 
   float _panelHeight() const;
+
+ protected:
+  void _loadOnOpen() override { panel.hold(); }
+  void _letGoOnClose() override { panel.release(); }
 };

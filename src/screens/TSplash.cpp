@@ -44,9 +44,8 @@ void TSplash::_loadNext() {
     }
 }
 
-void TSplash::release() {
+void TSplash::_letGoOnClose() {
   for (auto& img : images) img.reset();
-  giveBackMemory();
 }
 
 int TSplash::mainLoop() {

@@ -30,14 +30,15 @@ class TSplash : public TEkran {
   void setup() override;
   void update() override;
   void draw() override;
-  // Shows every picture in turn; returns 0 at once when there is none.
+  // Shows every picture in turn, and lets them go once shown (the splash
+  // is shown once per start); returns 0 at once when there is none.
   virtual int mainLoop();
-  // Lets go of the pictures once they have been shown: the splash is shown
-  // once per start.
-  void release();
 
   void _handleClicks() override;
   bool _loopDone() const override;
+
+ protected:
+  void _letGoOnClose() override;
 
  private:
   // Loads picture n unless it already is or there is none.

@@ -13,7 +13,6 @@
 #include "gui/TGui.h"
 #include "util/Log.h"
 #include "util/Math.h"
-#include "util/Memory.h"
 
 namespace {
 
@@ -123,14 +122,13 @@ int TStoryScreen::mainLoop() {
     oldPart = newPart = nullptr;
     return wynik;
   }
-  const int code = _runLoop();
+  return _runLoop();
+}
+
+void TStoryScreen::_letGoOnClose() {
   // A story is told once per LoadStory.
-  _offTheClock([this] {
-    story = nullptr;
-    oldPart = newPart = nullptr;
-    giveBackMemory();
-  });
-  return code;
+  story = nullptr;
+  oldPart = newPart = nullptr;
 }
 
 void TStoryScreen::_handleClicks() {
@@ -148,7 +146,7 @@ void TStoryScreen::goContinue() {
   story->parts.pop_front();
   pa = 0;
   // Loaded already unless the player clicked on during the last cross-fade.
-  if (!newPart->imgLoaded) _offTheClock([this] { _loadSlide(newPart); });
+  if (!newPart->imgLoaded) _loadWhileRunning([this] { _loadSlide(newPart); });
 }
 
 void TStoryScreen::_updateStory() {
@@ -157,10 +155,9 @@ void TStoryScreen::_updateStory() {
   if (!fading || pa < 1) return;
   // The cross-fade is over: the old slide goes and the next one comes in
   // its place, so no more than two slides are held at any time.
-  _offTheClock([this] {
+  _letGoWhileRunning([this] {
     if (oldPart) oldPart->img.reset();
     if (story && !story->parts.empty()) _loadSlide(story->parts.front());
-    returnFreedMemory();
   });
 }
 

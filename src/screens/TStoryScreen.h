@@ -46,6 +46,10 @@ class TStoryScreen : public TEkran {
   virtual void goContinue();
   void _handleClicks() override;
 
+ protected:
+  // The story and its slides go as the screen closes.
+  void _letGoOnClose() override;
+
  private:
   // Loads the slide's picture unless it was asked for before; a missing one
   // is reported then.

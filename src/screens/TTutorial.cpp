@@ -114,7 +114,7 @@ void TTutorial::prepare(TEkran* caller, int tipId, int browse) {
     setObjectState(*gui, "PREV", showAll != 0 ? 1 : 0);
     setObjectState(*gui, "NEXT", showAll != 0 ? 1 : 0);
   }
-  _offTheClock([this, tipId] { _showTip(getTipById(tipId)); });
+  _loadWhileRunning([this, tipId] { _showTip(getTipById(tipId)); });
   if (globalSnd) globalSnd->playMySound("moveUp");
 }
 
@@ -124,54 +124,52 @@ int TTutorial::mainLoop(TEkran* caller, int tipId, int browse) {
     if (mainGame && caller == static_cast<TEkran*>(mainGame)) mainGame->actCaption = CreateCaption(0, 512, 400, 0, 0);
     return 0;
   }
-  _offTheClock([this] { panel.hold(); });
-  prepare(caller, tipId, browse);
-  RunningScreen runs(this);
-  for (;;) {
-    platform::gfx().cls();
-    update();
-    draw();
-    flipScreen();
-    if (showPer == 1 && gui) {
-      if (gui->clickedItem("OK")) {
-        dShowPer = 0;
-        if (globalSnd) globalSnd->playMySound("moveDown");
-        // The game held back its start caption while the tip was pending.
-        // What the tip left free goes back first: the caption's scratch
-        // pixels come on top of the tip's pictures while it slides away.
-        if (mainGame && ekran == static_cast<TEkran*>(mainGame)) {
-          _offTheClock([] { giveBackMemory(); });
-          mainGame->actCaption = CreateCaption(0, 512, 400, 0, 0);
-        }
-      }
-      if (gui->clickedItem("PREV")) goPrev();
-      if (gui->clickedItem("NEXT")) goNext();
-    }
-    if (dShowPer == 0 && showPer != 0 && mainGame) mainGame->_updateCaptions();
-    if (dShowPer == 0 && showPer == 0) break;
-  }
+  _runLoop([&] { prepare(caller, tipId, browse); });
   ekran = nullptr;
-  _offTheClock([this] { _releasePictures(); });
   return 0;
 }
 
-void TTutorial::_releasePictures() {
+void TTutorial::_handleClicks() {
+  if (showPer == 1 && gui) {
+    if (gui->clickedItem("OK")) {
+      dShowPer = 0;
+      if (globalSnd) globalSnd->playMySound("moveDown");
+      // The game held back its start caption while the tip was pending.
+      // What the tip left free goes back first: the caption's scratch
+      // pixels come on top of the tip's pictures while it slides away.
+      if (mainGame && ekran == static_cast<TEkran*>(mainGame)) {
+        _letGoWhileRunning();
+        mainGame->actCaption = CreateCaption(0, 512, 400, 0, 0);
+      }
+    }
+    if (gui->clickedItem("PREV")) goPrev();
+    if (gui->clickedItem("NEXT")) goNext();
+  }
+  // The game's caption goes on while the panel slides away: the game's own
+  // update does not run under the tutorial.
+  if (dShowPer == 0 && showPer != 0 && mainGame) mainGame->_updateCaptions();
+}
+
+bool TTutorial::_loopDone() const { return dShowPer == 0 && showPer == 0; }
+
+void TTutorial::_loadOnOpen() { panel.hold(); }
+
+void TTutorial::_letGoOnClose() {
   for (const auto& tip : tips)
     for (TTipImg& img : tip->images) img.img.reset();
   panel.release();
-  giveBackMemory();
 }
 
 void TTutorial::goPrev() {
   int tipId = (actTip ? actTip->id : 1) - 1;
   if (tipId <= 0) tipId = static_cast<int>(tips.size());
-  _offTheClock([this, tipId] { _showTip(getTipById(tipId)); });
+  _loadWhileRunning([this, tipId] { _showTip(getTipById(tipId)); });
 }
 
 void TTutorial::goNext() {
   int tipId = (actTip ? actTip->id : 0) + 1;
   if (tipId > static_cast<int>(tips.size())) tipId = 1;
-  _offTheClock([this, tipId] { _showTip(getTipById(tipId)); });
+  _loadWhileRunning([this, tipId] { _showTip(getTipById(tipId)); });
 }
 
 void TTutorial::_updateShow() {

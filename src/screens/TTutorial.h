@@ -48,13 +48,20 @@ class TTutorial : public TEkran {
   virtual int mainLoop(TEkran* caller, int tipId, int browse);
   virtual void goPrev();
   virtual void goNext();
+  // OK, PREV and NEXT, once the panel is up.
+  void _handleClicks() override;
+  // Slid away after OK; the tutorial has no fade of its own.
+  bool _loopDone() const override;
   virtual std::shared_ptr<TTip> getTipById(int tipId) const;
 
   float _panelHeight() const;
 
+ protected:
+  // The panel; the tip on it loads with prepare. Closing lets both go.
+  void _loadOnOpen() override;
+  void _letGoOnClose() override;
+
  private:
-  // Lets the panel and the tips' pictures go when the tutorial closes.
-  void _releasePictures();
   // Puts `tip` on the panel, loading its pictures and letting the others'
   // go; a missing picture is reported the first time its tip is shown.
   void _showTip(const std::shared_ptr<TTip>& tip);

@@ -18,13 +18,19 @@ namespace {
 using testing_support::GameFixture;
 namespace keys = platform::keys;
 
-// A screen whose logic and click handling the test supplies.
+// A screen whose logic, click handling, loading and letting go the test
+// supplies.
 class ScriptedScreen : public TEkran {
  public:
   std::function<void(ScriptedScreen&)> logic;     // after the common update
   std::function<void(ScriptedScreen&)> handlers;  // the click test after the frame
+  std::function<void()> loads;                    // what it loads as it opens
+  std::function<void()> letsGo;                   // what it lets go as it closes
   int updates = 0;
   int draws = 0;
+
+  using TEkran::_letGoWhileRunning;
+  using TEkran::_loadWhileRunning;
 
   void prepare() {
     fade = dFade = 0;
@@ -53,9 +59,31 @@ class ScriptedScreen : public TEkran {
     prepare();
     return _runLoop();
   }
+  // Opened over a running screen, as a panel is: in view at once, and
+  // with no time of its own swallowed before its first frame.
+  int runAsPanel() {
+    fade = dFade = 0;
+    alpha = dAlpha = 1;
+    wynik = 0;
+    return _runLoop();
+  }
+  // Ends the loop after this frame.
+  void leave() { fade = dFade = 1; }
+
+ protected:
+  void _loadOnOpen() override {
+    if (loads) loads();
+  }
+  void _letGoOnClose() override {
+    if (letsGo) letsGo();
+  }
 };
 
-using ScreenLoop = GameFixture;
+class ScreenLoop : public GameFixture {
+ protected:
+  // How often the game has given memory back so far.
+  int memoryGivenBack() { return hp().headlessGraphics().scratchReleases(); }
+};
 
 TEST_F(ScreenLoop, FadesLandExactlyAndTheLoopLeavesAboutTwentyFramesAfterTheHandler) {
   ScriptedScreen s;
@@ -231,6 +259,129 @@ TEST_F(ScreenLoop, OverlayCoversTheFrameWithItsOpacity) {
   EXPECT_EQ(g.colorR(), 255);
   EXPECT_EQ(g.colorB(), 255);
   EXPECT_EQ(g.alpha(), 0.5f);
+}
+
+TEST_F(ScreenLoop, WhatAPanelLoadsAndLetsGoAtItsOpeningAndClosingIsOffTheClock) {
+  ScriptedScreen screen, panel;
+  panel.loads = [this] { hsys().delay(3000); };   // its pictures, as they load
+  panel.letsGo = [this] { hsys().delay(2000); };  // and as they go
+  std::vector<float> screenDeltas, panelDeltas;
+  screen.logic = [&](ScriptedScreen& me) {
+    screenDeltas.push_back(delta);
+    if (me.updates == 8) me.leave();
+  };
+  // Opened by a click, after the frame was shown, as the game's panels are.
+  screen.handlers = [&](ScriptedScreen& me) {
+    if (me.updates == 4) panel.runAsPanel();
+  };
+  panel.logic = [&](ScriptedScreen& me) {
+    panelDeltas.push_back(delta);
+    if (me.updates == 3) me.leave();
+  };
+  const int start = hsys().millisecs();
+  screen.mainLoop();
+  // The loading and the letting go took their time...
+  EXPECT_GE(hsys().millisecs() - start, 5000);
+  // ...yet neither the panel's first frame nor the frame of the screen
+  // under it that follows the panel saw it as one huge step.
+  ASSERT_EQ(panelDeltas.size(), 3u);
+  ASSERT_EQ(screenDeltas.size(), 8u);
+  for (float d : panelDeltas) EXPECT_LE(d, 1.03f);
+  for (float d : screenDeltas) EXPECT_LE(d, 1.03f);
+  EXPECT_GE(panelDeltas.front(), 0.95f);
+  EXPECT_GE(screenDeltas[4], 0.95f);
+}
+
+TEST_F(ScreenLoop, MemoryGoesBackOncePerScreenChangeAroundWhatTheScreensLoadAndLetGo) {
+  const int before = memoryGivenBack();
+  ScriptedScreen screen, panel, next;
+  // The panel opens over the screen: what the screen left free goes back
+  // before the panel loads; as it closes, the memory goes back after it
+  // has let go.
+  int atPanelLoad = -1, inPanel = -1, atPanelLetGo = -1, afterPanel = -1;
+  panel.loads = [&] { atPanelLoad = memoryGivenBack() - before; };
+  panel.letsGo = [&] { atPanelLetGo = memoryGivenBack() - before; };
+  panel.logic = [&](ScriptedScreen& me) {
+    inPanel = memoryGivenBack() - before;
+    if (me.updates == 2) me.leave();
+  };
+  screen.handlers = [&](ScriptedScreen& me) {
+    if (me.updates == 2) panel.runAsPanel();
+    if (me.updates == 3) afterPanel = memoryGivenBack() - before;
+    if (me.updates == 4) me.leave();
+  };
+  // The next screen follows the first, with nothing under it: the first
+  // gave the memory back as it closed, which is all that change needs.
+  int atNextLoad = -1;
+  next.loads = [&] { atNextLoad = memoryGivenBack() - before; };
+  next.handlers = [](ScriptedScreen& me) { me.leave(); };
+
+  screen.mainLoop();
+  EXPECT_EQ(atPanelLoad, 1);
+  EXPECT_EQ(inPanel, 1);
+  EXPECT_EQ(atPanelLetGo, 1);
+  EXPECT_EQ(afterPanel, 2);
+  EXPECT_EQ(memoryGivenBack() - before, 3);
+  next.mainLoop();
+  EXPECT_EQ(atNextLoad, 3);
+  EXPECT_EQ(memoryGivenBack() - before, 4);
+}
+
+TEST_F(ScreenLoop, AScreenWithNothingOfItsOwnToLoadStillGivesMemoryBackAsItCloses) {
+  const int before = memoryGivenBack();
+  TEkran plain;
+  plain.fade = plain.dFade = 1;  // one frame
+  EXPECT_EQ(plain._runLoop(), 0);
+  EXPECT_EQ(memoryGivenBack() - before, 1);
+  EXPECT_TRUE(TEkran::running().empty());
+}
+
+TEST_F(ScreenLoop, ChangesWhileAScreenRunsAreOffTheClockAndLettingGoGivesMemoryBack) {
+  const struct {
+    const char* what;
+    bool letsGo;
+  } cases[] = {{"loading", false}, {"letting go", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScriptedScreen screen;
+    std::vector<float> deltas;
+    int givenBack = -1;
+    screen.logic = [&](ScriptedScreen& me) {
+      deltas.push_back(delta);
+      if (me.updates != 3) return;
+      const int before = memoryGivenBack();
+      const auto slide = [this] { hsys().delay(1500); };  // the story's next slide
+      if (c.letsGo)
+        me._letGoWhileRunning(slide);
+      else
+        me._loadWhileRunning(slide);
+      givenBack = memoryGivenBack() - before;
+    };
+    screen.handlers = [](ScriptedScreen& me) {
+      if (me.updates == 5) me.leave();
+    };
+    screen.mainLoop();
+    EXPECT_EQ(givenBack, c.letsGo ? 1 : 0);
+    ASSERT_EQ(deltas.size(), 5u);
+    for (float d : deltas) EXPECT_LE(d, 1.03f);
+  }
+}
+
+TEST_F(ScreenLoop, TheProcessEndingInsideALoopLetsNothingGo) {
+  ScriptedScreen screen;
+  bool letGo = false;
+  screen.letsGo = [&] { letGo = true; };
+  screen.logic = [this](ScriptedScreen& me) {
+    if (me.updates == 2) hp().requestTerminate();
+  };
+  const int before = memoryGivenBack();
+  EXPECT_THROW(screen.mainLoop(), platform::ProcessEnded);
+  EXPECT_FALSE(letGo);
+  EXPECT_EQ(memoryGivenBack(), before);
+  // Whoever catches the end still sees where it happened.
+  ASSERT_EQ(TEkran::running().size(), 1u);
+  EXPECT_EQ(TEkran::innermost(), &screen);
+  TEkran::clearRunning();
 }
 
 }  // namespace

@@ -84,10 +84,12 @@ TEST_F(SplashAndLoading, OnlyTheFirstPictureLoadsBeforeItIsShown) {
   // and every picture is on screen in its turn.
   std::vector<int> loadedDuring(3, -1);
   std::vector<bool> shown(3, false);
+  bool lastHadPixels = false;
   hsys().onPoll([&](int) {
     for (std::size_t n = 1; n < 3; ++n)
       if (loadedDuring[n] < 0 && splash.images[n]) loadedDuring[n] = splash.fade == 0 ? splash.actN : -2;
     if (splash.actN < 3 && splash.fade == 0) shown[static_cast<std::size_t>(splash.actN)] = true;
+    if (splash.actN == 2 && splash.fade == 0) lastHadPixels = splash.images[2] && splash.images[2]->image;
   });
   EXPECT_EQ(splash.mainLoop(), 0);
   for (int n = 1; n < 3; ++n) {
@@ -95,7 +97,9 @@ TEST_F(SplashAndLoading, OnlyTheFirstPictureLoadsBeforeItIsShown) {
     EXPECT_LT(loadedDuring[static_cast<std::size_t>(n)], n) << n;
   }
   EXPECT_EQ(shown, (std::vector<bool>{true, true, true}));
-  EXPECT_TRUE(splash.images[2] && splash.images[2]->image);
+  EXPECT_TRUE(lastHadPixels);
+  // Shown once per start: the pictures go as the splash closes.
+  for (const TImgPtr& img : splash.images) EXPECT_FALSE(img);
 }
 
 TEST_F(SplashAndLoading, APictureSkippedByAClickIsLoadedWhenItsTurnComes) {

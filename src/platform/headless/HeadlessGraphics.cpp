@@ -40,4 +40,9 @@ void HeadlessGraphics::present() {
   if (onPresent_) onPresent_();
 }
 
+void HeadlessGraphics::releaseScratch() {
+  ++scratchReleases_;
+  SdlGraphics::releaseScratch();
+}
+
 }  // namespace platform

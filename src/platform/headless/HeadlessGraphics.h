@@ -29,6 +29,8 @@ class HeadlessGraphics : public SdlGraphics {
   void setIcon(const PixelBuffer& icon) override { iconWidth_ = icon.width; }
   // Runs the queued drawing, so that every frame costs its real time.
   void present() override;
+  // Lets go of the scratch buffers as a window's drawing does, and counts it.
+  void releaseScratch() override;
 
   // Like a desktop that will not switch modes: full screen requests open
   // a window, and the display still opens.
@@ -40,6 +42,9 @@ class HeadlessGraphics : public SdlGraphics {
   // What tests look at.
   int displaysOpened() const { return displaysOpened_; }
   int framesPresented() const { return presented_; }
+  // How often the game gave memory back (it lets go of the scratch buffers
+  // each time).
+  int scratchReleases() const { return scratchReleases_; }
   const std::string& title() const { return title_; }
   int iconWidth() const { return iconWidth_; }
   using SdlGraphics::forgetKeptFrame;
@@ -53,6 +58,7 @@ class HeadlessGraphics : public SdlGraphics {
   bool refuseFullscreen_ = false;
   int displaysOpened_ = 0;
   int presented_ = 0;
+  int scratchReleases_ = 0;
   std::string title_;
   int iconWidth_ = 0;
   std::function<void()> onPresent_;

@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/Memory.h"
 #include "platform/NullAudio.h"
 #include "platform/sdl/SdlAudio.h"
 #include "util/Log.h"
-#include "util/Memory.h"
 
 namespace platform {
 

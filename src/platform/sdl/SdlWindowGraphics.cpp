@@ -3,8 +3,8 @@
 #include <SDL_syswm.h>
 #include <unistd.h>
 
+#include "platform/Memory.h"
 #include "util/Log.h"
-#include "util/Memory.h"
 #if defined(SDL_VIDEO_DRIVER_X11) && defined(MARROWSTONE_HAS_X11)
 #include <X11/Xatom.h>
 #endif

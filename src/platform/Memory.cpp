@@ -1,4 +1,4 @@
-#include "util/Memory.h"
+#include "platform/Memory.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -13,6 +13,8 @@
 #include <sys/mman.h>
 #include <unistd.h>
 #endif
+
+namespace platform {
 
 namespace {
 
@@ -29,6 +31,14 @@ struct PreparedBlock {
 PreparedBlock& prepared() {
   static PreparedBlock p;
   return p;
+}
+
+// The heap's free pages back to the system: the GNU C library trims on
+// request; other allocators keep them until they see fit.
+void trimHeap() {
+#if defined(__GLIBC__)
+  ::malloc_trim(0);
+#endif
 }
 
 }  // namespace
@@ -68,9 +78,7 @@ void returnFreedMemory() {
     const std::lock_guard<std::mutex> hold(p.lock);
     std::free(std::exchange(p.block, nullptr));
   }
-#if defined(__GLIBC__)
-  malloc_trim(0);
-#endif
+  trimHeap();
 }
 
 void mapPagesAtOnce(void* start, std::size_t size) {
@@ -84,7 +92,10 @@ void mapPagesAtOnce(void* start, std::size_t size) {
   const std::uintptr_t to = (first + size) / step * step;
   if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
 #else
+  // Elsewhere the pages map as they are first written.
   (void)start;
   (void)size;
 #endif
 }
+
+}  // namespace platform

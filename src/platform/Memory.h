@@ -1,13 +1,17 @@
 #pragma once
-// Giving memory back to the system, and taking it in quickly.
+// Giving memory back to the system, and taking it in quickly. What the
+// system offers for this is asked for here only: where it offers nothing
+// (another system than Linux with the GNU C library) each call still does
+// what the standard library can, and the rest is left undone.
 
 #include <cstddef>
 
-// Hands the heap's free pages back to the system. Called when a screen lets
-// a large set of pictures go (the splash, the loading screen, a story, a
-// panel that closed), so that the memory a later screen does not reuse stops
-// counting against the game; never per frame. A prepared block nobody took
-// goes with them.
+namespace platform {
+
+// Hands the heap's free pages back to the system. Called when the screens
+// change and large sets of pictures go, so that the memory a later screen
+// does not reuse stops counting against the game; never per frame. A
+// prepared block nobody took goes with them.
 void returnFreedMemory();
 
 // Makes ready, on a thread with time to spare, the block a large request of
@@ -28,3 +32,5 @@ void* takePreparedBlock(std::size_t size);
 // a page mapped here counts as used. Where the kernel does not know the
 // request, nothing happens and the pages map as they are touched.
 void mapPagesAtOnce(void* start, std::size_t size);
+
+}  // namespace platform

@@ -1,4 +1,4 @@
-#include "util/Memory.h"
+#include "platform/Memory.h"
 
 #include <gtest/gtest.h>
 
@@ -40,10 +40,10 @@ TEST(MapPagesAtOnce, MapsTheWholePagesInsideTheBlockAndNothingAround) {
   }
   // The block starts inside page 2 and ends inside page 12: pages 3 to 11
   // are wholly its own, 2 and 12 are shared with neighbours.
-  mapPagesAtOnce(bytes + 2 * page + 100, 10 * page);
+  platform::mapPagesAtOnce(bytes + 2 * page + 100, 10 * page);
   // Blocks smaller than a page, and none at all, ask for nothing.
-  mapPagesAtOnce(bytes + 13 * page + 1, page - 2);
-  mapPagesAtOnce(nullptr, kPages * page);
+  platform::mapPagesAtOnce(bytes + 13 * page + 1, page - 2);
+  platform::mapPagesAtOnce(nullptr, kPages * page);
   const auto resident = residentPages(area, kPages);
   for (std::size_t i = 0; i < kPages; ++i) {
     const bool expected = i == 1 || (i >= 3 && i <= 11);
@@ -52,7 +52,7 @@ TEST(MapPagesAtOnce, MapsTheWholePagesInsideTheBlockAndNothingAround) {
 
   // What was written stays; the request only maps.
   std::memset(bytes + 5 * page, 0x5a, page);
-  mapPagesAtOnce(bytes, kPages * page);
+  platform::mapPagesAtOnce(bytes, kPages * page);
   EXPECT_EQ(bytes[5 * page], 0x5a);
   EXPECT_EQ(bytes[5 * page + page - 1], 0x5a);
   EXPECT_EQ(bytes[4 * page], 0);
@@ -63,7 +63,7 @@ TEST(MapPagesAtOnce, MapsTheWholePagesInsideTheBlockAndNothingAround) {
 #endif
 
 TEST(PreparedBlock, GoesOnlyToARequestOfItsSizeZeroedAndOnce) {
-  returnFreedMemory();
+  platform::returnFreedMemory();
   constexpr std::size_t kSize = 300 * 1024;
   struct Case {
     std::size_t asked;
@@ -73,29 +73,29 @@ TEST(PreparedBlock, GoesOnlyToARequestOfItsSizeZeroedAndOnce) {
   // smaller than the picture, is another block's.
   for (const Case c : {Case{kSize, true}, Case{kSize + 72, true}, Case{kSize + 4096, true}, Case{kSize + 4097, false},
                        Case{kSize - 1, false}, Case{1024, false}}) {
-    prepareBlock(kSize);
-    void* block = takePreparedBlock(c.asked);
+    platform::prepareBlock(kSize);
+    void* block = platform::takePreparedBlock(c.asked);
     EXPECT_EQ(block != nullptr, c.taken) << c.asked << " bytes";
     if (block) {
       const auto* bytes = static_cast<const unsigned char*>(block);
       EXPECT_EQ(std::count(bytes, bytes + c.asked, 0), static_cast<std::ptrdiff_t>(c.asked));
       // Taken once: the next request of the same size makes its own.
-      EXPECT_EQ(takePreparedBlock(c.asked), nullptr);
+      EXPECT_EQ(platform::takePreparedBlock(c.asked), nullptr);
       std::free(block);
     }
-    returnFreedMemory();
+    platform::returnFreedMemory();
   }
 }
 
 TEST(PreparedBlock, OneAtATimeAndGoneWithTheFreedMemory) {
-  returnFreedMemory();
-  prepareBlock(256 * 1024);
+  platform::returnFreedMemory();
+  platform::prepareBlock(256 * 1024);
   // A second one is not made while the first waits.
-  prepareBlock(512 * 1024);
-  EXPECT_EQ(takePreparedBlock(512 * 1024), nullptr);
+  platform::prepareBlock(512 * 1024);
+  EXPECT_EQ(platform::takePreparedBlock(512 * 1024), nullptr);
   // Nobody took it: handed back with the heap's free pages.
-  returnFreedMemory();
-  EXPECT_EQ(takePreparedBlock(256 * 1024), nullptr);
+  platform::returnFreedMemory();
+  EXPECT_EQ(platform::takePreparedBlock(256 * 1024), nullptr);
 }
 
 }  // namespace
