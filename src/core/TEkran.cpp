@@ -166,7 +166,7 @@ void flipScreen() {
 void updateGlobal() {
   updateDelta();
   if (mouse) mouse->update();
-  if (globalSnd) globalSnd->update();
+  globalSnd->update();
 
   auto& in = platform::input();
   namespace keys = platform::keys;

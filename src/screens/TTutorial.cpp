@@ -115,7 +115,7 @@ void TTutorial::prepare(TEkran* caller, int tipId, int browse) {
     setObjectState(*gui, "NEXT", showAll != 0 ? 1 : 0);
   }
   _loadWhileRunning([this, tipId] { _showTip(getTipById(tipId)); });
-  if (globalSnd) globalSnd->playMySound("moveUp");
+  globalSnd->playMySound("moveUp");
 }
 
 int TTutorial::mainLoop(TEkran* caller, int tipId, int browse) {
@@ -133,7 +133,7 @@ void TTutorial::_handleClicks() {
   if (showPer == 1 && gui) {
     if (gui->clickedItem("OK")) {
       dShowPer = 0;
-      if (globalSnd) globalSnd->playMySound("moveDown");
+      globalSnd->playMySound("moveDown");
       // The game held back its start caption while the tip was pending.
       // What the tip left free goes back first: the caption's scratch
       // pixels come on top of the tip's pictures while it slides away.
