@@ -25,9 +25,7 @@ TMainGame& busyGame() {
   if (game) return *game;
   static platform::HeadlessPlatform headless;
   platform::install(&headless);
-  std::error_code ec;
-  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (!ec) platform::changeFolder(exe.parent_path().string());
+  if (const std::string folder = platform::executableFolder(); !folder.empty()) platform::changeFolder(folder);
   headless.setUserDataRoot(std::filesystem::temp_directory_path().string());
   platform::rng().seed(7);
   scratch::setupGameScreen();

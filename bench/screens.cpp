@@ -31,9 +31,7 @@ platform::HeadlessPlatform& headless() {
   static platform::HeadlessPlatform* hp = [] {
     static platform::HeadlessPlatform p;
     platform::install(&p);
-    std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) platform::changeFolder(exe.parent_path().string());
+    if (const std::string folder = platform::executableFolder(); !folder.empty()) platform::changeFolder(folder);
     p.setUserDataRoot((std::filesystem::temp_directory_path() / "marrowstone-bench").string());
     return &p;
   }();

@@ -56,10 +56,9 @@ void toolUseHeadless() {
   if (!platform::seeSdlAsTheEnvironmentAsks()) std::exit(2);
   headless = new platform::HeadlessPlatform();  // lives until the process ends
 
-  std::error_code ec;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (!ec && !platform::changeFolder(exe.parent_path().string()))
-    std::fprintf(stderr, "marrowstone-tool: cannot enter %s\n", exe.parent_path().c_str());
+  const std::string folder = platform::executableFolder();
+  if (!folder.empty() && !platform::changeFolder(folder))
+    std::fprintf(stderr, "marrowstone-tool: cannot enter %s\n", folder.c_str());
 
   removeStaleScratchFolders();
   std::string pattern = std::string("/tmp/") + kScratchPrefix + std::to_string(::getpid()) + "-XXXXXX";

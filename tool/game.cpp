@@ -346,9 +346,7 @@ int runPlay(const ToolArgs& args) {
   static std::unique_ptr<platform::SdlPlatform> sdl = platform::SdlPlatform::create();
   if (!sdl) return 1;
   platform::install(sdl.get());
-  std::error_code ec;
-  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (!ec) platform::changeFolder(exe.parent_path().string());
+  if (const std::string folder = platform::executableFolder(); !folder.empty()) platform::changeFolder(folder);
   // Settings and the throw-away profile stay in a scratch folder, never the player's.
   std::string scratchFolder = "/tmp/marrowstone-play-XXXXXX";
   if (!::mkdtemp(scratchFolder.data())) return 1;
@@ -365,6 +363,7 @@ int runPlay(const ToolArgs& args) {
   const TLevel& level = *mainGame->level;
   std::printf("%s clock=%s score=%d\n", code == screen::kQuestNextLevel || code == screen::kStory ? "won" : "left",
               clockText(level).c_str(), level.score);
+  std::error_code ec;
   std::filesystem::remove_all(scratchFolder, ec);
   return 0;
 }

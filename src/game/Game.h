@@ -10,10 +10,11 @@
 #include "screens/TLoadingScreen.h"
 
 // Creates what every screen's loop needs: the frame timer, the mouse, the
-// sound manager and the options panel, which keeps the settings
-// (constructors only: nothing is loaded), tells the data folder who saves
-// what, and gives the game screen its host (the player in play, the screens
-// it opens).
+// sound manager and the options panel that any screen may open over itself
+// (constructors only: nothing is loaded; the settings themselves are
+// core/Settings.h's), tells the data folder who saves what (the settings,
+// then the profiles), and gives the game screen its host (the player in
+// play, the screens it opens).
 void createCoreObjects();
 // The sound manager alone (constructed only: its setup loads the sound
 // list), with the GUI's click and the music volume sent to it. Every screen

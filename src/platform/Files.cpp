@@ -65,6 +65,12 @@ std::string folderOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
+std::string executableFolder() {
+  std::error_code ec;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string() : folderOf(exe.string());
+}
+
 bool removeFile(const std::string& path) { return !path.empty() && std::remove(path.c_str()) == 0; }
 
 bool isRegularFile(const std::string& path) {

@@ -17,6 +17,9 @@ std::string currentFolder();
 bool changeFolder(const std::string& path);
 std::string absolutePath(const std::string& path);
 std::string folderOf(const std::string& path);  // "" for a bare name
+// The folder the running program's executable is in; "" where the system
+// does not tell.
+std::string executableFolder();
 bool removeFile(const std::string& path);
 
 // Data files larger than this are damaged or not data files at all.

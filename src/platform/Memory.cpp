@@ -72,6 +72,12 @@ void* takePreparedBlock(std::size_t size) {
   return std::exchange(p.block, nullptr);
 }
 
+void shareOneHeap() {
+#if defined(__GLIBC__)
+  mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 void returnFreedMemory() {
   {
     auto& p = prepared();

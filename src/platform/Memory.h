@@ -8,6 +8,12 @@
 
 namespace platform {
 
+// One heap for every thread; called first thing, before any thread exists.
+// Pictures read ahead on a second thread are freed by the first, and in a
+// heap of that thread's own their freed pixels would stay mapped for the
+// whole game.
+void shareOneHeap();
+
 // Hands the heap's free pages back to the system. Called when the screens
 // change and large sets of pictures go, so that the memory a later screen
 // does not reuse stops counting against the game; never per frame. A
