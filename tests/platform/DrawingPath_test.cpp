@@ -19,6 +19,7 @@ namespace {
 using platform::HeadlessGraphics;
 using platform::ImagePtr;
 using platform::PixelBuffer;
+using testing_support::patterned;
 using testing_support::pixelAt;
 using testing_support::Rgba;
 
@@ -111,20 +112,6 @@ TEST(DrawingPath, LinkedSdlIsTheRunTimeOneUnlessAnotherIsSeen) {
     platform::seeLinkedSdlAs(seen);
   }
   EXPECT_TRUE(sameVersion(platform::linkedSdl(), before));
-}
-
-// A picture with no two pixels alike along a row, opaque or with a soft
-// alpha edge.
-PixelBuffer patterned(int w, int h, int seed, bool softEdge) {
-  PixelBuffer px(w, h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      auto* p = px.at(x, y);
-      p[0] = static_cast<std::uint8_t>(x * 5 + seed), p[1] = static_cast<std::uint8_t>(y * 3 + seed * 7);
-      p[2] = static_cast<std::uint8_t>((x ^ y) + seed);
-      p[3] = softEdge ? static_cast<std::uint8_t>(std::min(255, 40 + 6 * std::min(x, w - 1 - x))) : 255;
-    }
-  return px;
 }
 
 // A frame of the drawing our own path takes over: pictures turned smoothed

@@ -17,22 +17,10 @@ using platform::Blend;
 using platform::HeadlessGraphics;
 using platform::ImagePtr;
 using platform::PixelBuffer;
+using testing_support::patterned;
 using testing_support::Rgba;
 using testing_support::solidPixels;
 using Work = platform::SdlGraphics::FrameWork;
-
-// A picture with no two pixels alike along a row and a soft alpha edge.
-PixelBuffer patterned(int w, int h, int seed, bool softEdge) {
-  PixelBuffer px(w, h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      auto* p = px.at(x, y);
-      p[0] = static_cast<std::uint8_t>(x * 5 + seed), p[1] = static_cast<std::uint8_t>(y * 3 + seed * 7);
-      p[2] = static_cast<std::uint8_t>((x ^ y) + seed);
-      p[3] = softEdge ? static_cast<std::uint8_t>(std::min(255, 40 + 6 * std::min(x, w - 1 - x))) : 255;
-    }
-  return px;
-}
 
 // A figure: clear around an upright oval, soft at its rim, so that each
 // row's pixels lie well inside the picture's width.

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -30,6 +31,18 @@ int differingPixels(const platform::PixelBuffer& a, const platform::PixelBuffer&
 bool near(const Rgba& actual, const Rgba& expected, int tolerance) {
   return std::abs(actual.r - expected.r) <= tolerance && std::abs(actual.g - expected.g) <= tolerance &&
          std::abs(actual.b - expected.b) <= tolerance && std::abs(actual.a - expected.a) <= tolerance;
+}
+
+platform::PixelBuffer patterned(int w, int h, int seed, bool softEdge) {
+  platform::PixelBuffer px(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      auto* p = px.at(x, y);
+      p[0] = static_cast<std::uint8_t>(x * 5 + seed), p[1] = static_cast<std::uint8_t>(y * 3 + seed * 7);
+      p[2] = static_cast<std::uint8_t>((x ^ y) + seed);
+      p[3] = softEdge ? static_cast<std::uint8_t>(std::min(255, 40 + 6 * std::min(x, w - 1 - x))) : 255;
+    }
+  return px;
 }
 
 platform::PixelBuffer solidPixels(int w, int h, Rgba c) {

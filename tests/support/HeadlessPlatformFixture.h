@@ -32,6 +32,9 @@ bool near(const Rgba& actual, const Rgba& expected, int tolerance);
 int differingPixels(const platform::PixelBuffer& a, const platform::PixelBuffer& b);
 // A w x h picture buffer filled with one colour.
 platform::PixelBuffer solidPixels(int w, int h, Rgba colour);
+// A picture with no two pixels alike along a row, opaque or with a soft
+// alpha edge.
+platform::PixelBuffer patterned(int w, int h, int seed, bool softEdge);
 
 // Makes a fresh, empty temporary folder and removes it with everything in it
 // when destroyed.
