@@ -532,6 +532,13 @@ int runRun(const ToolArgs& args) {
     platform::createFolders(dataDir);
     useDataFolder(dataDir);
   }
+  // One copy per data folder: a game running on it keeps the run out.
+  setupPaths();
+  if (!claimDataFolder()) {
+    std::fprintf(stderr, "marrowstone-tool: the data folder %s is in use by a running copy of the game\n",
+                 dataPath.c_str());
+    return 1;
+  }
   auto& graphics = hp.headlessGraphics();
 
   Script script(hp, std::move(commands), shotsDir);

@@ -9,6 +9,7 @@
 #include "formats/TRCMFile.h"
 #include "formats/TRCMGroup.h"
 #include "gui/TextLayout.h"
+#include "platform/Files.h"
 #include "platform/Random.h"
 #include "util/Log.h"
 #include "util/Math.h"
@@ -221,14 +222,16 @@ int TLevel::_saveChains(TRCMFile& file) {
   return 0;
 }
 
-int TLevel::Save(const std::string& path) {
+std::string TLevel::saveToText() {
   auto file = createRCMFile();
   _saveData(*file);
   _saveTiles(*file);
   _saveChips(*file);
   _saveChains(*file);
-  return file->save(path) ? 0 : -1;
+  return file->saveToText();
 }
+
+int TLevel::Save(const std::string& path) { return platform::writeText(path, saveToText()) ? 0 : -1; }
 
 // Layout.
 

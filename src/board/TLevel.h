@@ -56,6 +56,11 @@ class TLevel : public std::enable_shared_from_this<TLevel> {
   virtual int _saveChips(TRCMFile& file);
   virtual int _saveChains(TRCMFile& file);
   virtual int Save(const std::string& path);  // 0, or -1 when the file cannot be written
+  // The level file's text as Save writes it.
+  std::string saveToText();
+  // Whether there is a board to play: a level file that could not be read
+  // leaves none.
+  bool playable() const { return rows > 0 && cols > 0 && static_cast<int>(tile.size()) == rows; }
   virtual int _InitBackground() { return 0; }
   virtual int _InitDims();
   virtual int _InitCreators();

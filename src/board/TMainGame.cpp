@@ -172,6 +172,14 @@ void TMainGame::ShowTutorial(int n) { gameHost().showTip(*this, n); }
 // The loop
 
 int TMainGame::mainLoop() {
+  if (!level || !level->playable()) {
+    // A level file that could not be read (its reader said why) leaves no
+    // board: without one there is nothing to win and nothing to pay.
+    TPlayer* player = gameHost().player();
+    logs::linef("No board to play for quest level %d; back to the %s", player ? player->questLevelId : 0,
+                player ? "map" : "main menu");
+    return player ? screen::kMap : screen::kMainMenu;
+  }
   return _runLoop([this] { prepare(); });
 }
 
@@ -190,7 +198,7 @@ void TMainGame::_handleClicks() {
     auto& in = platform::input();
     if (in.keyHit('W')) Win();
     TPlayer* player = gameHost().player();
-    if (in.keyHit('C') && player) player->cash += 10000;
+    if (in.keyHit('C') && player) player->cash = addCapped(player->cash, 10000);
     if (in.keyHit('S')) Shuffle();
   }
 }
@@ -392,7 +400,7 @@ void TMainGame::_update_STATE_Win() {
 
 void TMainGame::AddScore(int n) {
   if (level) level->score += n;
-  if (TPlayer* player = gameHost().player()) player->cash += n;
+  if (TPlayer* player = gameHost().player()) player->cash = addCapped(player->cash, n);
 }
 
 void TMainGame::CountTiles() {

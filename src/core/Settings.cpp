@@ -24,7 +24,10 @@ int settingValue(TRCMFile& file, const char* key, int lo, int hi, int fallback) 
 }
 
 // Told once per failed write, whether it was written now or ahead.
-void tellNotSaved() { logs::linef("Cannot save the settings to %s", TSettings::settingsPath().c_str()); }
+void tellNotSaved() {
+  logs::linef("Cannot save the settings to %s", TSettings::settingsPath().c_str());
+  noteSaveFailure(platform::folderOf(TSettings::settingsPath()));
+}
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "audio/TGlobalSnd.h"
+#include "core/DataFolder.h"
 #include "core/Globals.h"
 #include "core/Settings.h"
 #include "core/TDeltaTime.h"
@@ -81,6 +82,25 @@ void TEkran::_loadWhileRunning(const std::function<void()>& work) { _change(Give
 
 void TEkran::_letGoWhileRunning(const std::function<void()>& work) { _change(GiveBack::After, work); }
 
+namespace {
+
+std::function<bool(TEkran&, const std::string&)>& saveFailureNotice() {
+  static std::function<bool(TEkran&, const std::string&)> notice;
+  return notice;
+}
+
+}  // namespace
+
+void TEkran::setSaveFailureNotice(std::function<bool(TEkran& over, const std::string& folder)> notice) {
+  saveFailureNotice() = std::move(notice);
+}
+
+void TEkran::tellSaveFailure(TEkran& over) {
+  const std::string folder = saveFailureToTell();
+  if (folder.empty() || !saveFailureNotice()) return;
+  if (saveFailureNotice()(over, folder)) saveFailureTold();
+}
+
 int TEkran::_runLoop(const std::function<void()>& start) {
   RunningScreen runs(this, start);
   for (;;) {
@@ -90,6 +110,7 @@ int TEkran::_runLoop(const std::function<void()>& start) {
     flipScreen();
     _handleClicks();
     if (_loopDone()) return wynik;
+    tellSaveFailure(*this);
   }
 }
 
@@ -177,8 +198,10 @@ void updateGlobal() {
 
   if (platform::sys().suspended()) suspendedLoop();
 
-  if (platform::sys().terminateRequested()) platform::sys().endProcess(0);
-  if (in.keyDown(keys::kLeftAlt) && in.keyHit(keys::kF4)) platform::sys().endProcess(0);
+  // The window closed, Alt+F4 or the system asking the game to end: what
+  // the player has is saved as the menu's Exit saves it.
+  if (platform::sys().terminateRequested()) saveAndQuit();
+  if (in.keyDown(keys::kLeftAlt) && in.keyHit(keys::kF4)) saveAndQuit();
 }
 
 void suspendedLoop() {
@@ -193,6 +216,6 @@ void suspendedLoop() {
                static_cast<float>(384 - TextHeight(pauseText) / 2));
     }
     flipScreen();
-    if (platform::sys().terminateRequested()) platform::sys().endProcess(0);
+    if (platform::sys().terminateRequested()) saveAndQuit();
   }
 }

@@ -84,6 +84,17 @@ class TEkran {
   // Forgets the whole stack (a fresh start of the game).
   static void clearRunning();
 
+  // What tells the player that progress could not be saved: run over the
+  // screen in view after the frame in which the first failed save of the
+  // session was noted (core/DataFolder.h), once. Set by the program body;
+  // without it the failure stays a log line.
+  // The notice returns false when it cannot be shown over that screen (the
+  // pop-up itself is in view); it is then tried again on a later frame.
+  static void setSaveFailureNotice(std::function<bool(TEkran& over, const std::string& folder)> notice);
+  // Tells a failed save not told yet, over `over`, now (the main menu's
+  // Exit, which ends the program before the next frame).
+  static void tellSaveFailure(TEkran& over);
+
  protected:
   // What the screen shows only while it is open (its panel, its backdrop,
   // the pictures of its level): _loadOnOpen loads it as the screen opens,

@@ -177,7 +177,7 @@ const RequiredLines kRequiredLines[] = {
     {"gfx/gui/options", "txt/#LANG#/options.txt", 10},
     {"gfx/gui/mapScreen", "txt/#LANG#/options.txt", 24},
     {"gfx/gui/mainMenu", "txt/#LANG#/mainMenu.txt", 11},
-    {"gfx/gui/profileManager", "txt/#LANG#/profileManager.txt", 10},
+    {"gfx/gui/profileManager", "txt/#LANG#/profileManager.txt", 15},
     {"gfx/gui/championsScreen", "txt/#LANG#/champions.txt", 5},
     {"gfx/gui/continueQuest", "txt/#LANG#/resume.txt", 5},
     {"txt/en/credits.txt", "txt/#LANG#/credits.txt", 1},

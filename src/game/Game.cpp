@@ -89,6 +89,27 @@ class ScreensHost final : public TGameHost {
 
 ScreensHost screensHost;
 
+// The first failed save of a session, told over the screen in view. Not
+// over the pop-up itself: then it waits for that to close.
+bool tellSaveFailed(TEkran& over, const std::string& folder) {
+  // Over a screen in view, not one still fading in.
+  if (!popUp || !popUp->gui || over.fade > 0) return false;
+  const auto& running = TEkran::running();
+  if (std::find(running.begin(), running.end(), popUp) != running.end()) return false;
+  TellPlayer(&over,
+             popUp->txtCannotSave + " " + BreakablePath(folder, popUp->noticeFont, 440) + ". " + popUp->txtCannotSave2);
+  return true;
+}
+
+// Another copy of the game holds the data folder: the player is told, and
+// this copy ends without writing anything.
+void endAsSecondCopy() {
+  if (!popUp) createScreens({ScreenId::kPopUp});
+  popUp->setup();
+  TellPlayer(nullptr, popUp->txtAlreadyRunning);
+  platform::sys().endProcess(1);
+}
+
 }  // namespace
 
 void routeScreens() {
@@ -191,6 +212,7 @@ void createCoreObjects() {
   addSaver([] {
     if (profileManager) profileManager->saveProfiles();
   });
+  TEkran::setSaveFailureNotice(tellSaveFailed);
   setGameHost(&screensHost);
 }
 
@@ -287,6 +309,9 @@ void destroyGlobals() {
   destroy(mouse);
   destroy(deltaTime);
   clearSavers();
+  TEkran::setSaveFailureNotice(nullptr);
+  resetSaveFailures();
+  releaseDataFolder();
   setGameHost(nullptr);
   TGui::setClickSound(nullptr);
   settings() = TSettings();
@@ -328,6 +353,7 @@ void openGame() {
 
 void startGame() {
   openGame();
+  if (!claimDataFolder()) endAsSecondCopy();
   const bool firstStart = platform::fileType(TSettings::settingsPath()) == platform::FileType::None;
   // The splash's frames mostly wait for their time: once its picture has
   // been seen, the loading screen's picture and the main menu's decode

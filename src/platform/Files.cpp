@@ -286,13 +286,24 @@ std::string saveTarget(const std::string& path, std::string& why) {
 
 }  // namespace
 
-bool writeBytes(const std::string& requested, const std::vector<unsigned char>& bytes) {
-  if (requested.empty() || requested.back() == '/') return false;
+namespace {
+
+// A file written beside its target and not yet renamed over it.
+struct Staged {
+  std::string temp;    // the temporary file, complete and on disk
+  std::string target;  // the regular file (or new name) it replaces
+  std::string folder;
+};
+
+// Writes the bytes to a temporary file beside where `requested` must be
+// saved; nullopt (nothing left behind) when that cannot be done.
+std::optional<Staged> stage(const std::string& requested, const std::vector<unsigned char>& bytes) {
+  if (requested.empty() || requested.back() == '/') return std::nullopt;
   std::string why;
   const std::string path = saveTarget(requested, why);
   if (path.empty()) {
     logs::errorLinef("Not a regular file, not written: %s (%s)", requested.c_str(), why.c_str());
-    return false;
+    return std::nullopt;
   }
 
   // The temporary file sits beside the target so that the rename stays on
@@ -305,7 +316,7 @@ bool writeBytes(const std::string& requested, const std::vector<unsigned char>& 
   removeStaleTemporaries(folder, name);
 
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
+  if (fd < 0) return std::nullopt;
   bool ok = true;
   size_t done = 0;
   while (ok && done < bytes.size()) {
@@ -323,19 +334,57 @@ bool writeBytes(const std::string& requested, const std::vector<unsigned char>& 
   if (ok && ::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
   if (ok && ::fsync(fd) != 0) ok = false;
   if (::close(fd) != 0) ok = false;
-  if (ok && ::rename(temp.c_str(), path.c_str()) != 0) ok = false;
   if (!ok) {
     ::unlink(temp.c_str());
+    return std::nullopt;
+  }
+  return Staged{temp, path, folder};
+}
+
+void discard(const Staged& staged) { ::unlink(staged.temp.c_str()); }
+
+// Renames the temporary file over its target and makes the rename durable.
+bool commit(const Staged& staged) {
+  if (::rename(staged.temp.c_str(), staged.target.c_str()) != 0) {
+    discard(staged);
     return false;
   }
-
-  // Make the rename itself durable.
-  const int dfd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int dfd = ::open(staged.folder.empty() ? "." : staged.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dfd >= 0) {
     ::fsync(dfd);
     ::close(dfd);
   }
   return true;
+}
+
+}  // namespace
+
+bool writeBytes(const std::string& requested, const std::vector<unsigned char>& bytes) {
+  auto staged = stage(requested, bytes);
+  return staged && commit(*staged);
+}
+
+bool writeTextsTogether(const std::vector<std::pair<std::string, std::string>>& files) {
+  std::vector<Staged> staged;
+  for (const auto& [path, text] : files) {
+    auto one = stage(path, encodeText(text));
+    if (!one) {
+      for (const Staged& done : staged) discard(done);
+      return false;
+    }
+    staged.push_back(std::move(*one));
+  }
+  // Every file is whole on disk before the first replaces its old copy:
+  // what can still fail now is a rename, which practically never does.
+  bool ok = true;
+  for (const Staged& one : staged) {
+    if (!ok) {
+      discard(one);
+      continue;
+    }
+    ok = commit(one);
+  }
+  return ok;
 }
 
 namespace {

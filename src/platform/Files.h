@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -32,6 +33,9 @@ std::optional<std::vector<unsigned char>> readBytes(const std::string& path);
 // Every file below a folder, as paths relative to it ("a/b.png"), sorted;
 // empty when the folder does not exist.
 std::vector<std::string> listFiles(const std::string& folder);
+// The names of the folders right inside a folder (not links to folders),
+// sorted; empty when the folder does not exist.
+std::vector<std::string> listFolders(const std::string& folder);
 
 // Text decoding for reading: EF BB BF = UTF-8, FF FE = UTF-16LE,
 // FE FF = UTF-16BE (the mark is dropped); anything else is one byte per
@@ -53,6 +57,11 @@ std::optional<std::string> readText(const std::string& path);
 // failure.
 bool writeText(const std::string& path, const std::string& utf8);
 bool writeBytes(const std::string& path, const std::vector<unsigned char>& bytes);
+// writeText for files that belong together: every file is written whole
+// beside its target before the first is renamed over its old copy, so a
+// full disk or a refused target leaves all the old files as they were.
+// Returns false, with nothing replaced, when any could not be written.
+bool writeTextsTogether(const std::vector<std::pair<std::string, std::string>>& files);
 
 // PNG encoding of a pixel buffer (used for screenshots and contact sheets).
 struct PixelBuffer;

@@ -12,6 +12,7 @@
 #include "gui/TGui.h"
 #include "platform/Platform.h"
 #include "progress/TProfile.h"
+#include "progress/TProfileManager.h"
 #include "util/Math.h"
 
 namespace {
@@ -130,7 +131,12 @@ void TLevelSummary::_prepareInfo() {
   const int score = level ? level->score : 0;
   // The points already reached the cash one by one during play; the summary
   // pays them once more, together with the time bonus.
-  if (currentProfile) currentProfile->cash += score + bonus;
+  if (currentProfile) {
+    currentProfile->cash = addCapped(currentProfile->cash, addCapped(score, bonus));
+    // The win is kept from this moment: closing the window on the summary
+    // loses nothing.
+    if (profileManager) profileManager->saveWin(*currentProfile);
+  }
   const int total = currentProfile ? currentProfile->cash : 0;
 
   struct Row {

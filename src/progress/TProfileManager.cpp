@@ -43,48 +43,136 @@ void TProfileManager::setup() {
 
 void TProfileManager::loadProfiles() {
   loadedOnce = 1;
+  profiles.clear();
+  currentProfile = nullptr;
   const std::string path = listPath();
-  if (platform::fileType(path) != platform::FileType::File) return;
-  auto file = loadRCMFile(path);
-  const int count = static_cast<int>(file->getFloat("profiles::i"));
-  const int active = static_cast<int>(file->getFloat("profiles::actProfile"));
-  // A damaged count must not make the game read thousands of folders.
-  const int limit = std::clamp(count, 0, kMaxProfiles);
-  if (limit != count) {
-    logs::linef("Profile list: %d profiles listed, reading %d", count, limit);
-    std::fflush(stdout);
+  std::vector<std::string> ids;
+  int active = 0;
+  if (platform::isRegularFile(path)) {
+    auto file = loadRCMFile(path);
+    // A damaged count must not make the game read thousands of folders.
+    const int count = file->getCount("profiles::i", kMaxProfiles);
+    active = file->getInt("profiles::actProfile");
+    for (int n = 1; n <= count; ++n) {
+      const std::string folderId = file->getString("profiles::profile" + std::to_string(n));
+      if (!IsProfileId(folderId)) {
+        logs::linef("Profile list: profile%d = \"%s\" is no profile folder; left out", n, folderId.c_str());
+        if (n == active) active = 0;
+        continue;
+      }
+      if (std::find(ids.begin(), ids.end(), folderId) != ids.end()) {
+        // The same player twice: the copy read last would be saved last
+        // and undo what the first one won.
+        logs::linef("Profile list: profile%d = %s is listed twice; read once", n, folderId.c_str());
+        if (n == active) active = 0;
+        continue;
+      }
+      ids.push_back(folderId);
+      if (n == active) active = static_cast<int>(ids.size());
+    }
   }
-  for (int n = 1; n <= limit; ++n) {
-    const std::string profileId = file->getString("profiles::profile" + std::to_string(n));
-    auto profile = LoadProfile(profileId);
-    profiles.push_back(profile);
-    if (n == active) currentProfile = profile.get();
+  if (ids.empty()) {
+    ids = _playersOnDisk();
+    active = 1;
+  }
+  for (const std::string& folderId : ids) profiles.push_back(LoadProfile(folderId));
+  if (profiles.empty()) return;
+  if (active < 1 || active > static_cast<int>(profiles.size())) active = 1;
+  currentProfile = profiles[static_cast<std::size_t>(active - 1)].get();
+}
+
+std::vector<std::string> TProfileManager::_playersOnDisk() const {
+  // The list is gone or unusable, but the players' own folders may not be:
+  // they are taken back in before anything could make a new player.
+  std::vector<std::string> found;
+  const std::string folder = dataFilePath("/profiles");
+  for (const std::string& folderId : platform::listFolders(folder))
+    if (IsProfileId(folderId) && platform::isRegularFile(folder + "/" + folderId + "/profile.dat"))
+      found.push_back(folderId);
+  if (found.empty()) return found;
+  if (found.size() > kMaxProfiles) {
+    std::string rest;
+    for (std::size_t n = kMaxProfiles; n < found.size(); ++n) rest += " " + found[n];
+    logs::linef("Profile list: %zu players found in %s; the first %d are taken back, these stay on disk:%s",
+                found.size(), folder.c_str(), kMaxProfiles, rest.c_str());
+    found.resize(kMaxProfiles);
+  } else {
+    logs::linef("Profile list: unusable; %zu players found in %s are taken back", found.size(), folder.c_str());
+  }
+  return found;
+}
+
+std::string TProfileManager::_freeFolderId(const TProfile& profile) const {
+  // A new player never moves into a folder that holds someone's files, nor
+  // into one another player of the list is saved in.
+  const std::string base = profile.GetMyId();
+  const auto taken = [this, &profile](const std::string& folderId) {
+    for (const auto& other : profiles)
+      if (other.get() != &profile && other->savedId() == folderId) return true;
+    return platform::fileType(TProfile::FolderOf(folderId)) != platform::FileType::None;
+  };
+  if (!taken(base)) return base;
+  for (int n = 2;; ++n) {
+    const std::string folderId = base + "0-" + std::to_string(n) + "-";
+    if (!taken(folderId)) return folderId;
   }
 }
 
 void TProfileManager::saveProfiles() {
   if (!loadedOnce) return;
   auto file = createRCMFile();
+  int count = 0;
   int active = 0;
-  for (std::size_t n = 0; n < profiles.size(); ++n) {
-    profiles[n]->save();
-    file->setString("profiles::profile" + std::to_string(n + 1), profiles[n]->GetMyId(), 0);
-    if (profiles[n].get() == currentProfile) active = static_cast<int>(n + 1);
+  for (const auto& profile : profiles) {
+    const std::string lastGood = profile->folderId;
+    const std::string lastName = profile->folderName;
+    if (!profile->unreadable && (profile->folderId.empty() || profile->name != profile->folderName)) {
+      // Never saved, or renamed: its folder is chosen now.
+      profile->folderId = _freeFolderId(*profile);
+      profile->folderName = profile->name;
+    }
+    const bool saved = profile->save();
+    if (!saved) {
+      // It keeps the entry of its last good save, whose files stay as they
+      // were, and the next save tries again; one never saved has none.
+      profile->folderId = lastGood;
+      profile->folderName = lastName;
+      if (!profile->unreadable || profile.get() == currentProfile)
+        noteSaveFailure(platform::folderOf(profile->dataFile()));
+    }
+    const std::string folderId = saved ? profile->folderId : lastGood;
+    const bool listed =
+        saved || (!folderId.empty() &&
+                  (profile->unreadable || platform::isRegularFile(TProfile::FolderOf(folderId) + "/profile.dat")));
+    if (!listed) continue;
+    ++count;
+    file->setString("profiles::profile" + std::to_string(count), folderId, 0);
+    if (profile.get() == currentProfile) active = count;
   }
   file->setFloat("profiles::actProfile", static_cast<float>(active), 0);
-  file->setFloat("profiles::i", static_cast<float>(profiles.size()), 0);
+  file->setFloat("profiles::i", static_cast<float>(count), 0);
   const std::string folder = platform::folderOf(listPath());
   if (platform::fileType(folder) != platform::FileType::Folder) platform::createFolders(folder);
   if (!file->save(listPath())) {
     logs::linef("Cannot write the profile list %s", listPath().c_str());
+    noteSaveFailure(folder);
     std::fflush(stdout);
   }
+}
+
+void TProfileManager::saveWin(TProfile& profile) {
+  const bool listed = std::any_of(profiles.begin(), profiles.end(), [&](const auto& p) { return p.get() == &profile; });
+  if (!loadedOnce || !listed) return;
+  profile.levelWon = true;
+  if (!profile.unreadable && !profile.save()) noteSaveFailure(platform::folderOf(profile.dataFile()));
 }
 
 std::shared_ptr<TProfile> TProfileManager::CreateStartProfile() {
   auto profile = std::make_shared<TProfile>();
   profile->name = txtPlayer;
   profiles.push_back(profile);
+  profile->folderId = _freeFolderId(*profile);
+  profile->folderName = profile->name;
   return profile;
 }
 
@@ -92,6 +180,8 @@ void TProfileManager::CreateNewProfile(const std::string& name) {
   auto profile = std::make_shared<TProfile>();
   profile->name = name;
   profiles.push_back(profile);
+  profile->folderId = _freeFolderId(*profile);
+  profile->folderName = profile->name;
   currentProfile = profile.get();
 }
 

@@ -34,13 +34,23 @@ class TProfileManager : public TEkran {
   static std::string listPath();
 
   void setup() override;
-  // Reads the list and every profile in it; the one marked active becomes
-  // currentProfile.
+  // Reads the list and every profile in it; the one marked active (the
+  // first when none is) becomes currentProfile. Entries that name no
+  // profile folder, or one already listed, are left out. When the list is
+  // missing or names nobody, the players found in the profile folder are
+  // taken back (up to five; the rest stay on disk, named in a log line).
   virtual void loadProfiles();
-  // Every profile, then the list, each file replaced whole.
+  // Every profile, then the list, each file replaced whole. A profile that
+  // cannot be saved keeps the entry of its last good save; a failure is
+  // noted for the player to be told.
   virtual void saveProfiles();
   // A profile named after txtPlayer, appended; the caller makes it active.
+  // Its folder is one that holds nobody's files.
   virtual std::shared_ptr<TProfile> CreateStartProfile();
+  // Marks the player's level as won (TProfile::levelWon) and saves it the
+  // moment the win is credited; a failure is noted for the player to be
+  // told. Players not in the list (a tool's scratch player) are not saved.
+  void saveWin(TProfile& profile);
   // Appends a profile with that name and makes it active.
   virtual void CreateNewProfile(const std::string& name);
   // A profile whose name matches (trimmed, without regard to case), or null.
@@ -63,6 +73,12 @@ class TProfileManager : public TEkran {
   virtual float CountY() const;
 
   void _handleClicks() override;
+  // The players in the profile folder (folders with a profile file), at
+  // most kMaxProfiles, in folder order.
+  std::vector<std::string> _playersOnDisk() const;
+  // The id of a folder for `profile` to be saved in: its name's, unless
+  // that folder exists or another listed player is saved there.
+  std::string _freeFolderId(const TProfile& profile) const;
   bool _loopDone() const override { return showPer == 0 && dShowPer == 0; }
   float panelHeight() const;
   // Height of one row of the list.

@@ -362,6 +362,9 @@ void TMainMenu::goPlay() {
     }
     return;
   }
+  // Nothing to continue, but a quest played to its end: a new one would
+  // wipe it, so the player is asked first.
+  if (currentProfile->highestLevel > 1 && AskQuestion(this, txtAreYou2) != 1) return;
   dFade = 1;
   wynik = screen::kStartNewGame;
 }
@@ -385,5 +388,7 @@ void TMainMenu::goSettings() {
 void TMainMenu::goExit() {
   if (AskQuestion(this, txtAreYouSure) != 1) return;
   saveAll();
+  // A save that failed just now is told before the game ends.
+  tellSaveFailure(*this);
   platform::sys().endProcess(0);
 }

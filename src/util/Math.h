@@ -37,3 +37,12 @@ inline int Int(double v) {
   if (v <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
   return static_cast<int>(v);
 }
+
+// a + b held to the int range (cash that a damaged file put at the top of
+// the range stays there instead of turning negative).
+inline int addCapped(int a, int b) {
+  const long long sum = static_cast<long long>(a) + b;
+  if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+  if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+  return static_cast<int>(sum);
+}

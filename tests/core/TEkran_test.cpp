@@ -187,12 +187,12 @@ TEST_F(ScreenLoop, QuitKeysAndWindowClose) {
   EXPECT_NO_THROW(updateGlobal());
   hp().releaseKey(keys::kRightAlt);
 
-  // With the left Alt it ends the process without saving.
+  // With the left Alt it saves what Exit saves and ends the process.
   hp().pressKey(keys::kLeftAlt);
   hp().tapKey(keys::kF4);
   EXPECT_THROW(updateGlobal(), platform::ProcessEnded);
   hp().releaseKey(keys::kLeftAlt);
-  EXPECT_EQ(platform::fileType(TSettings::settingsPath()), platform::FileType::None);
+  EXPECT_EQ(platform::fileType(TSettings::settingsPath()), platform::FileType::File);
 
   hp().requestTerminate();
   EXPECT_THROW(updateGlobal(), platform::ProcessEnded);

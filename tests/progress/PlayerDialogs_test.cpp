@@ -289,7 +289,8 @@ TEST_F(PlayerDialogs, TheListFileIsReadOnlyWhenItWasLoaded) {
   profileManager->saveProfiles();
   EXPECT_EQ(platform::fileType(TProfileManager::listPath()), platform::FileType::None);
 
-  // A listed player whose folder is gone keeps its place, empty.
+  // A listed player whose folder is gone keeps its place, under the name
+  // its id spells, and is never written.
   auto file = createRCMFile();
   file->setFloat("profiles::i", 2);
   file->setFloat("profiles::actProfile", 2);
@@ -303,7 +304,8 @@ TEST_F(PlayerDialogs, TheListFileIsReadOnlyWhenItWasLoaded) {
   profileManager->profiles.clear();
   profileManager->loadProfiles();
   ASSERT_EQ(profileManager->profiles.size(), 2u);
-  EXPECT_EQ(profileManager->profiles[0]->name, "");
+  EXPECT_EQ(profileManager->profiles[0]->name, "M");
+  EXPECT_TRUE(profileManager->profiles[0]->unreadable);
   EXPECT_EQ(profileManager->profiles[0]->cash, 0);
   EXPECT_EQ(currentProfile, profileManager->profiles[1].get());
   EXPECT_EQ(currentProfile->cash, 5);

@@ -147,12 +147,16 @@ TEST_F(ProfileTest, MissingHighestLevelReadsAsTheCurrentLevel) {
   EXPECT_FALSE(p->questLevel);  // no level.txt: nothing to resume yet
 }
 
-TEST_F(ProfileTest, MissingFolderGivesAnEmptyProfile) {
-  auto p = LoadProfile("1-2-3-");
-  EXPECT_EQ(p->name, "");
+TEST_F(ProfileTest, AMissingFolderGivesAPlayerNamedAfterItsIdThatIsNeverWritten) {
+  auto p = LoadProfile("74-79-");
+  EXPECT_TRUE(p->unreadable);
+  EXPECT_EQ(p->name, "JO");
   EXPECT_EQ(p->questLevelId, 0);
   EXPECT_EQ(p->cash, 0);
   EXPECT_FALSE(p->questLevel);
+  EXPECT_FALSE(p->save());
+  EXPECT_FALSE(fs::exists(p->folder()));
+  EXPECT_EQ(LoadProfile("1-2-3-")->name, "?");  // spells nothing printable
 }
 
 TEST_F(ProfileTest, StartNewResetsTheQuestAndReturnsTheStoryScreen) {
