@@ -29,6 +29,12 @@ const ToolHelp* findToolHelp(const char* name);
 // Prints "usage: marrowstone-tool " + usage on stderr and returns 2.
 int toolUsage(const char* usage);
 
+// Whether the command can read its input file as the game reads files (a
+// regular file within the size the game reads); when it cannot, says so
+// on stderr ("marrowstone-tool: cannot read PATH"). A command whose input
+// cannot be read exits 1.
+bool toolCanRead(const std::string& path);
+
 // Installs the headless platform for commands that draw, play or time
 // anything, and changes into the folder of the executable (where "game/"
 // lies). Safe to call more than once.

@@ -40,6 +40,15 @@ bool parseInt(const std::string& text, int& out) {
   return true;
 }
 
+// The level file handed to the game screen; null when it cannot be read.
+// scratch::loadLevel turns away a missing file with its own line; a file
+// that is there but cannot be read (a pipe, a device, no permission, too
+// large) would load as an empty board, and is turned away here.
+std::shared_ptr<TLevel> loadReadableLevel(const std::string& file) {
+  if (platform::fileType(file) == platform::FileType::File && !toolCanRead(file)) return nullptr;
+  return scratch::loadLevel(file);
+}
+
 // The game screen with a record of what the first match of a swap did.
 class RecordingGame : public TMainGame {
  public:
@@ -118,7 +127,7 @@ int runSwap(const ToolArgs& args) {
   RecordingGame& game = useRecordingGame();
   scratch::setupBoard();
   scratch::useScratchProfile(1, 0);
-  auto level = scratch::loadLevel(file);
+  auto level = loadReadableLevel(file);
   if (!level) return 1;
   game.SetData(level);
   delta = 1.0f;
@@ -191,7 +200,7 @@ bool startHeadlessRun(const PlayOptions& o, RecordingGame*& game) {
   platform::rng().seed(o.seed);
   scratch::setupGameScreen();
   scratch::useScratchProfile(o.questLevel > 0 ? o.questLevel : questLevelOf(o.file), o.cash);
-  return scratch::loadLevel(o.file) != nullptr;
+  return loadReadableLevel(o.file) != nullptr;
 }
 
 int runAutoplay(const ToolArgs& args) {
@@ -358,7 +367,7 @@ int runPlay(const ToolArgs& args) {
   cheats = 1;  // the developer keys help when trying a level
   scratch::setupGameScreen();
   scratch::useScratchProfile(o.questLevel > 0 ? o.questLevel : questLevelOf(o.file), o.cash);
-  if (!scratch::loadLevel(o.file)) return 1;
+  if (!loadReadableLevel(o.file)) return 1;
   int code = mainGame->mainLoop();
   const TLevel& level = *mainGame->level;
   std::printf("%s clock=%s score=%d\n", code == screen::kQuestNextLevel || code == screen::kStory ? "won" : "left",

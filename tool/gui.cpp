@@ -8,6 +8,7 @@
 #include "Tool.h"
 #include "core/Globals.h"
 #include "core/TMouse.h"
+#include "formats/TTxtFile.h"
 #include "gui/DrawState.h"
 #include "gui/TGui.h"
 #include "platform/Files.h"
@@ -31,6 +32,7 @@ std::string num(float v) {
 
 int runGui(const ToolArgs& args) {
   if (args.size() != 1) return toolUsage(kGuiUsage);
+  if (!toolCanRead(withLang(args[0]))) return 1;
   const std::string file = fromStartFolder(args[0]);
   toolUseHeadless();
   lang = "en";
@@ -70,6 +72,7 @@ int runShotGui(const ToolArgs& args) {
       return toolUsage(kShotUsage);
     }
   }
+  if (!toolCanRead(withLang(args[0]))) return 1;
   const std::string file = fromStartFolder(args[0]);
   const std::string out = fromStartFolder(args[1]);
   toolUseHeadless();

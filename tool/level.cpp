@@ -46,6 +46,7 @@ int runLevel(const ToolArgs& args) {
   } else {
     return toolUsage(kLevelUsage);
   }
+  if (!toolCanRead(file)) return 1;
   file = fromStartFolder(file);
   if (!out.empty()) out = fromStartFolder(out);
   toolUseHeadless();
@@ -84,6 +85,7 @@ int runShotLevel(const ToolArgs& args) {
       return toolUsage(kShotUsage);
     }
   }
+  if (!toolCanRead(args[0])) return 1;
   const std::string file = fromStartFolder(args[0]);
   const std::string out = fromStartFolder(args[1]);
   // The map list, stories and tips are drawn as their screens show them.

@@ -3,6 +3,7 @@
 
 #include "Tool.h"
 #include "core/Version.h"
+#include "platform/Files.h"
 
 namespace {
 
@@ -46,6 +47,12 @@ ToolCommand::ToolCommand(const char* n, const char* u, int (*r)(const ToolArgs&)
 int toolUsage(const char* usage) {
   std::fprintf(stderr, "usage: marrowstone-tool %s\n", usage);
   return 2;
+}
+
+bool toolCanRead(const std::string& path) {
+  if (platform::readBytes(path)) return true;
+  std::fprintf(stderr, "marrowstone-tool: cannot read %s\n", path.c_str());
+  return false;
 }
 
 int main(int argc, char** argv) {

@@ -199,6 +199,13 @@ int runQuestReport(const ToolArgs& args) {
       runsAll += seeds;
       continue;
     }
+    // One that is there but cannot be read would load as an empty board,
+    // won at once; it is counted as lost.
+    if (!toolCanRead(file)) {
+      std::printf("level %d unreadable %s\n", n, file.c_str());
+      runsAll += seeds;
+      continue;
+    }
     const LevelFacts facts = factsOf(*CreateLevel(file));
     std::vector<int> moves, clocks, cash;
     int won = 0, powerUpsUsed = 0;

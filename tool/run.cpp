@@ -5,12 +5,16 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
-#include <iostream>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -89,13 +93,25 @@ bool knownName(const std::string& name) {
 
 std::string innermostName() { return nameOf(TEkran::innermost()); }
 
+// A whole number as written, held to the int range: false for anything
+// else, a number too large or too small included.
 bool parseInt(const std::string& text, int& out) {
   if (text.empty()) return false;
   char* end = nullptr;
+  errno = 0;
   const long v = std::strtol(text.c_str(), &end, 10);
-  if (*end != '\0') return false;
+  if (*end != '\0' || errno == ERANGE || v < INT_MIN || v > INT_MAX) return false;
   out = static_cast<int>(v);
   return true;
+}
+
+// A whole number as written that the int range cannot hold.
+bool outOfRange(const std::string& text) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  errno = 0;
+  const long v = std::strtol(text.c_str(), &end, 10);
+  return *end == '\0' && (errno == ERANGE || v < INT_MIN || v > INT_MAX);
 }
 
 // Key names of the script: Enter, Escape, Backspace, Space, F1..F12, A..Z, 0..9.
@@ -413,6 +429,17 @@ class Script {
   bool pressed_ = false;
 };
 
+// The first argument of a command that should be a number but lies beyond
+// the int range; null when there is none.
+const std::string* numberOutOfRange(const Command& c) {
+  std::size_t first = c.args.size();
+  if (c.verb == "frames" || c.verb == "click-at" || c.verb == "move") first = 0;
+  if (c.verb == "until") first = 1;
+  for (std::size_t i = first; i < c.args.size(); ++i)
+    if (outOfRange(c.args[i])) return &c.args[i];
+  return nullptr;
+}
+
 // Reads and checks the script: every line's command and arguments are
 // known before the game starts.
 bool readScript(const std::string& text, std::vector<Command>& out) {
@@ -451,7 +478,9 @@ bool readScript(const std::string& text, std::vector<Command>& out) {
     };
     const std::size_t n = c.args.size();
     int v = 0;
-    if (c.verb == "frames") {
+    if (const std::string* big = numberOutOfRange(c)) {
+      bad("number out of range: " + *big);
+    } else if (c.verb == "frames") {
       if (n != 1 || !parseInt(c.args[0], v) || v < 0) bad("usage: frames N");
     } else if (c.verb == "until") {
       if (n < 1 || n > 2 || (n == 2 && (!parseInt(c.args[1], v) || v < 0)))
@@ -480,6 +509,41 @@ bool readScript(const std::string& text, std::vector<Command>& out) {
   return ok;
 }
 
+// A script is UTF-8, with or without a byte-order mark. One that begins
+// with a mark reads as every text file of the game does (a UTF-16 mark
+// included); one without is read as if it began with the UTF-8 mark.
+std::string decodeScript(std::vector<unsigned char> bytes) {
+  const auto startsWith = [&](std::initializer_list<unsigned char> mark) {
+    return bytes.size() >= mark.size() && std::equal(mark.begin(), mark.end(), bytes.begin());
+  };
+  if (!startsWith({0xEF, 0xBB, 0xBF}) && !startsWith({0xFF, 0xFE}) && !startsWith({0xFE, 0xFF}))
+    bytes.insert(bytes.begin(), {0xEF, 0xBB, 0xBF});
+  return platform::decodeText(bytes);
+}
+
+// The script on standard input, held to the size a script file may have;
+// nullopt (with a line on standard error) when it cannot be read or is
+// larger.
+std::optional<std::vector<unsigned char>> readStandardInput() {
+  std::vector<unsigned char> bytes;
+  unsigned char buf[65536];
+  for (;;) {
+    const ssize_t n = ::read(0, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      std::fprintf(stderr, "marrowstone-tool: cannot read standard input: %s\n", std::strerror(errno));
+      return std::nullopt;
+    }
+    if (n == 0) return bytes;
+    if (bytes.size() + static_cast<std::size_t>(n) > platform::kMaxReadBytes) {
+      std::fprintf(stderr, "marrowstone-tool: standard input larger than %zu MB, not read\n",
+                   platform::kMaxReadBytes >> 20);
+      return std::nullopt;
+    }
+    bytes.insert(bytes.end(), buf, buf + n);
+  }
+}
+
 int runRun(const ToolArgs& args) {
   const char* usage = "run [--script FILE] [--data DIR] [--seed N] [--shots DIR]";
   std::string scriptPath, dataDir, shotsDir;
@@ -506,16 +570,16 @@ int runRun(const ToolArgs& args) {
   // Without a file the script comes on standard input.
   std::string scriptText;
   if (scriptPath.empty() && !::isatty(0)) {
-    std::ostringstream all;
-    all << std::cin.rdbuf();
-    scriptText = all.str();
+    auto bytes = readStandardInput();
+    if (!bytes) return 2;
+    scriptText = decodeScript(std::move(*bytes));
   } else if (!scriptPath.empty()) {
-    auto text = platform::readText(platform::absolutePath(scriptPath));
-    if (!text) {
+    auto bytes = platform::readBytes(platform::absolutePath(scriptPath));
+    if (!bytes) {
       std::fprintf(stderr, "marrowstone-tool: cannot read %s\n", scriptPath.c_str());
       return 2;
     }
-    scriptText = *text;
+    scriptText = decodeScript(std::move(*bytes));
   }
   shotsDir = platform::absolutePath(shotsDir.empty() ? "." : shotsDir);
   if (!dataDir.empty()) dataDir = platform::absolutePath(dataDir);

@@ -17,6 +17,7 @@ int run(const ToolArgs& args) {
   if (n.size() <= digitsFrom || n.size() - digitsFrom > 9) return toolUsage(kUsage);
   for (std::size_t i = digitsFrom; i < n.size(); ++i)
     if (n[i] < '0' || n[i] > '9') return toolUsage(kUsage);
+  if (!toolCanRead(withLang(args[0]))) return 1;
   const std::string text = getTxt(loadTxtFile(args[0]), std::stoi(n));
   std::printf("%s\n", text.c_str());
   return 0;

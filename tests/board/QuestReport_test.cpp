@@ -3,6 +3,7 @@
 // outcome is known move by move.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <sstream>
@@ -102,6 +103,21 @@ TEST_F(QuestReport, CashStartsAtTheFirstLevelReportedAndALostRunFailsTheReport) 
   EXPECT_NE(lines[1].find("level 12 stage 2 size 1x3 kinds 3 marks 1 "), std::string::npos) << lines[1];
   EXPECT_NE(lines[1].find(" won 0/1 "), std::string::npos) << lines[1];
   EXPECT_EQ(lines[2], "won 1 of 2");
+}
+
+TEST_F(QuestReport, ALevelFileThatCannotBeReadIsCountedAsLost) {
+  // A pipe in place of level 10 would load as an empty board, won at once.
+  const std::string level = dir_.file("game/data/levels/level-10.txt");
+  ASSERT_TRUE(platform::removeFile(level));
+  ASSERT_EQ(::mkfifo(level.c_str(), 0644), 0);
+  Result r = run({"quest-report", "game", "--seeds", "1", "--from", "10", "--to", "11"});
+  EXPECT_EQ(r.code, 1) << r.out << r.err;
+  const std::vector<std::string> lines = report(r.out);
+  ASSERT_EQ(lines.size(), 3u) << r.out;
+  EXPECT_EQ(lines[0], "level 10 unreadable " + fs::canonical(dir_.path()).string() + "/game/data/levels/level-10.txt");
+  EXPECT_NE(lines[1].find("level 11 stage 2 size 1x4 "), std::string::npos) << lines[1];
+  EXPECT_EQ(lines[2], "won 1 of 2");
+  EXPECT_NE(r.err.find("cannot read"), std::string::npos) << r.err;
 }
 
 TEST_F(QuestReport, RefusesAnUnreadableRange) {

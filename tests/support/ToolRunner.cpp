@@ -22,6 +22,20 @@ std::string raw(const std::string& path) {
   return b ? std::string(b->begin(), b->end()) : "?";
 }
 
+// The tool run through the shell, with `redirect` added to its command.
+ToolResult runCommand(const std::string& tool, const std::string& folder, const std::vector<std::string>& args,
+                      const std::string& redirect) {
+  std::string cmd = "cd " + quoted(folder) + " && " + quoted(tool);
+  for (const auto& a : args) cmd += " " + quoted(a);
+  cmd += redirect + " > out.log 2> err.log";
+  ToolResult r;
+  const int status = std::system(cmd.c_str());
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  r.out = raw(folder + "/out.log");
+  r.err = raw(folder + "/err.log");
+  return r;
+}
+
 }  // namespace
 
 std::string builtTool() {
@@ -34,15 +48,11 @@ ToolResult runTool(const std::string& folder, const std::vector<std::string>& ar
 }
 
 ToolResult runToolAt(const std::string& tool, const std::string& folder, const std::vector<std::string>& args) {
-  std::string cmd = "cd " + quoted(folder) + " && " + quoted(tool);
-  for (const auto& a : args) cmd += " " + quoted(a);
-  cmd += " > out.log 2> err.log";
-  ToolResult r;
-  const int status = std::system(cmd.c_str());
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  r.out = raw(folder + "/out.log");
-  r.err = raw(folder + "/err.log");
-  return r;
+  return runCommand(tool, folder, args, "");
+}
+
+ToolResult runToolWithInput(const std::string& folder, const std::vector<std::string>& args, const std::string& input) {
+  return runCommand(builtTool(), folder, args, " < " + quoted(input));
 }
 
 }  // namespace testing_support

@@ -20,5 +20,8 @@ std::string builtTool();
 ToolResult runTool(const std::string& folder, const std::vector<std::string>& args);
 // The same with a tool at another place (a copy beside another "game/").
 ToolResult runToolAt(const std::string& tool, const std::string& folder, const std::vector<std::string>& args);
+// runTool with standard input taken from `input` (a file, a device, a
+// folder), as "< input" gives it.
+ToolResult runToolWithInput(const std::string& folder, const std::vector<std::string>& args, const std::string& input);
 
 }  // namespace testing_support
