@@ -21,7 +21,6 @@ class TProfile : public TPlayer {
   std::string name;
   int questStageId = 0;
   std::shared_ptr<TLevel> questLevel;  // null until a level is loaded
-  int highestLevel = 0;
 
   // Raises highestLevel to questLevelId; returns highestLevel.
   virtual int CountMaxLevelNumber();
