@@ -156,10 +156,20 @@ void TMainGame::_prepareBackGround() {
   _drawBack();
 }
 
+namespace {
+
+// The quest level whose tips the game opens with: none on a level below the
+// furthest one reached, whose tips were shown when it was new.
+int levelWithTips(const TPlayer* player) {
+  if (!player || player->questLevelId < player->highestLevel) return 0;
+  return player->questLevelId;
+}
+
+}  // namespace
+
 int TMainGame::isTutorialAwaiting() {
-  const TPlayer* player = gameHost().player();
-  if (!player) return 0;
-  int q = player->questLevelId;
+  const int q = levelWithTips(gameHost().player());
+  if (q == 0) return 0;
   if (q == 1 || q == 2 || q == 3) return 1;
   for (int on : PowerUpOn)
     if (q == on) return 1;
@@ -264,8 +274,7 @@ void TMainGame::_update_STATE_Begin() {
   if (perCash != 1 || perTile != 1 || perTime != 1 || perCounter != 1 || !fantoms.empty()) return;
 
   state = kStateNormal;
-  const TPlayer* player = gameHost().player();
-  int q = player ? player->questLevelId : 0;
+  const int q = levelWithTips(gameHost().player());
   if (q == 1) ShowTutorial(1);
   if (q == 2) ShowTutorial(2);
   if (q == 3) ShowTutorial(3);

@@ -115,7 +115,26 @@ class ImageFont {
   }
 
   int lineHeight() const { return lineHeight_; }
+  int ascent() const { return ascent_; }
+  // How far a capital letter reaches above the baseline, from the outline
+  // of "H" (read once, not rasterised into the atlas).
+  int capHeight() {
+    if (capHeight_ < 0) {
+      capHeight_ = ascent_ * 3 / 4;
+      const FT_UInt index = face_ ? FT_Get_Char_Index(face_, 'H') : 0;
+      if (index != 0 && FT_Load_Glyph(face_, index, FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT) == 0)
+        capHeight_ = static_cast<int>((face_->glyph->metrics.horiBearingY + 32) >> 6);
+    }
+    return capHeight_;
+  }
   int rasterised() const { return rasterised_; }
+
+  // Whether the character is drawn from the font rather than as a box. A
+  // font of boxes alone draws nothing better, so it refuses nothing.
+  bool canDraw(char32_t cp) const {
+    if (!face_ || cp == ' ') return true;
+    return cp >= 32 && FT_Get_Char_Index(face_, cp) != 0;
+  }
 
   int width(const std::string& text) {
     forEachGlyph(text, [](const Glyph&, FT_Pos) {});
@@ -284,6 +303,7 @@ class ImageFont {
   int size_ = 0;
   int ascent_ = 0;
   int lineHeight_ = 0;
+  int capHeight_ = -1;  // not yet read
   std::unordered_map<char32_t, Glyph> glyphs_;
   std::vector<std::uint8_t> coverage_;  // one byte a pixel, rows of kAtlasWidth
   int atlasHeight_ = 64;
@@ -326,6 +346,10 @@ void DrawText(const std::string& text, float x, float y) {
 }
 int TextWidth(const std::string& text) { return activeFont().width(text); }
 int TextHeight(const std::string&) { return activeFont().lineHeight(); }
+int TextAscent() { return activeFont().ascent(); }
+int TextCapHeight() { return activeFont().capHeight(); }
+
+bool FontCanDraw(const FontPtr& font, char32_t c) { return font ? font->canDraw(c) : activeFont().canDraw(c); }
 
 FontPtr LoadImageFont(const std::string& path, int size) {
   return ImageFont::fromFile(path, std::clamp(size, 1, kMaxFontSize));

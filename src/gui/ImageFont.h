@@ -26,6 +26,14 @@ void SetDrawnTextObserver(DrawnTextObserver observer);
 int TextWidth(const std::string& text);
 // The current font's line height: the same for every text.
 int TextHeight(const std::string& text);
+// How far below a text's top its letters stand, in the current font: the
+// baseline's offset from the y a text is drawn at.
+int TextAscent();
+// How far a capital letter reaches above that baseline, in the current font.
+int TextCapHeight();
+// Whether the font (the current one when null) has a glyph for the
+// character; one it lacks is drawn as a box.
+bool FontCanDraw(const FontPtr& font, char32_t c);
 
 // Pixel sizes are held to 1..kMaxFontSize: the largest title text is far
 // below it, and a glyph atlas for a size from a damaged file could take

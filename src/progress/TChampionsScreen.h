@@ -31,7 +31,8 @@ class TChampionsScreen : public TEkran {
   virtual void _drawMyText(const std::string& text, float x, float y, int r, int g, int b);
   virtual void _drawInfo();
   virtual void _updateShow();
-  // The rows from the profile manager's list, the lowest quest level first.
+  // The rows from the profile manager's list, the most advanced player
+  // first.
   virtual void _prepareChampions();
   virtual void _prepareSelf();
   virtual void prepare();
@@ -39,8 +40,12 @@ class TChampionsScreen : public TEkran {
   virtual int mainLoop();
   virtual void goOk();
   virtual float CountY() const;
-  // Order of two rows: negative when a comes first.
+  // Order of two rows: negative when a comes first. The higher level
+  // reached comes first, then the higher cash.
   static int SortChampions(const TProfile& a, const TProfile& b);
+  // The text cut short with "..." so that it is at most `width` pixels
+  // wide in the current font; unchanged when it fits.
+  static std::string ClipToWidth(const std::string& text, int width);
 
   void _handleClicks() override;
   bool _loopDone() const override { return showPer == 0 && dShowPer == 0; }

@@ -47,14 +47,23 @@ void TEnterText::prepare() {
   platform::input().flushKeys();
 }
 
-std::string TEnterText::mainLoop(TEkran* screen, const std::string& text) {
+std::string TEnterText::mainLoop(TEkran* screen, const std::string& text, TProfile* renamed) {
   ekran = screen;
   entry = text;
+  editedProf = renamed;
   _runLoop([this] { prepare(); });
   platform::input().flushKeys();
   platform::input().flushMouse();
   ekran = nullptr;
+  editedProf = nullptr;
   return entry;
+}
+
+bool TEnterText::_nameTaken() const {
+  if (!profileManager) return false;
+  // The profile being renamed may keep its own name.
+  const TProfile* same = profileManager->findByName(entry);
+  return same && same != editedProf;
 }
 
 void TEnterText::_loadOnOpen() { optionsPanel.hold(); }
@@ -77,7 +86,7 @@ void TEnterText::_updateEntry() {
   }
   if (!gui) return;
   setObjectState(*gui, "cancel", true);
-  exists = profileManager && profileManager->findByName(entry) ? 1 : 0;
+  exists = _nameTaken() ? 1 : 0;
   setObjectState(*gui, "ok", !exists && !entry.empty());
 }
 
@@ -110,8 +119,10 @@ void TEnterText::_controlKeyboard() {
 }
 
 void TEnterText::_type(char32_t c) {
-  // Control characters (Tab and the like) never belong in a name.
-  if (c < 32 || c == 127) return;
+  // Control characters (Tab and the like, and the C1 controls) never belong
+  // in a name, nor a character the game's font would show as a box.
+  if (c < 32 || (c >= 127 && c <= 0x9F)) return;
+  if (!FontCanDraw(font, c)) return;
   const std::string typed = toUtf8(std::u32string(1, c));
   for (const auto& forbidden : forbiddenChars)
     if (typed == forbidden) return;
@@ -121,7 +132,7 @@ void TEnterText::_type(char32_t c) {
 
 void TEnterText::goOk() {
   globalSnd->playMySound("moveDown");
-  if (entry.empty() || (profileManager && profileManager->findByName(entry))) return;
+  if (entry.empty() || _nameTaken()) return;
   alpha = dAlpha = fade = dFade = 0;
 }
 
@@ -149,9 +160,11 @@ void TEnterText::draw() {
   const int w = TextWidth(entry);
   DrawOutlinedText(entry, static_cast<float>(500 - w / 2), 340, 255, 255, 255);
   if (switch_ == 1) {
+    // The block stands on the letters' baseline, as tall as a capital.
+    const int capital = TextCapHeight();
     g.setColor(0, 0, 0);
-    g.drawRect(static_cast<float>(500 - w / 2 + w), 335, static_cast<float>(TextWidth("A")),
-               static_cast<float>(TextHeight("A") - 10));
+    g.drawRect(static_cast<float>(500 - w / 2 + w), static_cast<float>(340 + TextAscent() - capital),
+               static_cast<float>(TextWidth("A")), static_cast<float>(capital));
   }
   if (exists == 1) DrawOutlinedText(txtAlready, static_cast<float>(520 - TextWidth(txtAlready) / 2), 420, 0, 255, 255);
   g.setColor(255, 255, 255);

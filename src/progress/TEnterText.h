@@ -24,17 +24,18 @@ class TEnterText : public TEkran {
   std::vector<std::string> forbiddenChars;
   std::string txtAlready;  // the name is taken
   std::string txtStart;
-  std::string txtEnt;  // the prompt
-  TProfile* editedProf = nullptr;
-  int exists = 0;  // 1 while the entry equals another profile's name
+  std::string txtEnt;              // the prompt
+  TProfile* editedProf = nullptr;  // the profile being renamed, if any
+  int exists = 0;                  // 1 while the entry equals another profile's name
 
   TEnterText();
 
   void setup() override;
   virtual void prepare();
   // Shows the dialog over `screen` starting with `text`; returns the name
-  // accepted, or "" when the player cancels.
-  virtual std::string mainLoop(TEkran* screen, const std::string& text);
+  // accepted, or "" when the player cancels. When a profile is `renamed`,
+  // its own name is not taken.
+  virtual std::string mainLoop(TEkran* screen, const std::string& text, TProfile* renamed = nullptr);
   void update() override;
   void draw() override;
   virtual void _updateEntry();
@@ -44,6 +45,8 @@ class TEnterText : public TEkran {
   virtual void goCancel();
   // Adds one typed character as the rules allow.
   void _type(char32_t c);
+  // Whether another profile than the one renamed has the entry's name.
+  bool _nameTaken() const;
 
   bool _loopDone() const override { return alpha == 0 && dAlpha == 0; }
   void _handleClicks() override;

@@ -5,6 +5,7 @@
 
 #include "board/TLevel.h"
 #include "board/TMainGame.h"
+#include "core/Control.h"
 #include "core/DataFolder.h"
 #include "core/Globals.h"
 #include "core/ScreenCodes.h"
@@ -100,8 +101,8 @@ void TMapScreen::prepare() {
   overLevel = nullptr;
   if (currentProfile) {
     currentProfile->actScreen = screen::kMap;
-    currentProfile->CountMaxLevelNumber();
-    actImage = currentProfile->questLevelId > 21 ? 1 : 0;
+    // The map shows how far the player has come, whatever was played last.
+    actImage = currentProfile->CountMaxLevelNumber() > 21 ? 1 : 0;
   } else {
     actImage = 0;
   }
@@ -159,12 +160,15 @@ void TMapScreen::PlayLevel(TLevelPoint& point) {
   if (chosen == 0) return;
   fade = 1;
   dFade = 1;
+  wynik = screen::kGame;
   if (currentProfile) {
     currentProfile->questLevelId = chosen;
     currentProfile->QUEST_LoadActLevel();
     if (mainGame) mainGame->SetData(currentProfile->questLevel);
+    // The newest stage opened from its marker tells its story first, as
+    // Continue does: once the quest has gone past it, it is never told.
+    if (chosen == currentProfile->highestLevel && Control::storyBeforeLevel(chosen) != 0) wynik = screen::kAfterMap;
   }
-  wynik = screen::kGame;
 }
 
 void TMapScreen::_updateLevelsPick() {

@@ -21,7 +21,6 @@ class TProfile : public TPlayer {
   std::string name;
   int questStageId = 0;
   std::shared_ptr<TLevel> questLevel;  // null until a level is loaded
-  int highestLevel = 0;
 
   // The quest's last level and stage: numbers read from a file are held to
   // these.

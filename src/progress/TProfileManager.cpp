@@ -204,6 +204,17 @@ int TProfileManager::rowHeight() const {
   return TextHeight("A") - 5;
 }
 
+float TProfileManager::nameTop(std::size_t i) const {
+  return CountY() + static_cast<float>(i) * static_cast<float>(rowHeight()) + 256;
+}
+
+float TProfileManager::rowTop(std::size_t i) const {
+  // The row is centred on the capitals of its name, which stand well below
+  // the top of the font's line.
+  const int h = rowHeight();
+  return nameTop(i) + static_cast<float>(TextAscent() - TextCapHeight() / 2 - h / 2);
+}
+
 void TProfileManager::prepare() {
   alpha = dAlpha = 1;
   fade = dFade = 0;
@@ -240,11 +251,8 @@ void TProfileManager::_updateProfiles() {
   over = nullptr;
   if (showPer < 1 || !mouse) return;
   const int h = rowHeight();
-  const float top = CountY() + 256 - 5;
-  for (std::size_t i = 0; i < profiles.size(); ++i) {
-    const float y = top + static_cast<float>(i) * static_cast<float>(h);
-    if (mouse->inRect(310, y, 410, static_cast<float>(h))) over = profiles[i].get();
-  }
+  for (std::size_t i = 0; i < profiles.size(); ++i)
+    if (mouse->inRect(310, rowTop(i), 410, static_cast<float>(h))) over = profiles[i].get();
   if (mouse->leftPressed && over) currentProfile = over;
 }
 
@@ -265,15 +273,14 @@ void TProfileManager::draw() {
   SetImageFont(font1);
   _drawMyText(txtPlayers, static_cast<float>(512 - TextWidth(txtPlayers) / 2), cy + 210, 0, 255, 255);
 
-  SetImageFont(font2);
-  const int rh = TextHeight("A") - 5;
+  const int rh = rowHeight();
   for (std::size_t i = 0; i < profiles.size(); ++i) {
     const TProfile* profile = profiles[i].get();
-    const float y = cy + static_cast<float>(i) * static_cast<float>(rh) + 256;
+    const float y = nameTop(i);
     if (profile == over) {
       g.setColor(0, 0, 0);
       g.setAlpha(0.25f);
-      g.drawRect(310, y - 5, 410, static_cast<float>(rh));
+      g.drawRect(310, rowTop(i), 410, static_cast<float>(rh));
     }
     const bool active = profile == currentProfile;
     int r = 0, gr = 255, b = 60;
@@ -325,6 +332,6 @@ void TProfileManager::goDelete() {
 
 void TProfileManager::goRename() {
   if (!enterText || !currentProfile) return;
-  const std::string name = enterText->mainLoop(this, currentProfile->name);
+  const std::string name = enterText->mainLoop(this, currentProfile->name, currentProfile);
   if (!name.empty()) currentProfile->name = name;
 }

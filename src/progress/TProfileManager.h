@@ -83,6 +83,11 @@ class TProfileManager : public TEkran {
   float panelHeight() const;
   // Height of one row of the list.
   int rowHeight() const;
+  // Where profile i's name is drawn, and the top of its row (the hover bar
+  // and the part that picks it), lined up with the name's letters. Both
+  // leave the list font current.
+  float nameTop(std::size_t i) const;
+  float rowTop(std::size_t i) const;
 
  protected:
   // The panel, held only while the screen is open.

@@ -159,12 +159,25 @@ void TOptions::_drawPanel() {
   DrawImg(panel.img(), 512, 768 + h - h * sinDeg(90 * showPer));
 }
 
+namespace {
+
+// The tops of the two volume bars; their frames (the GUI's SOUNDBAR and
+// MUSICBAR) reach kBarRim pixels beyond them.
+constexpr int kSoundBarTop = 245, kMusicBarTop = 315;
+constexpr int kBarRim = 4;
+// Between a label's letters and the frame of its bar.
+constexpr int kLabelGap = 6;
+
+}  // namespace
+
 void TOptions::_drawLabels() {
   auto& gfx = platform::gfx();
   SetImageFont(font1);
   const float y = CountY();
-  _drawMyText(txtSound, static_cast<float>(512 - TextWidth(txtSound) / 2), 215 + y, 0, 255, 255);
-  _drawMyText(txtMusic, static_cast<float>(512 - TextWidth(txtMusic) / 2), 280 + y, 0, 255, 255);
+  // Each volume's name stands on a line just above its bar's frame.
+  const int aboveBar = -kBarRim - kLabelGap - TextAscent();
+  _drawMyText(txtSound, static_cast<float>(512 - TextWidth(txtSound) / 2), kSoundBarTop + aboveBar + y, 0, 255, 255);
+  _drawMyText(txtMusic, static_cast<float>(512 - TextWidth(txtMusic) / 2), kMusicBarTop + aboveBar + y, 0, 255, 255);
   _drawMyText(txtDisplay, 490, 370 + y, 0, 255, 255);
   gfx.setColor(255, 255, 255);
 }
@@ -176,7 +189,7 @@ void TOptions::_drawSettings() {
   const struct {
     float top;
     float level;
-  } bars[] = {{245, settings().CountSoundVol()}, {315, settings().CountMusicVol()}};
+  } bars[] = {{kSoundBarTop, settings().CountSoundVol()}, {kMusicBarTop, settings().CountMusicVol()}};
   for (const auto& bar : bars) {
     gfx.setColor(0, 0, 0);
     gfx.drawRect(400, bar.top + y, 220 * bar.level, 16);
@@ -189,8 +202,8 @@ void TOptions::_drawSettings() {
 void TOptions::draw() {
   _drawBack();
   _drawPanel();
+  _drawLabels();
   _drawSettings();
   _drawGui();
-  _drawLabels();
   _drawFade();
 }

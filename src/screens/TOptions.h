@@ -33,8 +33,8 @@ class TOptions : public TEkran {
   virtual void _drawMyText(const std::string& text, float x, float y, int r, int g, int b);
   virtual void _drawPanel();
   virtual void _drawSettings();
-  // The labels over the volume bars, drawn last: the font reaches below the
-  // labels' line onto the bars' rims, which would otherwise cut the words.
+  // The names of the volume bars, each above its bar's frame, and of the
+  // display switch; drawn with the panel, before the bars and the GUI.
   virtual void _drawLabels();
   virtual void _updateShow();
   // How far below its place everything on the panel is drawn (panel height

@@ -33,6 +33,26 @@ TEST_F(StatesTest, ClockTextAndBackgroundTable) {
     EXPECT_EQ(TMainGame::backgroundIndexFor(k.quest), k.index) << k.quest;
 }
 
+TEST_F(StatesTest, TipsWaitOnlyOnTheFurthestLevelReached) {
+  // A level's tips come when the quest first reaches it, not when an older
+  // level is replayed or resumed. A player who has no furthest level yet
+  // (0) is on a new one.
+  struct Case {
+    int quest, highest, awaiting;
+  } cases[] = {{1, 1, 1},
+               {2, 0, 1},
+               {3, 3, 1},
+               {3, 4, 0},
+               {1, 40, 0},
+               {game->PowerUpOn[0], game->PowerUpOn[0], 1},
+               {game->PowerUpOn[0], game->PowerUpOn[0] + 1, 0}};
+  for (const auto& c : cases) {
+    profile->questLevelId = c.quest;
+    profile->highestLevel = c.highest;
+    EXPECT_EQ(game->isTutorialAwaiting(), c.awaiting) << c.quest << " of " << c.highest;
+  }
+}
+
 TEST_F(StatesTest, BeginSlidesThePanelInThenPlayAndTheClockStart) {
   board({"123456", "214365", "341256"}, {"111111", "111112", "111111"});
   game->_prepareBegin();

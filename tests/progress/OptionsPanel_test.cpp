@@ -6,6 +6,7 @@
 #include "core/Globals.h"
 #include "core/ScreenCodes.h"
 #include "core/Settings.h"
+#include "gui/ImageFont.h"
 #include "gui/TGui.h"
 #include "gui/TGuiObject.h"
 #include "platform/Files.h"
@@ -153,6 +154,53 @@ TEST_F(OptionsPanelTest, ButtonsOfScreensTheGameLacksStayHiddenAndDead) {
   for (const char* id : {"MAP", "HELP", "CREDITS"}) {
     EXPECT_EQ(object(id).visible, 0) << id;
     EXPECT_EQ(object(id).active, 0) << id;
+  }
+}
+
+namespace {
+
+struct Drawn {
+  std::string text;
+  float y;
+};
+std::vector<Drawn>* recording = nullptr;
+void record(const std::string& text, float, float y) {
+  if (recording) recording->push_back({text, y});
+}
+
+}  // namespace
+
+TEST_F(OptionsPanelTest, EachVolumeIsNamedAboveItsBarBeforeTheBarsAreDrawn) {
+  std::vector<Drawn> frame;
+  int recorded = 0;
+  SetDrawnTextObserver(record);
+  run([&](int) {
+    // One whole frame with the panel up, then OK.
+    if (optionsScreen->showPer < 1.0f) return false;
+    if (recorded++ == 0) {
+      recording = &frame;
+      return false;
+    }
+    recording = nullptr;
+    click("OK");
+    return true;
+  });
+  SetDrawnTextObserver(nullptr);
+  const auto at = [&](const std::string& text) {
+    for (std::size_t i = 0; i < frame.size(); ++i)
+      if (frame[i].text == text) return i;
+    ADD_FAILURE() << text << " was not drawn";
+    return frame.size();
+  };
+  SetImageFont(optionsScreen->font1);
+  const std::size_t firstButton = at("OK");
+  for (auto [label, bar] : {std::pair{optionsScreen->txtSound, "SOUNDBAR"}, {optionsScreen->txtMusic, "MUSICBAR"}}) {
+    const std::size_t i = at(label);
+    if (i == frame.size()) continue;
+    // The letters stand on a line above the frame of the bar.
+    EXPECT_LT(frame[i].y + static_cast<float>(TextAscent()), object(bar).dim.y) << label;
+    // The panel's words go down with the panel, under everything on it.
+    EXPECT_LT(i, firstButton) << label;
   }
 }
 

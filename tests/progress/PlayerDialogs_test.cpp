@@ -14,6 +14,7 @@
 #include "core/ScreenCodes.h"
 #include "formats/TRCMFile.h"
 #include "game/Game.h"
+#include "gui/ImageFont.h"
 #include "gui/TGui.h"
 #include "gui/TPanelPicture.h"
 #include "platform/Files.h"
@@ -105,6 +106,9 @@ TEST_F(PlayerDialogs, NamesAreUpperCaseWithoutPunctuationAndAtMostFifteenCharact
       {"", U"abcdefghijklmnopq", "ABCDEFGHIJKLMNO"},
       {"", U"\x08\x08zo\x08\x08\x08x", "X"},
       {"", U"élan", "ÉLAN"},
+      // What the font cannot draw would show as boxes; the C1 controls show nothing.
+      {"", U"日本ab", "AB"},
+      {"", U"a\u0085\u009Fb\u0080", "AB"},
       {"BERT",
        U"\x08\x08"
        U"ny",
@@ -134,6 +138,37 @@ TEST_F(PlayerDialogs, ANameDifferingOnlyInCaseIsRefused) {
   EXPECT_TRUE(warned);
   EXPECT_TRUE(okHidden);
   EXPECT_EQ(closedAt, 0) << "Enter closed the dialog on a taken name";
+}
+
+TEST_F(PlayerDialogs, RenamingMayKeepTheNameButNotTakeAnother) {
+  addProfile("ANNA");
+  TProfile* bob = addProfile("BOB");
+  struct Case {
+    std::u32string typed;
+    std::string expected;
+  } cases[] = {{U"", "BOB"},
+               {U"\x08\x08\x08"
+                U"anna",
+                ""}};
+  for (const auto& c : cases) {
+    bool warned = false, okShown = false;
+    eachFrame([&](int frame) {
+      const int k = frame - 25;
+      if (k >= 0 && k < static_cast<int>(c.typed.size()))
+        hp().typeText(toUtf8(c.typed.substr(static_cast<std::size_t>(k), 1)));
+      if (k == static_cast<int>(c.typed.size()) + 2) {
+        warned = enterText->exists == 1;
+        okShown = enterText->gui->GetObject("ok")->visible == 1;
+        hp().tapKey(keys::kEnter);
+      }
+      if (frame == 60) hp().tapKey(keys::kEscape);  // still open: the name was refused
+    });
+    EXPECT_EQ(enterText->mainLoop(nullptr, "BOB", bob), c.expected);
+    EXPECT_EQ(warned, c.expected.empty()) << c.expected;
+    EXPECT_EQ(okShown, !c.expected.empty()) << c.expected;
+    EXPECT_EQ(enterText->editedProf, nullptr);
+    hsys().clearPollHooks();
+  }
 }
 
 TEST_F(PlayerDialogs, EscapeForgetsWhatWasTyped) { EXPECT_EQ(enterName("ROB", U"in", keys::kEscape), ""); }
@@ -219,6 +254,37 @@ TEST_F(PlayerDialogs, NewPlayersAreCreatedAndPickedFromTheList) {
   EXPECT_EQ(list->getFloat("profiles::actProfile"), 1.0f);
   EXPECT_EQ(list->getString("profiles::profile2"), "90-");
   EXPECT_EQ(platform::fileType(TProfile::FolderOf("90-") + "/profile.dat"), platform::FileType::File);
+}
+
+TEST_F(PlayerDialogs, ARowIsPickedAndLitWhereItsNameIsDrawn) {
+  addProfile("KATE");
+  currentProfile = addProfile("ALEXANDRA");
+  // Just above the baseline of the first name, and just under the top of
+  // its capitals: both belong to the first row, never to a neighbour.
+  SetImageFont(profileManager->font2);
+  const float baseline = 256 + static_cast<float>(TextAscent());
+  const float capTop = baseline - static_cast<float>(TextCapHeight());
+  for (float y : {baseline - 2, capTop + 2}) {
+    currentProfile = profileManager->profiles[1].get();
+    float barTop = 0, barBottom = 0;
+    eachFrame([&](int frame) {
+      if (frame == 25) {
+        hp().setMouse(512, y);
+        hp().clickMouse(1);
+      }
+      if (frame == 28) {
+        barTop = profileManager->rowTop(0);
+        barBottom = barTop + static_cast<float>(profileManager->rowHeight());
+        clickObject(*profileManager, "OK");
+      }
+    });
+    profileManager->mainLoop();
+    hsys().clearPollHooks();
+    EXPECT_EQ(currentProfile, profileManager->profiles[0].get()) << y;
+    // The hover bar covers the name's capitals.
+    EXPECT_LE(barTop, capTop) << y;
+    EXPECT_GE(barBottom, baseline) << y;
+  }
 }
 
 TEST_F(PlayerDialogs, DeletingTheActivePlayerPicksTheFirstAndKeepsTheFiles) {
@@ -311,15 +377,18 @@ TEST_F(PlayerDialogs, TheListFileIsReadOnlyWhenItWasLoaded) {
   EXPECT_EQ(currentProfile->cash, 5);
 }
 
-TEST_F(PlayerDialogs, ChampionsAreRankedFromTheLowestLevel) {
-  addProfile("TWELVE", 12, screen::kMap);
-  addProfile("THREE", 3, screen::kMap);
-  addProfile("SEVEN", 7, screen::kGame);
-  addProfile("THREE2", 3, screen::kMap);
+TEST_F(PlayerDialogs, ChampionsAreRankedFromTheMostAdvanced) {
+  addProfile("THREE", 3, screen::kMap, 500);
+  addProfile("TWELVE", 12, screen::kMap, 100);
+  addProfile("SEVEN", 7, screen::kGame, 900);
+  addProfile("RICHTWELVE", 12, screen::kMap, 300);
+  addProfile("THREE2", 3, screen::kMap, 500);
+  // Replaying level 2 after reaching 40 keeps a player at the top.
+  addProfile("REPLAYER", 2, screen::kGame, 0)->highestLevel = 40;
   championsScreen->_prepareChampions();
   std::vector<std::string> names;
   for (const TProfile* p : championsScreen->champions) names.push_back(p->name);
-  EXPECT_EQ(names, (std::vector<std::string>{"THREE", "THREE2", "SEVEN", "TWELVE"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"REPLAYER", "RICHTWELVE", "TWELVE", "SEVEN", "THREE", "THREE2"}));
 
   // A lone player with nothing under way has no row.
   profileManager->profiles.clear();
@@ -329,6 +398,25 @@ TEST_F(PlayerDialogs, ChampionsAreRankedFromTheLowestLevel) {
   profileManager->profiles.front()->actScreen = screen::kMap;
   championsScreen->_prepareChampions();
   EXPECT_EQ(championsScreen->champions.size(), 1u);
+}
+
+TEST_F(PlayerDialogs, ANameTooLongForItsRowIsCutShort) {
+  SetImageFont(championsScreen->font1);
+  const int wide = TextWidth("MAXIMILIAN");
+  EXPECT_EQ(TChampionsScreen::ClipToWidth("MAXIMILIAN", wide), "MAXIMILIAN");
+  EXPECT_EQ(TChampionsScreen::ClipToWidth("", 10), "");
+  // Cut on whole characters, with "..." after the part that fits.
+  for (const std::string name : {"MAXIMILIAN", "ÉÉÉÉÉÉÉÉÉÉ", "ABCDEFGHIJKLMNO"}) {
+    const int width = TextWidth(name) * 2 / 3;
+    const std::string clipped = TChampionsScreen::ClipToWidth(name, width);
+    ASSERT_GE(clipped.size(), 3u);
+    const std::string kept = clipped.substr(0, clipped.size() - 3);
+    EXPECT_EQ(clipped.substr(kept.size()), "...") << clipped;
+    EXPECT_LE(TextWidth(clipped), width) << clipped;
+    EXPECT_FALSE(kept.empty()) << name;
+    EXPECT_EQ(name.rfind(kept, 0), 0u) << clipped;
+    EXPECT_EQ(toUtf8(fromUtf8(kept)), kept) << "cut inside a character: " << clipped;
+  }
 }
 
 TEST_F(PlayerDialogs, ANewQuestIsStartedOnlyWhenConfirmed) {

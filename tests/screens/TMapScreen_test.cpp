@@ -151,6 +151,11 @@ TEST_F(MapScreenTest, TheLightMapBeginsAtLevel22) {
   map.fade = 0;
   frameWithMouseAt(0, 0);
   EXPECT_TRUE(near(framePixel(512, 100), kLight, 2));
+  // A replay of an early level leaves the map as far along as the player.
+  profile.questLevelId = 5;
+  profile.highestLevel = 40;
+  map.prepare();
+  EXPECT_EQ(map.actImage, 1);
 }
 
 class MapFlowTest : public MapScreenTest {
@@ -249,6 +254,25 @@ TEST_F(MapFlowTest, PlayInTheBrowserStartsThatLevelAtOnce) {
   ASSERT_NE(game.level, nullptr);
   EXPECT_EQ(game.level, profile.questLevel);
   EXPECT_EQ(game.level->rows, 3);  // the fixture's level 3 has 3 rows
+}
+
+TEST_F(MapFlowTest, TheNewestStageOpenedFromItsMarkerTellsItsStoryFirst) {
+  // Level 1 begins a stage. Reached and not yet played, it goes by the
+  // story, as Continue does; replayed later, straight to the game.
+  struct Case {
+    int highest;
+    int expected;
+  } cases[] = {{1, screen::kAfterMap}, {7, screen::kGame}};
+  for (const auto& c : cases) {
+    profile.questLevelId = profile.highestLevel = c.highest;
+    std::vector<Step> steps;
+    if (c.highest == 1) steps.push_back(clickOn(*tutorial.gui, "OK", tipUp()));  // the new player's map tip
+    steps.push_back(clickAt(120, 300, mapIdle()));
+    steps.push_back(clickOn(*browser.gui, "PLAY", browserUp()));
+    EXPECT_EQ(runMap(steps), c.expected) << c.highest;
+    EXPECT_EQ(profile.questLevelId, 1);
+    EXPECT_EQ(game.level, profile.questLevel);
+  }
 }
 
 TEST_F(MapFlowTest, ContinueGoesOnWithTheHighestLevel) {
