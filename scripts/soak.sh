@@ -10,6 +10,8 @@
 # the sanitizer build (configured with -DMARROWSTONE_SANITIZE=ON) to have
 # ASan and UBSan watch the run; a build without its own resource folder
 # uses build/bin/game. LEVELS: how many quest levels to play (default all).
+# STORE_SEQUENCES (environment): random sequences of a player's steps run
+# on the players' store afterwards (default 5000).
 # GROWTH_MB (environment): the allowed rise of resident memory between the
 # second and the last quarter of the levels (default 48 MB, 160 under ASan).
 # Prints one line per level: resident memory after it and the peak while
@@ -95,6 +97,21 @@ awk -v growth="$growth_mb" -v want="$levels" '
   }' "$dir/out.log" || failed=1
 
 echo "soak: $seconds s"
+
+# The players' store: many more random sequences of a player's steps (with
+# crashes mid-save) than the test suite runs, from other seeds.
+store_tests="$build/bin/tests_progress"
+if [[ -x "$store_tests" ]]; then
+  sequences="${STORE_SEQUENCES:-5000}"
+  echo "soak: $sequences sequences of the players' store"
+  if ! MARROWSTONE_STORE_SEQUENCES="$sequences" MARROWSTONE_STORE_SEED=1001 \
+      "$store_tests" --gtest_filter='StoreProperty.*' > "$dir/store.log" 2>&1; then
+    echo "soak: FAILED: the players' store:"
+    grep -hE -A6 'Failure' "$dir/store.log" | head -n 20
+    failed=1
+  fi
+fi
+
 if [[ $failed -ne 0 ]]; then
   echo "soak: FAILED (logs in $dir)"
   exit 1

@@ -288,6 +288,16 @@ std::string saveTarget(const std::string& path, std::string& why) {
 
 namespace {
 
+// Steps of saving left until the process "dies" (tests of what a crash
+// leaves); 0 when none is planned.
+std::atomic<int> stepsToCrash{0};
+
+// One step of a save: writing a file's temporary copy, or renaming it over
+// the old file.
+void saveStep() {
+  if (stepsToCrash.load() > 0 && --stepsToCrash == 0) throw ProcessEnded(137);
+}
+
 // A file written beside its target and not yet renamed over it.
 struct Staged {
   std::string temp;    // the temporary file, complete and on disk
@@ -317,6 +327,13 @@ std::optional<Staged> stage(const std::string& requested, const std::vector<unsi
 
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return std::nullopt;
+  // A crash planned here leaves the temporary file empty beside the target.
+  try {
+    saveStep();
+  } catch (...) {
+    ::close(fd);
+    throw;
+  }
   bool ok = true;
   size_t done = 0;
   while (ok && done < bytes.size()) {
@@ -345,6 +362,7 @@ void discard(const Staged& staged) { ::unlink(staged.temp.c_str()); }
 
 // Renames the temporary file over its target and makes the rename durable.
 bool commit(const Staged& staged) {
+  saveStep();  // a crash here leaves the whole temporary file unrenamed
   if (::rename(staged.temp.c_str(), staged.target.c_str()) != 0) {
     discard(staged);
     return false;
@@ -358,6 +376,8 @@ bool commit(const Staged& staged) {
 }
 
 }  // namespace
+
+void crashSaveAtStep(int n) { stepsToCrash = n > 0 ? n : 0; }
 
 bool writeBytes(const std::string& requested, const std::vector<unsigned char>& bytes) {
   auto staged = stage(requested, bytes);

@@ -63,6 +63,12 @@ bool writeBytes(const std::string& path, const std::vector<unsigned char>& bytes
 // Returns false, with nothing replaced, when any could not be written.
 bool writeTextsTogether(const std::vector<std::pair<std::string, std::string>>& files);
 
+// For tests of what a crash leaves: the n-th step of saving from now on
+// (creating a file's temporary copy, or renaming a written copy over the
+// old file) throws ProcessEnded(137) instead, as if the process were killed
+// right there; 0 plans no crash.
+void crashSaveAtStep(int n);
+
 // PNG encoding of a pixel buffer (used for screenshots and contact sheets).
 struct PixelBuffer;
 bool savePng(const PixelBuffer& pixels, const std::string& path);

@@ -45,8 +45,7 @@ std::string profileText(const std::string& name, int level, int cash, int actScr
 
 std::string listText(const std::vector<std::string>& ids, const std::string& active) {
   std::string text = "profiles {\n\ti = " + std::to_string(ids.size()) + "\n\tactProfile = " + active + "\n";
-  for (std::size_t n = 0; n < ids.size(); ++n)
-    text += "\tprofile" + std::to_string(n + 1) + " = \"" + ids[n] + "\"\n";
+  for (std::size_t n = 0; n < ids.size(); ++n) text += "\tprofile" + std::to_string(n + 1) + " = \"" + ids[n] + "\"\n";
   return text + "}\n";
 }
 
@@ -105,7 +104,10 @@ TEST_F(ProfileStore, AnUnusableListTakesThePlayersOnDiskBackInsteadOfOverwriting
       {"empty", [](const std::string& list) { writeFile(list, ""); }},
       {"a pipe", [](const std::string& list) { ASSERT_EQ(::mkfifo(list.c_str(), 0644), 0); }},
       {"a link to /dev/null", [](const std::string& list) { fs::create_symlink("/dev/null", list); }},
-      {"naming nobody", [](const std::string& list) { writeFile(list, listText({"../../etc", ""}, "1")); }},
+      {"naming nobody",
+       [](const std::string& list) {
+         writeFile(list, listText({"../../etc", ""}, "1"));
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
