@@ -23,6 +23,7 @@
 
 #include "Tool.h"
 #include "board/AutoPlayer.h"
+#include "board/TLevel.h"
 #include "board/TMainGame.h"
 #include "core/DataFolder.h"
 #include "core/Globals.h"
@@ -361,6 +362,10 @@ class Script {
     const int seen = playOnFrames_++;
     if (at == "mainGame" && mainGame && mainGame->level && mainGame->state == TMainGame::kStateNormal) return true;
     if (waited_ > 20000) fail(c, "play-on: no level reached (at " + at + ")");
+    // A level file that cannot be read sends the player back to the map:
+    // going on would only go round.
+    if (at == "mapScreen" && mainGame && mainGame->level && !mainGame->level->playable())
+      fail(c, "play-on: the level in hand has no board to play");
     for (const auto& way : kWays) {
       if (at != way.screen) continue;
       // A press once the screen has faded in, then again now and then in

@@ -27,6 +27,7 @@ struct DamagedFile {
   const char* kind;
   const char* path;  // under game/
   Damage damage;
+  bool playable = true;  // whether the first level can still be played
 };
 
 void PrintTo(const DamagedFile& f, std::ostream* os) {
@@ -43,7 +44,7 @@ const DamagedFile kDamagedFiles[] = {
     {"GUI file", "gfx/gui/mainGame/en/mainGame.gui", Damage::CutInHalf},
     {"text table", "txt/en/mainMenu.txt", Damage::Removed},
     {"chip catalogue", "data/chips.txt", Damage::CutInHalf},
-    {"level", "data/levels/level-1.txt", Damage::CutInHalf},
+    {"level", "data/levels/level-1.txt", Damage::CutInHalf, false},
     {"story", "data/story1.txt", Damage::CutInHalf},
     {"tips", "data/tips.txt", Damage::CutInHalf},
     {"levels list", "data/levels.txt", Damage::Removed},
@@ -107,9 +108,15 @@ TEST_P(DamagedFolder, TheGameNamesTheFileAndPlaysOn) {
                                               "screen\n";
   const auto r = testing_support::runToolAt(tool(), folder.path(), {"run", "--script", "script.txt", "--data", "data"});
   const std::string all = r.out + r.err;
-  EXPECT_EQ(r.code, 0) << all;
-  // Into a level (one that cannot be read is empty, and so won at once).
-  EXPECT_NE(r.out.find("where = " + std::to_string(screen::kGame) + "\n"), std::string::npos) << all;
+  if (c.playable) {
+    EXPECT_EQ(r.code, 0) << all;
+    EXPECT_NE(r.out.find("where = " + std::to_string(screen::kGame) + "\n"), std::string::npos) << all;
+  } else {
+    // A level that cannot be read is not played (nor won, nor paid): the
+    // player is on the map, and the script cannot go on into it.
+    EXPECT_EQ(r.code, 1) << all;
+    EXPECT_NE(r.out.find("play-on: the level in hand has no board to play"), std::string::npos) << all;
+  }
   // The line names the file, so a player or modder knows what to mend.
   const std::string name = fs::path(c.path).filename().string();
   EXPECT_NE(all.find(name), std::string::npos) << "no line names " << name << ":\n" << all;

@@ -13,8 +13,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -143,7 +143,8 @@ std::string step(StoreProperty& t, TProfileManager& manager, Model& model, std::
     case 1: {  // rename the active player
       if (!currentProfile) return "rename (nobody)";
       const std::string name = kNames[pick(7)];
-      if (manager.findByName(name) && manager.findByName(name) != currentProfile) return "rename to " + name + " (taken)";
+      if (manager.findByName(name) && manager.findByName(name) != currentProfile)
+        return "rename to " + name + " (taken)";
       currentProfile->name = name;
       model.players[static_cast<std::size_t>(model.active)].name = name;
       save();
