@@ -21,12 +21,9 @@
 #include "gui/ImageFont.h"
 #include "gui/PictureFile.h"
 #include "platform/Files.h"
-#include "support/HeadlessPlatformFixture.h"
-#include "support/ToolRunner.h"
+#include "support/QuestJourney.h"
 
 namespace {
-
-using testing_support::TempFolder;
 
 struct Player {
   std::string name;
@@ -40,23 +37,8 @@ struct Text {
   std::string colour, text;
 };
 
-class FirstLook : public ::testing::Test {
+class FirstLook : public testing_support::QuestJourney {
  protected:
-  void SetUp() override {
-    if (testing_support::builtTool().empty()) GTEST_SKIP() << "marrowstone-tool is not built";
-  }
-
-  // The script starts with a byte order mark: the tool then reads it as
-  // UTF-8, as a player's keyboard types.
-  testing_support::ToolResult play(const std::string& script) {
-    std::ofstream(folder.file("script.txt"), std::ios::binary) << "\xEF\xBB\xBF" << script;
-    return testing_support::runTool(folder.path(), {"run", "--script", "script.txt", "--data", "data"});
-  }
-
-  static std::string gameFile(const std::string& relative) {
-    return std::string(MARROWSTONE_BIN_DIR) + "/game/" + relative;
-  }
-
   static std::string idOf(const std::string& name) {
     std::string id;
     for (unsigned char c : name) id += std::to_string(c) + "-";
@@ -98,18 +80,6 @@ class FirstLook : public ::testing::Test {
     return found;
   }
 
-  static bool has(const std::string& out, const std::string& piece) { return out.find(piece) != std::string::npos; }
-
-  static std::vector<int> trace(const std::string& out) {
-    std::vector<int> codes;
-    std::size_t at = 0;
-    while ((at = out.find("where = ", at)) != std::string::npos) {
-      at += 8;
-      codes.push_back(std::stoi(out.substr(at)));
-    }
-    return codes;
-  }
-
   // Script lines that resume the saved quest on the map.
   static std::string toTheMap() {
     return "until mainMenu\nframes 120\nclick START\nuntil continueQuest\nframes 30\nclick RESUME\n"
@@ -121,8 +91,6 @@ class FirstLook : public ::testing::Test {
     const std::string key = "levels::level" + std::to_string(level);
     return "click-at " + std::to_string(levels->getInt(key, 1)) + " " + std::to_string(levels->getInt(key, 2)) + "\n";
   }
-
-  TempFolder folder;
 };
 
 TEST_F(FirstLook, ChampionsRankTheMostAdvancedFirstAndNoNameRunsIntoItsCash) {
