@@ -10,6 +10,7 @@
 #include "core/TMouse.h"
 #include "gui/DrawState.h"
 #include "gui/ImageFont.h"
+#include "gui/Navigation.h"
 #include "gui/TGui.h"
 #include "platform/Keys.h"
 #include "platform/Memory.h"
@@ -39,6 +40,13 @@ bool TEkran::_canBeLeft(std::initializer_list<const char*> ways, const char* scr
 
 void TEkran::_drawGui() {
   if (gui) gui->draw();
+  _drawFocus();
+}
+
+void TEkran::_updateFocus() { focus.update(gui.get(), _focusSetup()); }
+
+void TEkran::_drawFocus() {
+  if (innermost() == this) focus.draw(alpha);
 }
 
 void TEkran::_updateAlpha() { alpha = approach(alpha, dAlpha, aSpeed * delta); }
@@ -50,6 +58,7 @@ void TEkran::_updateGui() {
     gui->setGuiAlpha(alpha);
     gui->update();
   }
+  _updateFocus();
 }
 
 void TEkran::_prepareDelta() {
@@ -114,6 +123,7 @@ TEkran::RunningScreen::RunningScreen(TEkran* screen, const std::function<void()>
     if (screen) screen->_loadOnOpen();
   });
   if (start) start();
+  if (screen) screen->focus.reset();
   runningStack().push_back(screen);
 }
 
@@ -174,6 +184,8 @@ void updateGlobal() {
   if (in.keyDown(keys::kRightAlt) || in.keyDown(keys::kLeftAlt)) {
     if (in.keyHit(keys::kEnter)) settings().SwitchScreen();
   }
+  // The keys and buttons that move the focus, after Alt+Enter took its Enter.
+  navigation().sample();
 
   if (platform::sys().suspended()) suspendedLoop();
 

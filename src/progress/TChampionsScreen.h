@@ -43,6 +43,7 @@ class TChampionsScreen : public TEkran {
   static int SortChampions(const TProfile& a, const TProfile& b);
 
   void _handleClicks() override;
+  FocusSetup _focusSetup() override;
   bool _loopDone() const override { return showPer == 0 && dShowPer == 0; }
   float panelHeight() const;
 

@@ -63,12 +63,12 @@ void TPopUp::_updateShow() {
 }
 
 void TPopUp::_handleClicks() {
-  auto& in = platform::input();
-  // The answer is taken once; the panel is already on its way out.
+  // The answer is taken once; the panel is already on its way out. Enter
+  // and Escape press the buttons through the focus.
   if (dShowPer == 0) return;
-  if ((gui && gui->clickedItem("OK")) || in.keyHit(platform::keys::kEnter)) {
+  if (gui && gui->clickedItem("OK")) {
     goOk();
-  } else if ((gui && gui->clickedItem("CANCEL")) || in.keyHit(platform::keys::kEscape)) {
+  } else if (gui && gui->clickedItem("CANCEL")) {
     goCancel();
   }
 }
@@ -108,4 +108,9 @@ int AskQuestion(TEkran* screen, const std::string& question) {
   popUp->text = question;
   popUp->CountTextSizes();
   return popUp->mainLoop();
+}
+
+FocusSetup TPopUp::_focusSetup() {
+  // Enter answers yes, Escape no.
+  return {"OK", "CANCEL"};
 }

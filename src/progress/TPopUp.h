@@ -34,6 +34,7 @@ class TPopUp : public TEkran {
   virtual float CountY() const;
 
   void _handleClicks() override;
+  FocusSetup _focusSetup() override;
   bool _loopDone() const override { return showPer == 0 && dShowPer == 0; }
   float panelHeight() const;
 

@@ -63,6 +63,7 @@ class TProfileManager : public TEkran {
   virtual float CountY() const;
 
   void _handleClicks() override;
+  FocusSetup _focusSetup() override;
   bool _loopDone() const override { return showPer == 0 && dShowPer == 0; }
   float panelHeight() const;
   // Height of one row of the list.

@@ -387,3 +387,8 @@ void TMainMenu::goExit() {
   saveAll();
   platform::sys().endProcess(0);
 }
+
+FocusSetup TMainMenu::_focusSetup() {
+  // Play first; Escape asks to leave the game, as Exit does.
+  return {"START", "EXIT"};
+}

@@ -188,3 +188,8 @@ void TStoryScreen::draw() {
   _drawGui();
   _drawFade();
 }
+
+FocusSetup TStoryScreen::_focusSetup() {
+  // Escape skips the story as its button does.
+  return {"continue", "continue"};
+}
