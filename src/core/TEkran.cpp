@@ -54,6 +54,9 @@ void TEkran::_updateAlpha() { alpha = approach(alpha, dAlpha, aSpeed * delta); }
 void TEkran::_updateFade() { fade = approach(fade, dFade, fSpeed * delta); }
 
 void TEkran::_updateGui() {
+  // The keys and buttons that move the focus, read here rather than with
+  // the mouse so that a screen without a GUI update keeps its Enter.
+  navigation().sample();
   if (gui) {
     gui->setGuiAlpha(alpha);
     gui->update();
@@ -184,8 +187,6 @@ void updateGlobal() {
   if (in.keyDown(keys::kRightAlt) || in.keyDown(keys::kLeftAlt)) {
     if (in.keyHit(keys::kEnter)) settings().SwitchScreen();
   }
-  // The keys and buttons that move the focus, after Alt+Enter took its Enter.
-  navigation().sample();
 
   if (platform::sys().suspended()) suspendedLoop();
 

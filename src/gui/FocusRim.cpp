@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr int kMargin = 3;   // the rim stands this far outside the rectangle
-constexpr int kGlow = 12;    // and glows this far beyond that
+constexpr int kMargin = 3;  // the rim stands this far outside the rectangle
+constexpr int kGlow = 12;   // and glows this far beyond that
 constexpr float kRadius = 14.0f;
 
 // Distance from a point to the border of a rounded rectangle centred on the
@@ -38,7 +38,7 @@ platform::ImagePtr makeRim(int w, int h) {
       // Layers from the outside in, each over the one before.
       float r = 89, g = 255, b = 60, a = 0;
       const float glow = clamp01(1.0f - (d - 1.0f) / kGlow);
-      a = 0.95f * glow * glow * (d > 0 ? 1.0f : 0.0f);
+      a = glow * std::sqrt(glow) * (d > 0 ? 1.0f : 0.0f);
       const float line = clamp01(2.3f - std::fabs(d));  // about 4 px, smooth edges
       r += (243 - r) * line;
       g += (234 - g) * line;
@@ -46,8 +46,8 @@ platform::ImagePtr makeRim(int w, int h) {
       a = a + (1 - a) * line;
       const float edge = clamp01(1.5f - std::fabs(d + 2.5f)) * (1 - line);  // dark inner edge
       if (edge > 0) {
-        const float na = a + (1 - a) * edge * 0.8f;
-        const float k = na > 0 ? edge * 0.8f / na : 0;
+        const float na = a + (1 - a) * edge * 0.5f;
+        const float k = na > 0 ? edge * 0.5f / na : 0;
         r += (27 - r) * k;
         g += (22 - g) * k;
         b += (51 - b) * k;

@@ -36,22 +36,29 @@ void KeyFocus::sortReadingOrder(std::vector<FocusTarget>& targets) {
 int KeyFocus::nearest(const std::vector<FocusTarget>& targets, int from, int dx, int dy) {
   if (from < 0 || from >= static_cast<int>(targets.size())) return -1;
   const float fx = centreX(targets[from]), fy = centreY(targets[from]);
-  int best = -1;
-  float bestScore = 0;
-  for (int i = 0; i < static_cast<int>(targets.size()); ++i) {
-    if (i == from) continue;
-    const float vx = centreX(targets[i]) - fx, vy = centreY(targets[i]) - fy;
-    const float along = vx * dx + vy * dy;
-    if (along < 1) continue;
-    const float across = std::fabs(vx * dy - vy * dx);
-    // Straight ahead wins over nearer but far aside.
-    const float score = along + 2 * across;
-    if (best < 0 || score < bestScore) {
-      best = i;
-      bestScore = score;
+  // First among the targets within about 60 degrees of the direction;
+  // up and down then look further aside (to a lone button above a row),
+  // left and right do not (the end of a row stays its end).
+  for (const bool wide : {false, true}) {
+    if (wide && dx != 0) break;
+    int best = -1;
+    float bestScore = 0;
+    for (int i = 0; i < static_cast<int>(targets.size()); ++i) {
+      if (i == from) continue;
+      const float vx = centreX(targets[i]) - fx, vy = centreY(targets[i]) - fy;
+      const float along = vx * dx + vy * dy;
+      const float across = std::fabs(vx * dy - vy * dx);
+      if (along < 1 || (!wide && across > 2 * along)) continue;
+      // Straight ahead wins over nearer but far aside.
+      const float score = along + 2 * across;
+      if (best < 0 || score < bestScore) {
+        best = i;
+        bestScore = score;
+      }
     }
+    if (best >= 0) return best;
   }
-  return best;
+  return -1;
 }
 
 int KeyFocus::indexOf(const std::string& id) const {
@@ -75,7 +82,9 @@ void KeyFocus::update(TGui* gui, FocusSetup setup) {
   sortReadingOrder(targets_);
 
   Navigation& nav = navigation();
-  int at = indexOf(current_);
+  // Until the player moves it, the focus waits on the default button, also
+  // when that shows only later (OK once a name is typed).
+  int at = moved_ ? indexOf(current_) : -1;
   if (at < 0) at = indexOf(setup.defaultId);
   if (at < 0 && !targets_.empty()) at = 0;
 
@@ -101,11 +110,20 @@ void KeyFocus::update(TGui* gui, FocusSetup setup) {
       continue;
     }
     if (!wasShown) continue;  // the first press only shows where the focus is
-    if (const int next = nearest(targets_, at, kDx[d], kDy[d]); next >= 0) at = next;
+    if (const int next = nearest(targets_, at, kDx[d], kDy[d]); next >= 0) {
+      at = next;
+      moved_ = true;
+    }
   }
   const int n = static_cast<int>(targets_.size());
-  if (nav.take(Nav::Next) && wasShown) at = (at + 1) % n;
-  if (nav.take(Nav::Prev) && wasShown) at = (at + n - 1) % n;
+  if (nav.take(Nav::Next) && wasShown) {
+    at = (at + 1) % n;
+    moved_ = true;
+  }
+  if (nav.take(Nav::Prev) && wasShown) {
+    at = (at + n - 1) % n;
+    moved_ = true;
+  }
   current_ = targets_[at].id;
 
   if (nav.shown() && targets_[at].object) targets_[at].object->focused = 1;

@@ -49,7 +49,10 @@ struct FocusSetup {
 class KeyFocus {
  public:
   // Back to the default target (the screen opens).
-  void reset() { current_.clear(); }
+  void reset() {
+    current_.clear();
+    moved_ = false;
+  }
   // Runs this frame's navigation over the GUI's buttons (visible, active,
   // with a click look) and the screen's own targets.
   void update(TGui* gui, FocusSetup setup);
@@ -73,4 +76,5 @@ class KeyFocus {
 
   std::vector<FocusTarget> targets_;
   std::string current_;  // the focused target's id; empty: the default
+  bool moved_ = false;   // the player moved it since the screen opened
 };

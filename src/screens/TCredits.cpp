@@ -31,6 +31,7 @@ int TCredits::mainLoop() {
 void TCredits::update() {
   updateGlobal();
   _updateFade();
+  _updateGui();  // no GUI: the keys that leave are read
 }
 
 void TCredits::_handleClicks() {

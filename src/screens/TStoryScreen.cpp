@@ -9,6 +9,7 @@
 #include "formats/TRCMFile.h"
 #include "formats/TTxtFile.h"
 #include "gui/DrawState.h"
+#include "gui/Navigation.h"
 #include "gui/PictureFile.h"
 #include "gui/TGui.h"
 #include "util/Log.h"
@@ -133,6 +134,8 @@ void TStoryScreen::_letGoOnClose() {
 
 void TStoryScreen::_handleClicks() {
   if (fade == 0 && gui && gui->clickedItem("continue")) goContinue();
+  // Escape (B) skips what is left of the story.
+  if (fade == 0 && navigation().take(Nav::Back)) dFade = 1;
 }
 
 void TStoryScreen::goContinue() {
@@ -190,6 +193,6 @@ void TStoryScreen::draw() {
 }
 
 FocusSetup TStoryScreen::_focusSetup() {
-  // Escape skips the story as its button does.
-  return {"continue", "continue"};
+  // Enter goes on to the next slide; Escape is the screen's own.
+  return {"continue", ""};
 }

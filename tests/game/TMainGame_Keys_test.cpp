@@ -55,8 +55,8 @@ TEST_F(BoardKeysTest, TheCursorShowsFirstThenWalksOverHolesAndStopsAtTheEdge) {
     int key;
     std::pair<int, int> at;
   } steps[] = {{keys::kLeft, {2, 1}}, {keys::kUp, {0, 1}},  // over the hole at (1, 1)
-               {keys::kUp, {0, 1}},                          // the edge
-               {'D', {0, 2}},         {'S', {1, 2}},  {'A', {1, 0}}, {'W', {0, 0}}};
+               {keys::kUp, {0, 1}},                         // the edge
+               {'D', {0, 2}},         {'S', {1, 2}},       {'A', {1, 0}}, {'W', {0, 0}}};
   for (const auto& s : steps) {
     key(s.key);
     EXPECT_EQ(cursor(), s.at) << "after key " << s.key;
