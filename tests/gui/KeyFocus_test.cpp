@@ -2,12 +2,13 @@
 // targets, the reading order of Tab, and the keys and buttons as the
 // frame's commands, with held directions repeating.
 
+#include "gui/KeyFocus.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "gui/KeyFocus.h"
 #include "gui/Navigation.h"
 #include "platform/Keys.h"
 #include "support/HeadlessPlatformFixture.h"
@@ -27,8 +28,7 @@ FocusTarget target(const std::string& id, float x, float y, float w, float h) {
 // The main menu's buttons: a row at the bottom, Exit alone at the top right.
 std::vector<FocusTarget> menu() {
   return {target("START", 52, 692, 200, 60), target("CHAMPIONS", 292, 692, 200, 60),
-          target("PLAYER", 532, 692, 200, 60), target("SETTINGS", 772, 692, 200, 60),
-          target("EXIT", 870, 20, 140, 56)};
+          target("PLAYER", 532, 692, 200, 60), target("SETTINGS", 772, 692, 200, 60), target("EXIT", 870, 20, 140, 56)};
 }
 
 int indexOf(const std::vector<FocusTarget>& ts, const std::string& id) {
@@ -44,10 +44,10 @@ TEST(KeyFocusLayout, ArrowsLeadToTheNearestTargetAheadAndNeverFarAside) {
     int dx, dy;
     const char* to;  // "" stays
   } cases[] = {
-      {"START", 1, 0, "CHAMPIONS"}, {"CHAMPIONS", -1, 0, "START"}, {"START", -1, 0, ""},
-      {"SETTINGS", 1, 0, ""},  // the end of a row: Exit is far up, not to the right
-      {"SETTINGS", 0, -1, "EXIT"}, {"START", 0, -1, "EXIT"},  // up looks wider for a lone button
-      {"EXIT", 0, 1, "SETTINGS"},  {"EXIT", 0, -1, ""},
+      {"START", 1, 0, "CHAMPIONS"}, {"CHAMPIONS", -1, 0, "START"},
+      {"START", -1, 0, ""},         {"SETTINGS", 1, 0, ""},    // the end of a row: Exit is far up, not to the right
+      {"SETTINGS", 0, -1, "EXIT"},  {"START", 0, -1, "EXIT"},  // up looks wider for a lone button
+      {"EXIT", 0, 1, "SETTINGS"},   {"EXIT", 0, -1, ""},
   };
   for (const auto& c : cases) {
     const int got = KeyFocus::nearest(ts, indexOf(ts, c.from), c.dx, c.dy);
@@ -99,9 +99,13 @@ TEST_F(NavigationTest, KeysAndButtonsBecomeCommandsTakenOnce) {
   const struct {
     int button;
     Nav command;
-  } buttons[] = {{pad::kA, Nav::Press},         {pad::kB, Nav::Back},          {pad::kStart, Nav::Menu},
-                 {pad::kLeftShoulder, Nav::PrevPower}, {pad::kRightShoulder, Nav::NextPower},
-                 {pad::kUp, Nav::Up},           {pad::kRight, Nav::Right}};
+  } buttons[] = {{pad::kA, Nav::Press},
+                 {pad::kB, Nav::Back},
+                 {pad::kStart, Nav::Menu},
+                 {pad::kLeftShoulder, Nav::PrevPower},
+                 {pad::kRightShoulder, Nav::NextPower},
+                 {pad::kUp, Nav::Up},
+                 {pad::kRight, Nav::Right}};
   for (const auto& b : buttons) {
     hp().pressPad(b.button);
     hp().releasePad(b.button);
