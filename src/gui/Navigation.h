@@ -1,10 +1,9 @@
 #pragma once
 // What the keyboard and the game controller ask of the screen in this
 // frame, sampled once per frame by the screen base's GUI update: move the
-// focus, step
-// through the buttons, press, go back. Held directions repeat. The focus
-// is shown from the first key or button pressed until the mouse moves,
-// so a player who only uses the mouse never sees it.
+// focus, step through the buttons, press, go back. Held directions repeat.
+// The focus is shown from the first key or button pressed until the mouse
+// moves, so a player who only uses the mouse never sees it.
 
 #include <array>
 

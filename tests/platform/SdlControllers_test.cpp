@@ -61,7 +61,7 @@ TEST_F(SdlControllersTest, TheLeftStickIsTheDpadPastItsDeadZone) {
   struct Step {
     Sint16 x;
     bool right, left;
-  } steps[] = {{8000, false, false},  {20000, true, false}, {14000, true, false},  // held until back under 12000
+  } steps[] = {{8000, false, false},  {20000, true, false},  {14000, true, false},  // held until back under 12000
                {11000, false, false}, {-30000, false, true}, {0, false, false}};
   for (const auto& s : steps) {
     controllers.handleEvent(axis(3, SDL_CONTROLLER_AXIS_LEFTX, s.x));
