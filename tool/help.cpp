@@ -71,7 +71,11 @@ const ToolHelp kHelp[] = {
      "frames N, until NAME [MAX], click ID, click-at X Y, move X Y, key NAME, type TEXT, screen,\n"
      "texts, profile, win, play-on, memory, shot FILE, quit; '#' starts a comment. play-on clicks\n"
      "through stories, tutorials, the summary and the map until a level is being played; memory\n"
-     "prints the resident and peak memory in KB and starts the peak again. --data keeps the data folder.",
+     "prints the resident and peak memory in KB and starts the peak again. --data keeps the data folder.\n"
+     "Without a mouse: key takes Tab, arrows, PageUp, PageDown and Shift+Tab too; pad BUTTON presses\n"
+     "a controller's a, b, x, y, start, back, up, down, left, right, lb or rb; focus prints the focused\n"
+     "button's id and rectangle, or the board's cursor cell; win-keys and win-pad win the level as win\n"
+     "does, with the board's cursor driven by the arrow keys and Enter, or the d-pad and A.",
      "marrowstone-tool run --script journey.txt --data /tmp/marrowstone-data --seed 7"},
 };
 

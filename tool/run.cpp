@@ -25,11 +25,13 @@
 #include "board/AutoPlayer.h"
 #include "board/TLevel.h"
 #include "board/TMainGame.h"
+#include "board/TTile.h"
 #include "core/DataFolder.h"
 #include "core/Globals.h"
 #include "core/TEkran.h"
 #include "game/Game.h"
 #include "gui/ImageFont.h"
+#include "gui/Navigation.h"
 #include "gui/TGui.h"
 #include "platform/Files.h"
 #include "platform/Keys.h"
@@ -115,17 +117,63 @@ bool outOfRange(const std::string& text) {
   return *end == '\0' && (errno == ERANGE || v < INT_MIN || v > INT_MAX);
 }
 
-// Key names of the script: Enter, Escape, Backspace, Space, F1..F12, A..Z, 0..9.
+// Key names of the script: Enter, Escape, Backspace, Space, Tab, Up, Down,
+// Left, Right, PageUp, PageDown, Shift, F1..F12, A..Z, 0..9; joined with
+// "+" they are held together (Shift+Tab).
 std::optional<int> keyCode(const std::string& name) {
   namespace keys = platform::keys;
   if (name == "Enter") return keys::kEnter;
   if (name == "Escape") return keys::kEscape;
   if (name == "Backspace") return keys::kBackspace;
   if (name == "Space") return keys::kSpace;
+  static const struct {
+    const char* name;
+    int code;
+  } kMoreKeys[] = {{"Tab", keys::kTab},           {"Up", keys::kUp},          {"Down", keys::kDown},
+                   {"Left", keys::kLeft},         {"Right", keys::kRight},    {"PageUp", keys::kPageUp},
+                   {"PageDown", keys::kPageDown}, {"Shift", keys::kLeftShift}};
+  for (const auto& k : kMoreKeys)
+    if (name == k.name) return k.code;
   if (name.size() == 1 && ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= '0' && name[0] <= '9')))
     return static_cast<int>(name[0]);
   int n = 0;
   if (name.size() >= 2 && name[0] == 'F' && parseInt(name.substr(1), n) && n >= 1 && n <= 12) return keys::kF1 + n - 1;
+  return std::nullopt;
+}
+
+std::optional<std::vector<int>> keyCodes(const std::string& names) {
+  std::vector<int> codes;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t plus = names.find('+', start);
+    auto code = keyCode(names.substr(start, plus == std::string::npos ? std::string::npos : plus - start));
+    if (!code) return std::nullopt;
+    codes.push_back(*code);
+    if (plus == std::string::npos) return codes;
+    start = plus + 1;
+  }
+}
+
+// The controller's buttons by their script names.
+std::optional<int> padButton(const std::string& name) {
+  namespace pad = platform::pad;
+  static const struct {
+    const char* name;
+    int button;
+  } kButtons[] = {{"a", pad::kA},
+                  {"b", pad::kB},
+                  {"x", pad::kX},
+                  {"y", pad::kY},
+                  {"start", pad::kStart},
+                  {"back", pad::kBack},
+                  {"up", pad::kUp},
+                  {"down", pad::kDown},
+                  {"left", pad::kLeft},
+                  {"right", pad::kRight},
+                  {"lb", pad::kLeftShoulder},
+                  {"rb", pad::kRightShoulder}};
+  for (const auto& b : kButtons)
+    if (name == b.name) return b.button;
   return std::nullopt;
 }
 
@@ -242,15 +290,31 @@ class Script {
       return true;
     }
     if (c.verb == "key") {
-      const int code = *keyCode(c.args[0]);
+      const std::vector<int> codes = *keyCodes(c.args[0]);
       if (first) {
-        hp_.pressKey(code);
+        for (int code : codes) hp_.pressKey(code);
         return false;
       }
       if (waited == 1) {
-        hp_.releaseKey(code);
+        for (auto it = codes.rbegin(); it != codes.rend(); ++it) hp_.releaseKey(*it);
         return false;
       }
+      return true;
+    }
+    if (c.verb == "pad") {
+      const int button = *padButton(c.args[0]);
+      if (first) {
+        hp_.pressPad(button);
+        return false;
+      }
+      if (waited == 1) {
+        hp_.releasePad(button);
+        return false;
+      }
+      return true;
+    }
+    if (c.verb == "focus") {
+      say(focusLine_());
       return true;
     }
     if (c.verb == "type") {
@@ -281,7 +345,9 @@ class Script {
       if (!platform::savePng(lastFrame, path)) fail(c, "cannot write " + path);
       return true;
     }
-    if (c.verb == "win") return win_(c, first);
+    if (c.verb == "win") return win_(c, first, AutoPlayer::Options::Hands::Mouse);
+    if (c.verb == "win-keys") return win_(c, first, AutoPlayer::Options::Hands::Keys);
+    if (c.verb == "win-pad") return win_(c, first, AutoPlayer::Options::Hands::Pad);
     if (c.verb == "play-on") return playOn_(c, first);
     if (c.verb == "memory") {
       say(memoryLine_());
@@ -323,10 +389,12 @@ class Script {
     return true;
   }
 
-  bool win_(const Command& c, bool first) {
+  bool win_(const Command& c, bool first, AutoPlayer::Options::Hands hands) {
     if (first) {
       if (innermostName() != "mainGame" || !mainGame || !mainGame->level) fail(c, "no game screen is running");
-      bot_ = std::make_unique<AutoPlayer>(hp_, *mainGame, AutoPlayer::Options{});
+      AutoPlayer::Options options;
+      options.hands = hands;
+      bot_ = std::make_unique<AutoPlayer>(hp_, *mainGame, options);
     }
     if (mainGame->state == TMainGame::kStateWin) {
       bot_.reset();
@@ -407,6 +475,28 @@ class Script {
     std::ofstream("/proc/self/clear_refs") << "5";
     const int level = currentProfile ? currentProfile->questLevelId : 0;
     return "memory level=" + std::to_string(level) + " rss=" + std::to_string(rss) + " peak=" + std::to_string(peak);
+  }
+
+  // Where the keyboard's focus is: the focused target's id and rectangle,
+  // on the game screen the cursor's cell (and the pick), or the power-up
+  // button walked to; "hidden" until a key or button has shown it.
+  static std::string focusLine_() {
+    if (!navigation().shown()) return "focus hidden";
+    TEkran* screen = TEkran::innermost();
+    if (!screen) return "focus none";
+    if (screen == mainGame && mainGame->level) {
+      if (mainGame->powerFocus >= 0) return "focus power " + std::to_string(mainGame->powerFocus + 1);
+      const TTile* cell = mainGame->cursorTile();
+      if (!cell) return "focus none";
+      std::string line = "focus cell " + std::to_string(cell->r) + " " + std::to_string(cell->c);
+      if (mainGame->picked)
+        line += " picked " + std::to_string(mainGame->picked->r) + " " + std::to_string(mainGame->picked->c);
+      if (mainGame->gameMode != 0) line += " aiming " + std::to_string(mainGame->gameMode);
+      return line;
+    }
+    const FocusTarget* t = screen->focus.focused();
+    if (!t) return "focus none";
+    return "focus " + t->id + " " + number(t->x) + " " + number(t->y) + " " + number(t->w) + " " + number(t->h);
   }
 
   static std::string profileLine_() {
@@ -498,13 +588,19 @@ bool readScript(const std::string& text, std::vector<Command>& out) {
       int y = 0;
       if (n != 2 || !parseInt(c.args[0], v) || !parseInt(c.args[1], y)) bad("usage: " + c.verb + " X Y");
     } else if (c.verb == "key") {
-      if (n != 1 || !keyCode(c.args[0])) bad("usage: key NAME (Enter, Escape, Backspace, Space, F1..F12, A..Z, 0..9)");
+      if (n != 1 || !keyCodes(c.args[0]))
+        bad("usage: key NAME (Enter, Escape, Backspace, Space, Tab, Up, Down, Left, Right, PageUp, PageDown, Shift, "
+            "F1..F12, A..Z, 0..9; Shift+Tab holds both)");
+    } else if (c.verb == "pad") {
+      if (n != 1 || !padButton(c.args[0]))
+        bad("usage: pad BUTTON (a, b, x, y, start, back, up, down, left, right, lb, rb)");
     } else if (c.verb == "shot") {
       if (c.rest.empty()) bad("usage: shot FILE");
     } else if (c.verb == "type") {
       if (c.rest.empty()) bad("usage: type TEXT");
-    } else if (c.verb == "screen" || c.verb == "texts" || c.verb == "profile" || c.verb == "win" || c.verb == "quit" ||
-               c.verb == "play-on" || c.verb == "memory") {
+    } else if (c.verb == "screen" || c.verb == "texts" || c.verb == "profile" || c.verb == "win" ||
+               c.verb == "win-keys" || c.verb == "win-pad" || c.verb == "quit" || c.verb == "play-on" ||
+               c.verb == "memory" || c.verb == "focus") {
       if (n != 0) bad("usage: " + c.verb);
     } else {
       bad("unknown command " + c.verb);

@@ -14,7 +14,9 @@
 #include "board/TPowerUp.h"
 #include "board/TTile.h"
 #include "core/Globals.h"
+#include "gui/Navigation.h"
 #include "gui/TGui.h"
+#include "platform/Keys.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace {
@@ -268,7 +270,53 @@ void AutoPlayer::_queuePress(float x, float y) {
   queue_.push_back([this] { hp_.releaseMouse(1); });
 }
 
+void AutoPlayer::_tapDirection(int dr, int dc) {
+  namespace keys = platform::keys;
+  namespace pad = platform::pad;
+  const bool byKeys = options_.hands == Options::Hands::Keys;
+  if (dr < 0) byKeys ? hp_.tapKey(keys::kUp) : (hp_.pressPad(pad::kUp), hp_.releasePad(pad::kUp));
+  if (dr > 0) byKeys ? hp_.tapKey(keys::kDown) : (hp_.pressPad(pad::kDown), hp_.releasePad(pad::kDown));
+  if (dc < 0) byKeys ? hp_.tapKey(keys::kLeft) : (hp_.pressPad(pad::kLeft), hp_.releasePad(pad::kLeft));
+  if (dc > 0) byKeys ? hp_.tapKey(keys::kRight) : (hp_.pressPad(pad::kRight), hp_.releasePad(pad::kRight));
+}
+
+void AutoPlayer::_tapPress() {
+  if (options_.hands == Options::Hands::Keys) {
+    hp_.tapKey(platform::keys::kEnter);
+  } else {
+    hp_.pressPad(platform::pad::kA);
+    hp_.releasePad(platform::pad::kA);
+  }
+}
+
+void AutoPlayer::_cursorSwap(const Move& m, int tries) {
+  // The cursor shows with the first press, without moving.
+  if (!navigation().shown()) {
+    _tapDirection(0, 1);
+    queue_.push_front([this, m, tries] { _cursorSwap(m, tries); });
+    return;
+  }
+  const TTile* at = game_.cursorTile();
+  if (!at || tries > 60) return;  // lost on an odd board: the move is dropped
+  if (at->r != m.r1 || at->c != m.c1) {
+    // Rows first; a column cut off by holes is walked round through the rows.
+    const bool rowFirst = at->r != m.r1 && (tries % 8) < 6;
+    if (rowFirst)
+      _tapDirection(m.r1 > at->r ? 1 : -1, 0);
+    else
+      _tapDirection(0, m.c1 > at->c ? 1 : (m.c1 < at->c ? -1 : 1));
+    queue_.push_front([this, m, tries] { _cursorSwap(m, tries + 1); });
+    return;
+  }
+  _tapPress();
+  queue_.push_front([this, m] { _tapDirection(m.r2 - m.r1, m.c2 - m.c1); });
+}
+
 void AutoPlayer::_queueSwap(const Move& m) {
+  if (options_.hands != Options::Hands::Mouse) {
+    queue_.push_back([this, m] { _cursorSwap(m, 0); });
+    return;
+  }
   TTile* a = game_.tileAt(m.r1, m.c1);
   float x = static_cast<float>(a->drawX), y = static_cast<float>(a->drawY);
   float dx = 20.0f * (m.c2 - m.c1), dy = 20.0f * (m.r2 - m.r1);

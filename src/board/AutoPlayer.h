@@ -24,6 +24,11 @@ class AutoPlayer {
     int maxMoves = 0;         // give up after this many actions (0 = no limit)
     int maxSeconds = 3600;    // give up after this much game time
     int stopAfterMoves = -1;  // make no more moves after this many (-1 = never stop)
+    // How the swaps are made: dragged with the mouse, or walked to with the
+    // board's cursor and made with Enter and an arrow (Keys), or with the
+    // controller's d-pad and A (Pad).
+    enum class Hands { Mouse, Keys, Pad };
+    Hands hands = Hands::Mouse;
   };
 
   // A swap of the chips of two neighbouring cells and what it is worth.
@@ -58,6 +63,11 @@ class AutoPlayer {
 
  private:
   void _queueSwap(const Move& m);
+  // One frame of a swap made with the cursor: a step of it towards the
+  // first chip, then the pick and the direction; queues the next frame.
+  void _cursorSwap(const Move& m, int tries);
+  void _tapDirection(int dr, int dc);
+  void _tapPress();
   void _queuePress(float x, float y);
   bool _tryPowerUp();
   void _giveUp();

@@ -66,6 +66,20 @@ class TMainGame : public TEkran, public TBoardRules {
   std::shared_ptr<THint> tempHint;  // a swap known to match on the resting board
   std::string lastShuffled;         // the board as it was when it was last shuffled
 
+  // The keyboard's and the controller's cell cursor (TMainGame_Keys.cpp):
+  // row and column (off the board: the cell nearest the middle), and the
+  // power-up button walked to with the shoulder buttons, -1 while on the board.
+  int cursorR = -1, cursorC = -1;
+  int powerFocus = -1;
+  TTile* cursorTile();
+  void _updateFocus() override;
+  void _drawFocus() override;
+  virtual void _moveCursor(int dr, int dc);
+  virtual void _pressMenu();
+  virtual void _cancelTarget();
+  // Power-up button i pressed, by a click or a key: unlocks, uses or refuses.
+  virtual void _pressPowerUp(int i);
+
   // Screen life cycle.
   void setup() override;
   void draw() override;

@@ -89,31 +89,35 @@ void TMainGame::_updatePowerUp() {
     button->update();
     button->showPopUp = 0;
     if (button->isOver) hovered = i;
-    TPlayer* player = gameHost().player();
-    if (!button->isOver || !mouse->leftPressed || !player) continue;
-
-    globalSnd->click();
-    bool unlocked = player->unlockedPowerUp[i] != 0;
-    int cost = unlocked ? useCost[i] : unlockingCost[i];
-    if (cost > player->cash) {
-      ShowInfo_NotEnoughCash(button->x + button->width() / 2);
-      globalSnd->playMySound("no");
-      continue;
-    }
-    if (unlocked) {
-      usePowerUp(i);
-      player->cash -= useCost[i];
-    } else {
-      button->unlockMe();
-      globalSnd->playMySound("unlockPowerUp");
-      player->cash -= unlockingCost[i];
-    }
+    if (button->isOver && mouse->leftPressed) _pressPowerUp(i);
   }
   int now = platform::sys().millisecs();
   if (hovered < 0) {
     popupTime = now + 500;
   } else if (now > popupTime) {
     powerUp[hovered]->showPopUp = 1;
+  }
+}
+
+void TMainGame::_pressPowerUp(int i) {
+  TPowerUp* button = powerUp[i].get();
+  TPlayer* player = gameHost().player();
+  if (!button || !player) return;
+  globalSnd->click();
+  bool unlocked = player->unlockedPowerUp[i] != 0;
+  int cost = unlocked ? useCost[i] : unlockingCost[i];
+  if (cost > player->cash) {
+    ShowInfo_NotEnoughCash(button->x + button->width() / 2);
+    globalSnd->playMySound("no");
+    return;
+  }
+  if (unlocked) {
+    usePowerUp(i);
+    player->cash -= useCost[i];
+  } else {
+    button->unlockMe();
+    globalSnd->playMySound("unlockPowerUp");
+    player->cash -= unlockingCost[i];
   }
 }
 

@@ -11,6 +11,7 @@
 #include "core/TMouse.h"
 #include "gui/DrawState.h"
 #include "gui/ImageFont.h"
+#include "gui/Navigation.h"
 #include "gui/TGui.h"
 #include "platform/Keys.h"
 #include "platform/Memory.h"
@@ -40,6 +41,13 @@ bool TEkran::_canBeLeft(std::initializer_list<const char*> ways, const char* scr
 
 void TEkran::_drawGui() {
   if (gui) gui->draw();
+  _drawFocus();
+}
+
+void TEkran::_updateFocus() { focus.update(gui.get(), _focusSetup()); }
+
+void TEkran::_drawFocus() {
+  if (innermost() == this) focus.draw(alpha);
 }
 
 void TEkran::_updateAlpha() { alpha = approach(alpha, dAlpha, aSpeed * delta); }
@@ -47,10 +55,14 @@ void TEkran::_updateAlpha() { alpha = approach(alpha, dAlpha, aSpeed * delta); }
 void TEkran::_updateFade() { fade = approach(fade, dFade, fSpeed * delta); }
 
 void TEkran::_updateGui() {
+  // The keys and buttons that move the focus, read here rather than with
+  // the mouse so that a screen without a GUI update keeps its Enter.
+  navigation().sample();
   if (gui) {
     gui->setGuiAlpha(alpha);
     gui->update();
   }
+  _updateFocus();
 }
 
 void TEkran::_prepareDelta() {
@@ -135,6 +147,7 @@ TEkran::RunningScreen::RunningScreen(TEkran* screen, const std::function<void()>
     if (screen) screen->_loadOnOpen();
   });
   if (start) start();
+  if (screen) screen->focus.reset();
   runningStack().push_back(screen);
 }
 

@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+#include "gui/KeyFocus.h"
+
 class TGui;
 
 class TEkran {
@@ -62,6 +64,17 @@ class TEkran {
   // update, draw, flipScreen and _handleClicks, until _loopDone; the screen
   // closes and the loop returns wynik.
   int _runLoop(const std::function<void()>& start = nullptr);
+  // The keyboard and controller focus. _updateGui runs it after the GUI's
+  // own update, _drawGui draws its rim over the GUI while the screen is
+  // the one the player looks at; it goes back to the default button as the
+  // screen opens. A screen names its buttons and adds its own targets in
+  // _focusSetup; a screen with another use for the keys (the board)
+  // replaces _updateFocus and _drawFocus.
+  KeyFocus focus;
+  virtual FocusSetup _focusSetup() { return {}; }
+  virtual void _updateFocus();
+  virtual void _drawFocus();
+
   // Tests the GUI's clicked objects after the frame was shown.
   virtual void _handleClicks() {}
   // Whether the loop ends after this frame; by default once the overlay has

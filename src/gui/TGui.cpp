@@ -477,6 +477,15 @@ void TGui::draw() {
   for (const auto& ob : objects) ob->draw();
 }
 
+void TGui::press(TGuiObject* object) {
+  if (!object) return;
+  object->clicked = 1;
+  object->docProps = object->GetPropertiesByAction(2);
+  object->per = object->dPer = 1;
+  click = object;
+  if (clickSound()) clickSound()();
+}
+
 int TGui::clickedItem(const std::string& objectId) const {
   return click && upperCase(click->id) == upperCase(objectId) ? 1 : 0;
 }

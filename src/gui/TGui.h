@@ -69,6 +69,10 @@ class TGui {
   // so the game's factory hands it in (empty: clicks are silent).
   static void setClickSound(std::function<void()> play);
   int clickedItem(const std::string& objectId) const;
+  // Presses an object as a click does (the keyboard's Enter): it is the
+  // clicked object until the next update, shows its click look, and the
+  // click sound plays.
+  void press(TGuiObject* object);
   int overItem(const std::string& objectId) const;
   void setGuiAlpha(float a);
   void show() { visible = 1; }

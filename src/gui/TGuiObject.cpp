@@ -149,6 +149,11 @@ void TGuiObject::_updateOver() {
     // A new state blends in from the standard look.
     if (docProps && docProps->action != lastAction) per = 0;
     dPer = 1;
+  } else if (focused) {
+    if (docProps) lastAction = docProps->action;
+    docProps = GetPropertiesByAction(1);
+    if (docProps && docProps->action != lastAction) per = 0;
+    dPer = 1;
   } else {
     // The state look fades out from where it is.
     dPer = 0;

@@ -31,6 +31,7 @@ class TGuiObject {
   std::vector<TGuiObject*> objects;  // objects anchored to this one
   TGuiObject* pinTo = nullptr;
   int over = 0;
+  int focused = 0;  // the keyboard focus is on it: it looks as under the mouse
   int clicked = 0;
   int holded = 0;
   int lastAction = 0;

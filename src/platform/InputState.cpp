@@ -53,7 +53,27 @@ char32_t InputState::getChar() {
 // Held keys stay held: they still are, and the next release must be seen.
 void InputState::flushKeys() {
   keyHits_.fill(0);
+  padHits_.fill(0);
   chars_.clear();
+}
+
+int InputState::padHit(int button) {
+  if (!validPad(button)) return 0;
+  const int n = padHits_[button];
+  padHits_[button] = 0;
+  return n;
+}
+
+bool InputState::padDown(int button) { return validPad(button) && padDown_[button]; }
+
+void InputState::padPressed(int button) {
+  if (!validPad(button)) return;
+  ++padHits_[button];
+  padDown_[button] = true;
+}
+
+void InputState::padReleased(int button) {
+  if (validPad(button)) padDown_[button] = false;
 }
 
 void InputState::flushMouse() { mouseHits_.fill(0); }

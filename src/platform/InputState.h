@@ -1,5 +1,5 @@
 #pragma once
-// The keyboard and mouse state that both backends feed: the SDL backend
+// The keyboard, mouse and controller state that both backends feed: the SDL backend
 // from window events, the headless backend from test scripts. It answers
 // the game's Input questions the same way for both.
 
@@ -24,6 +24,8 @@ class InputState : public Input {
   char32_t getChar() override;
   void flushKeys() override;
   void flushMouse() override;
+  int padHit(int button) override;
+  bool padDown(int button) override;
 
   // Events. A side-specific Shift, Control or Alt key also drives the
   // generic key code (held while either side is held).
@@ -34,6 +36,10 @@ class InputState : public Input {
   void buttonReleased(int button);
   void wheelMoved(int dz) { wheel_ += dz; }
   void charTyped(char32_t c);
+  void padPressed(int button);
+  void padReleased(int button);
+  // Lets go of every controller button (the controller was unplugged).
+  void padReleaseAll() { padDown_.fill(false); }
 
   // The character that a key types by itself (Enter 13, Escape 27,
   // Backspace 8, Tab 9), or 0. Text entry reads these through getChar.
@@ -42,6 +48,7 @@ class InputState : public Input {
  private:
   static bool validKey(int vkey) { return vkey > 0 && vkey < keys::kKeyCount; }
   static bool validButton(int b) { return b >= 1 && b <= 3; }
+  static bool validPad(int b) { return b >= 1 && b < pad::kButtonCount; }
 
   std::array<int, keys::kKeyCount> keyHits_{};
   std::array<bool, keys::kKeyCount> keyDown_{};
@@ -50,6 +57,8 @@ class InputState : public Input {
   float mouseX_ = 0, mouseY_ = 0;
   int wheel_ = 0;
   std::deque<char32_t> chars_;
+  std::array<int, pad::kButtonCount> padHits_{};
+  std::array<bool, pad::kButtonCount> padDown_{};
 };
 
 }  // namespace platform

@@ -66,3 +66,24 @@ constexpr int kQuote = 0xDE;
 constexpr int kKeyCount = 256;
 
 }  // namespace platform::keys
+
+// The buttons of a game controller, as Input::padHit / padDown name them.
+// The left stick drives the four directions too.
+namespace platform::pad {
+
+constexpr int kA = 1;
+constexpr int kB = 2;
+constexpr int kX = 3;
+constexpr int kY = 4;
+constexpr int kStart = 5;
+constexpr int kBack = 6;
+constexpr int kUp = 7;
+constexpr int kDown = 8;
+constexpr int kLeft = 9;
+constexpr int kRight = 10;
+constexpr int kLeftShoulder = 11;
+constexpr int kRightShoulder = 12;
+
+constexpr int kButtonCount = 13;
+
+}  // namespace platform::pad

@@ -215,7 +215,7 @@ class Graphics {
   Blend blend_ = Blend::Alpha;
 };
 
-// Mouse and keyboard. Positions are logical pixels. Hits are counted since
+// Mouse, keyboard and game controller. Positions are logical pixels. Hits are counted since
 // the last time they were asked for, and asking clears the count.
 class Input {
  public:
@@ -231,6 +231,16 @@ class Input {
   virtual char32_t getChar() = 0;
   virtual void flushKeys() = 0;
   virtual void flushMouse() = 0;
+  // The game controller that plays (platform::pad buttons); a backend
+  // without one reports nothing.
+  virtual int padHit(int button) {
+    (void)button;
+    return 0;
+  }
+  virtual bool padDown(int button) {
+    (void)button;
+    return false;
+  }
 };
 
 // A loaded sound. Looping is fixed when it is loaded.

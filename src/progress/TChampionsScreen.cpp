@@ -186,3 +186,5 @@ void TChampionsScreen::_drawInfo() {
   }
   g.setColor(255, 255, 255);
 }
+
+FocusSetup TChampionsScreen::_focusSetup() { return {"OK", "OK"}; }

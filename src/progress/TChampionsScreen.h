@@ -48,6 +48,7 @@ class TChampionsScreen : public TEkran {
   static std::string ClipToWidth(const std::string& text, int width);
 
   void _handleClicks() override;
+  FocusSetup _focusSetup() override;
   bool _loopDone() const override { return showPer == 0 && dShowPer == 0; }
   float panelHeight() const;
 

@@ -114,3 +114,5 @@ void TContinueQuest::draw() {
   _drawGui();
   _drawFade();
 }
+
+FocusSetup TContinueQuest::_focusSetup() { return {"RESUME", "MENU"}; }

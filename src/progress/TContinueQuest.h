@@ -41,6 +41,7 @@ class TContinueQuest : public TEkran {
   virtual void goMenu();
 
   void _handleClicks() override;
+  FocusSetup _focusSetup() override;
   bool _loopDone() const override { return _faded() || (showPer == 0 && dShowPer == 0); }
   float panelHeight() const;
 

@@ -169,3 +169,10 @@ void TEnterText::draw() {
   if (exists == 1) DrawOutlinedText(txtAlready, static_cast<float>(520 - TextWidth(txtAlready) / 2), 420, 0, 255, 255);
   g.setColor(255, 255, 255);
 }
+
+FocusSetup TEnterText::_focusSetup() {
+  // The keyboard types here: Enter and Escape come as typed characters.
+  FocusSetup setup{"ok", "cancel"};
+  setup.keyboardTypes = true;
+  return setup;
+}

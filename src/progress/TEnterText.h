@@ -50,6 +50,7 @@ class TEnterText : public TEkran {
 
   bool _loopDone() const override { return alpha == 0 && dAlpha == 0; }
   void _handleClicks() override;
+  FocusSetup _focusSetup() override;
 
  protected:
   // The options panel, the dialog's backdrop, held only while it is open.

@@ -181,3 +181,5 @@ void TLevelSummary::_handleClicks() {
 }
 
 void TLevelSummary::goExit() { dFade = 1; }
+
+FocusSetup TLevelSummary::_focusSetup() { return {"OK", "OK"}; }

@@ -68,6 +68,7 @@ class TLevelSummary : public TEkran {
   virtual void goExit();
 
   void _handleClicks() override;
+  FocusSetup _focusSetup() override;
   float panelHeight() const;
 
  protected:

@@ -180,6 +180,12 @@ void TMapScreen::_updateLevelsPick() {
     if (point->n == reached) break;
   }
   if (mouse->leftPressed && overLevel && dFade == 0) PlayLevel(*overLevel);
+  // The caption of the marker under the mouse follows the keyboard's focus
+  // while the mouse rests.
+  if (const FocusTarget* focused = focus.focused(); focused && !overLevel && focused->tag > 0) {
+    for (const auto& point : levels)
+      if (point->n == focused->tag) overLevel = point.get();
+  }
 }
 
 void TMapScreen::update() {
@@ -263,4 +269,28 @@ void TMapScreen::draw() {
   _drawLevels();
   _drawGui();
   _drawFade();
+}
+
+FocusSetup TMapScreen::_focusSetup() {
+  FocusSetup setup{"CONTINUE", "MENU"};
+  // The markers of the levels reached: Enter plays one, as a click does.
+  const int reached = reachedLevel();
+  for (const auto& point : levels) {
+    const platform::Image* marker = pointImages[point->imgN == 1 ? 1 : 0][0].get();
+    if (marker) {
+      FocusTarget t;
+      t.id = "level " + std::to_string(point->n);
+      t.x = point->x - marker->handleX;
+      t.y = point->y - marker->handleY;
+      t.w = static_cast<float>(marker->width());
+      t.h = static_cast<float>(marker->height());
+      t.tag = point->n;
+      t.press = [this, p = point.get()] {
+        if (dFade == 0) PlayLevel(*p);
+      };
+      setup.extra.push_back(std::move(t));
+    }
+    if (point->n == reached) break;
+  }
+  return setup;
 }

@@ -55,6 +55,7 @@ class TMapScreen : public TEkran {
   virtual void goHelp();
   virtual void goContinue();
   void _handleClicks() override;
+  FocusSetup _focusSetup() override;
 
   // The label over a marker: where its plate goes so that it stays on the
   // screen and above the panel.

@@ -83,14 +83,12 @@ void TPopUp::_updateShow() {
 }
 
 void TPopUp::_handleClicks() {
-  auto& in = platform::input();
-  // The answer is taken once; the panel is already on its way out.
+  // The answer is taken once; the panel is already on its way out. Enter
+  // and Escape press the buttons through the focus.
   if (dShowPer == 0) return;
-  if ((gui && gui->clickedItem("OK")) || in.keyHit(platform::keys::kEnter)) {
+  if (gui && gui->clickedItem("OK")) {
     goOk();
-  } else if (tellOnly && in.keyHit(platform::keys::kEscape)) {
-    goOk();
-  } else if ((gui && gui->clickedItem("CANCEL")) || in.keyHit(platform::keys::kEscape)) {
+  } else if (gui && gui->clickedItem("CANCEL")) {
     goCancel();
   }
 }
@@ -196,4 +194,9 @@ void TellPlayer(TEkran* screen, const std::string& text) {
   move(-shift);
   if (cancel) cancel->visible = cancelVisible;
   for (auto& [props, label] : labels) props->txt = label;
+}
+
+FocusSetup TPopUp::_focusSetup() {
+  // Enter answers yes, Escape no; a notice has only OK, which both close.
+  return {"OK", tellOnly ? "OK" : "CANCEL"};
 }

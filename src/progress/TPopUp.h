@@ -45,6 +45,7 @@ class TPopUp : public TEkran {
   const FontPtr& textFont() const;
 
   void _handleClicks() override;
+  FocusSetup _focusSetup() override;
   bool _loopDone() const override { return showPer == 0 && dShowPer == 0; }
   float panelHeight() const;
 

@@ -79,6 +79,7 @@ class TProfileManager : public TEkran {
   // The id of a folder for `profile` to be saved in: its name's, unless
   // that folder exists or another listed player is saved there.
   std::string _freeFolderId(const TProfile& profile) const;
+  FocusSetup _focusSetup() override;
   bool _loopDone() const override { return showPer == 0 && dShowPer == 0; }
   float panelHeight() const;
   // Height of one row of the list.

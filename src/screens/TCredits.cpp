@@ -6,6 +6,7 @@
 #include "core/Version.h"
 #include "formats/TTxtFile.h"
 #include "gui/DrawState.h"
+#include "gui/Navigation.h"
 #include "gui/OutlinedText.h"
 #include "platform/Platform.h"
 
@@ -30,10 +31,14 @@ int TCredits::mainLoop() {
 void TCredits::update() {
   updateGlobal();
   _updateFade();
+  _updateGui();  // no GUI: the keys that leave are read
 }
 
 void TCredits::_handleClicks() {
-  if (mouse && mouse->leftPressed) dFade = 1;
+  // A click, or Enter, Space or Escape (A or B), leaves.
+  Navigation& nav = navigation();
+  const bool key = nav.take(Nav::Press) || nav.take(Nav::Back);
+  if ((mouse && mouse->leftPressed) || key) dFade = 1;
 }
 
 void TCredits::_drawMyText(const std::string& text, float x, float y, int r, int g, int b) {

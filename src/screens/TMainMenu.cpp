@@ -392,3 +392,8 @@ void TMainMenu::goExit() {
   tellSaveFailure(*this);
   platform::sys().endProcess(0);
 }
+
+FocusSetup TMainMenu::_focusSetup() {
+  // Play first; Escape asks to leave the game, as Exit does.
+  return {"START", "EXIT"};
+}

@@ -58,6 +58,7 @@ class TMainMenu : public TEkran {
   virtual void goExit();
 
   void _handleClicks() override;
+  FocusSetup _focusSetup() override;
 
   // Off: every part is drawn directly each frame, for comparing the two ways.
   bool stillEnabled = true;

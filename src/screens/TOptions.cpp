@@ -207,3 +207,26 @@ void TOptions::draw() {
   _drawGui();
   _drawFade();
 }
+
+FocusSetup TOptions::_focusSetup() {
+  FocusSetup setup{"OK", "OK"};
+  if (!gui) return setup;
+  // The volume bars take Left and Right, as their minus and plus buttons.
+  const struct {
+    const char* id;
+    void (TSettings::*down)();
+    void (TSettings::*up)();
+  } bars[] = {{"SOUNDBAR", &TSettings::SoundVolDown, &TSettings::SoundVolUp},
+              {"MUSICBAR", &TSettings::MusicVolDown, &TSettings::MusicVolUp}};
+  for (const auto& bar : bars) {
+    const TGuiObject* ob = gui->GetObject(bar.id);
+    if (!ob || !ob->visible) continue;
+    FocusTarget t = focusTargetOn(*ob);
+    t.adjust = [down = bar.down, up = bar.up](int step) {
+      globalSnd->click();
+      (settings().*(step < 0 ? down : up))();
+    };
+    setup.extra.push_back(std::move(t));
+  }
+  return setup;
+}

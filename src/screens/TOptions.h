@@ -52,6 +52,7 @@ class TOptions : public TEkran {
   void draw() override;
   void update() override;
   void _handleClicks() override;
+  FocusSetup _focusSetup() override;
   bool _loopDone() const override;
 
   // True when the main menu opened the panel.

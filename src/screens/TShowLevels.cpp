@@ -95,3 +95,5 @@ void TShowLevels::draw() {
   _drawGui();
   _drawFade();
 }
+
+FocusSetup TShowLevels::_focusSetup() { return {"PLAY", "BACK"}; }

@@ -42,6 +42,7 @@ class TShowLevels : public TEkran {
   virtual void goBack();
   virtual void goPlay();
   void _handleClicks() override;
+  FocusSetup _focusSetup() override;
   // Lowered again after BACK, or faded out after PLAY.
   bool _loopDone() const override;
   // The map's word for a level, a space and the number shown.

@@ -9,6 +9,7 @@
 #include "formats/TRCMFile.h"
 #include "formats/TTxtFile.h"
 #include "gui/DrawState.h"
+#include "gui/Navigation.h"
 #include "gui/PictureFile.h"
 #include "gui/TGui.h"
 #include "util/Log.h"
@@ -133,6 +134,8 @@ void TStoryScreen::_letGoOnClose() {
 
 void TStoryScreen::_handleClicks() {
   if (fade == 0 && gui && gui->clickedItem("continue")) goContinue();
+  // Escape (B) skips what is left of the story.
+  if (fade == 0 && navigation().take(Nav::Back)) dFade = 1;
 }
 
 void TStoryScreen::goContinue() {
@@ -187,4 +190,9 @@ void TStoryScreen::draw() {
   _drawPanel();
   _drawGui();
   _drawFade();
+}
+
+FocusSetup TStoryScreen::_focusSetup() {
+  // Enter goes on to the next slide; Escape is the screen's own.
+  return {"continue", ""};
 }

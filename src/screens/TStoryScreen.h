@@ -45,6 +45,7 @@ class TStoryScreen : public TEkran {
   // The next slide, or the fade-out after the last one.
   virtual void goContinue();
   void _handleClicks() override;
+  FocusSetup _focusSetup() override;
 
  protected:
   // The story and its slides go as the screen closes.

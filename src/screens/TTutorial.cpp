@@ -219,3 +219,5 @@ void TTutorial::draw() {
   _drawTip();
   _drawGui();
 }
+
+FocusSetup TTutorial::_focusSetup() { return {"OK", "OK"}; }

@@ -50,6 +50,7 @@ class TTutorial : public TEkran {
   virtual void goNext();
   // OK, PREV and NEXT, once the panel is up.
   void _handleClicks() override;
+  FocusSetup _focusSetup() override;
   // Slid away after OK; the tutorial has no fade of its own.
   bool _loopDone() const override;
   virtual std::shared_ptr<TTip> getTipById(int tipId) const;

@@ -44,6 +44,9 @@ class HeadlessPlatform : public Platform {
   void releaseKey(int vkey) { input_.keyReleased(vkey); }
   void tapKey(int vkey);
   void typeText(const std::string& utf8);
+  // A game controller's button (platform::pad).
+  void pressPad(int button) { input_.padPressed(button); }
+  void releasePad(int button) { input_.padReleased(button); }
 
   // Scripted window and clock.
   void setSuspended(bool s) { system_.setSuspended(s); }

@@ -37,6 +37,7 @@ void SdlSystem::pollEvents() {
 }
 
 void SdlSystem::handleEvent(const SDL_Event& e) {
+  if (controllers_ && controllers_->handleEvent(e)) return;
   switch (e.type) {
     case SDL_QUIT:
       terminate_ = true;
@@ -51,6 +52,7 @@ void SdlSystem::handleEvent(const SDL_Event& e) {
           suspended_ = true;
           // Releases are not delivered to a window without focus.
           for (int b = 1; b <= 3; ++b) input_.buttonReleased(b);
+          if (controllers_) controllers_->releaseAll();
           break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
           suspended_ = false;

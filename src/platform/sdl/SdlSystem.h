@@ -4,17 +4,20 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <string>
 
 #include "platform/InputState.h"
 #include "platform/Platform.h"
+#include "platform/sdl/SdlControllers.h"
 #include "platform/sdl/SdlWindowGraphics.h"
 
 namespace platform {
 
 class SdlSystem : public System {
  public:
-  SdlSystem(SdlWindowGraphics& graphics, InputState& input) : graphics_(graphics), input_(input) {}
+  SdlSystem(SdlWindowGraphics& graphics, InputState& input)
+      : graphics_(graphics), input_(input), controllers_(std::make_unique<SdlControllers>(input)) {}
 
   int millisecs() override { return static_cast<int>(SDL_GetTicks64()); }
   void delay(int ms) override {
@@ -35,6 +38,7 @@ class SdlSystem : public System {
  private:
   SdlWindowGraphics& graphics_;
   InputState& input_;
+  std::unique_ptr<SdlControllers> controllers_;
   bool suspended_ = false;
   bool terminate_ = false;
 };
