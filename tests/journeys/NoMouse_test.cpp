@@ -42,6 +42,7 @@ std::string journey(const Hands& k, const std::string& name) {
          "until mapScreen\nuntil tutorial\nframes 70\nfocus\n" + press +                    // the tip's OK
          "until mapScreen\nframes 60\nfocus\n" + up + "focus\n" + press +                   // marker 1
          "until showLevels\nframes 70\nfocus\n" + press +                                   // Play
+         "until storyScreen\nframes 60\n" + back +                                          // the stage's story
          "until mainGame\nuntil tutorial\nframes 70\n" + press + "until mainGame\nframes 30\n" + k.win +
          "\nuntil levelSummary\nframes 200\nfocus\n" + press + "until mapScreen\nframes 80\nprofile\n" + back +
          "until mainMenu\nframes 100\n" + right + right + right + press +                  // Options
