@@ -340,13 +340,13 @@ FocusSetup TProfileManager::_focusSetup() {
   FocusSetup setup{"OK", "OK"};
   // The rows of the list, once the panel is up: Enter makes the player active.
   if (showPer < 1) return setup;
+  // The same rows as the hover bar's, lined up with the names' letters.
   const int h = rowHeight();
-  const float top = CountY() + 256 - 5;
   for (std::size_t i = 0; i < profiles.size(); ++i) {
     FocusTarget t;
     t.id = "player " + std::to_string(i + 1);
     t.x = 310;
-    t.y = top + static_cast<float>(i) * static_cast<float>(h);
+    t.y = rowTop(i);
     t.w = 410;
     t.h = static_cast<float>(h);
     t.tag = static_cast<int>(i) + 1;
